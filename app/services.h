@@ -1,0 +1,37 @@
+// Entry points that the subsystems offer each other. Each is defined once, in the folder
+// named beside it; the model's own queries are in app/model_queries.h.
+#pragma once
+
+#include <string>
+
+// render/: the single full repaint of the experiment area.
+void RedrawCanvas(int afterSolve, int second);
+
+// solver/: solves the circuit held in the model and ends with its own redraw.
+void SolveCircuit();
+
+// editor/: abandons a wire being drawn and ends a component or wire-end drag where the
+// last move left it (the mouse left the canvas).
+void CancelCanvasDrag();
+
+// panels/: the settings panel and the instrument windows.
+void ShowComponentSettings(int index);
+void DrawEnlargedDial(const std::string& kind, double range, double reading);
+void RedrawMultimeterWindow();
+// Closing from outside: each clears its window's open flag and the name it shows, then
+// closes the window (a no-op when it is not open).
+void CloseDialWindow();
+void CloseResistanceBoxWindow();
+void CloseMultimeterWindow();
+
+// files/: the file commands of the menus, toolbar and exit path.
+void OnNewExperimentMenu();
+void OnOpenExperimentMenu();
+void OpenExperimentFile();
+int SaveExperimentAs();  // 1 saved, 0 cancelled or failed
+void SaveSimulationPicture();
+
+// schematic/builder/: the schematic window and its generation.
+int GenerateSchematic();          // 0 when a diagram was drawn
+void LoadSchematicWindow();       // opens the modeless window; its creation generates
+void RestoreSchematicWindow();    // back to normal state when minimised, and to the front

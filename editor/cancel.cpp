@@ -1,0 +1,4 @@
+// Placeholder until canvas editing lands.
+#include "app/services.h"
+
+void CancelCanvasDrag() {}

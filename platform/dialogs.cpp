@@ -1,0 +1,96 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/gbk.h"
+#include "platform/text.h"
+
+namespace {
+DialogScript* gScript = nullptr;
+
+// "电路实验文件(*.aie)|*.aie" -> "电路实验文件 (*.aie)" for the toolkit's dialog.
+QString ToolkitFilter(const std::string& filter) {
+    std::vector<std::string> parts = SplitText(filter, "|");
+    QStringList out;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        QString label = ToQString(parts[i]);
+        QString pattern = ToQString(parts[i + 1]).replace(';', ' ');
+        if (!label.contains('(')) label += " (" + pattern + ")";
+        out << label;
+    }
+    if (out.isEmpty() && !parts.empty()) out << ToQString(parts[0]);
+    return out.join(";;");
+}
+
+QWidget* ParentWindow() { return QApplication::activeWindow(); }
+}  // namespace
+
+void InstallDialogScript(DialogScript* script) { gScript = script; }
+DialogScript* CurrentDialogScript() { return gScript; }
+
+int ShowMessageBox(const std::string& text, const std::string& title, int style) {
+    std::string shownTitle = title.empty() ? std::string("信息：") : title;
+    bool yesNo = (style & 0xF) == 4 || (style & 0xF) == 3;
+    bool okCancel = (style & 0xF) == 1;
+    if (gScript) {
+        gScript->calls.push_back({"message", text, shownTitle, style});
+        if (!gScript->messageAnswers.empty()) {
+            int a = gScript->messageAnswers.front();
+            gScript->messageAnswers.pop_front();
+            return a;
+        }
+        return yesNo ? kResultYes : kResultOk;
+    }
+    QMessageBox box(ParentWindow());
+    box.setWindowTitle(ToQString(shownTitle));
+    box.setText(ToQString(text));
+    int icon = style & 0xF0;
+    box.setIcon(icon == 64   ? QMessageBox::Information
+                : icon == 32 ? QMessageBox::Question
+                : icon == 48 ? QMessageBox::Warning
+                : icon == 16 ? QMessageBox::Critical
+                             : QMessageBox::NoIcon);
+    if (yesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
+    } else if (okCancel) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    }
+    int r = box.exec();
+    switch (r) {
+        case QMessageBox::Yes: return kResultYes;
+        case QMessageBox::No: return kResultNo;
+        case QMessageBox::Cancel: return kResultCancel;
+        default: return kResultOk;
+    }
+}
+
+static QString RunFileDialog(const FileDialogRequest& r, bool save) {
+    if (gScript) {
+        gScript->calls.push_back({save ? "save" : "open", r.filter, r.title, 0});
+        if (gScript->fileAnswers.empty()) return QString();
+        QString a = gScript->fileAnswers.front();
+        gScript->fileAnswers.pop_front();
+        return a;
+    }
+    QFileDialog dialog(ParentWindow(), ToQString(r.title));
+    dialog.setNameFilter(ToolkitFilter(r.filter));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!r.defaultExtension.empty()) dialog.setDefaultSuffix(ToQString(r.defaultExtension));
+    if (!r.initialName.isEmpty()) dialog.selectFile(r.initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
+}
+
+QString ShowOpenFileDialog(const FileDialogRequest& r) { return RunFileDialog(r, false); }
+QString ShowSaveFileDialog(const FileDialogRequest& r) { return RunFileDialog(r, true); }

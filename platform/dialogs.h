@@ -1,0 +1,54 @@
+// Message boxes and common file dialogs, behind one interface so that tests can script
+// them: a test installs a DialogScript, every call is recorded, and each call takes the
+// next prepared answer; nothing in a test ever blocks on a modal window.
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <string>
+#include <vector>
+
+// Results of ShowMessageBox
+inline constexpr int kResultOk = 0;
+inline constexpr int kResultCancel = 1;
+inline constexpr int kResultYes = 5;
+inline constexpr int kResultNo = 6;
+
+// Styles: 0 plain (OK), 64 information (OK), 548 question (Yes/No, question icon),
+// 48 warning (OK), 16 error (OK); 4 adds Yes/No to any icon, 1 OK/Cancel.
+inline constexpr int kStylePlain = 0;
+inline constexpr int kStyleInformation = 64;
+inline constexpr int kStyleQuestion = 548;
+inline constexpr int kStyleWarning = 48;
+inline constexpr int kStyleError = 16;
+
+// Without a title of its own a box carries the default title "信息：".
+int ShowMessageBox(const std::string& text, const std::string& title = "", int style = 0);
+
+struct FileDialogRequest {
+    std::string title;
+    // The design's filter form "电路实验文件(*.aie)|*.aie" (pairs joined by "|").
+    std::string filter;
+    std::string defaultExtension;  // without the dot, e.g. "aie"
+    QString initialName;
+};
+// Returns the chosen path, or an empty string when the dialog was cancelled.
+QString ShowOpenFileDialog(const FileDialogRequest& request);
+QString ShowSaveFileDialog(const FileDialogRequest& request);
+
+struct DialogCall {
+    std::string kind;   // "message", "open", "save"
+    std::string text;   // message text, or the dialog's filter
+    std::string title;
+    int style = 0;
+};
+
+struct DialogScript {
+    std::deque<int> messageAnswers;     // next results of message boxes (default OK / Yes)
+    std::deque<QString> fileAnswers;    // next paths of file dialogs (default: cancel)
+    std::vector<DialogCall> calls;
+};
+
+// Installs a script (nullptr: real dialogs again). The script must outlive its use.
+void InstallDialogScript(DialogScript* script);
+DialogScript* CurrentDialogScript();

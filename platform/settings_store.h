@@ -1,0 +1,15 @@
+// Per-user settings store over QSettings. Values live under a key path such as
+// "Software\\Orvandel\\tobrenvix" with a value name. Tests point the store at a file of
+// their own so that nothing touches the real user settings.
+#pragma once
+
+#include <QString>
+#include <string>
+
+// Empty path: the toolkit's native per-user store. Otherwise an INI file at that path.
+void SetSettingsFile(const QString& iniPath);
+std::string ReadSettingText(const std::string& keyPath, const std::string& valueName,
+                            const std::string& defaultValue = "");
+void WriteSettingText(const std::string& keyPath, const std::string& valueName,
+                      const std::string& value);
+bool HasSetting(const std::string& keyPath, const std::string& valueName);

@@ -1,0 +1,43 @@
+#include "platform/shell.h"
+
+#include <QDesktopServices>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+std::vector<QString>* gRecorder = nullptr;
+QString gDesktop;
+QString gUserData;
+}  // namespace
+
+bool ShellOpen(const QString& path) {
+    if (gRecorder) {
+        gRecorder->push_back(path);
+        return true;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void SetShellOpenRecorder(std::vector<QString>* recorder) { gRecorder = recorder; }
+
+QString DesktopFolder() {
+    if (!gDesktop.isEmpty()) return gDesktop;
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+void SetDesktopFolder(const QString& folder) { gDesktop = folder; }
+
+QString UserDataFolder() {
+    if (!gUserData.isEmpty()) return gUserData;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void SetUserDataFolder(const QString& folder) { gUserData = folder; }
+
+void BringWindowToFront(QWidget* window) {
+    if (!window) return;
+    if (window->isMinimized()) window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
