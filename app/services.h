@@ -4,14 +4,26 @@
 
 #include <string>
 
+class QWidget;
+
 // render/: the single full repaint of the experiment area.
 void RedrawCanvas(int afterSolve, int second);
 
 // solver/: solves the circuit held in the model and ends with its own redraw.
 void SolveCircuit();
 
-// editor/: abandons a wire being drawn and ends a component or wire-end drag where the
-// last move left it (the mouse left the canvas).
+// render/: one tick of the motor timer "电机时钟".
+void OnMotorTimer();
+
+// editor/: the handlers of the experiment canvas "显示画板" (x, y in canvas pixels; mask
+// 1 Ctrl, 2 Shift, 4 Alt), and the cancel that the main window's hover handlers call: it
+// abandons a wire being drawn and ends a component or wire-end drag where the last move
+// left it.
+void OnDisplayCanvasLeftDown(int x, int y, int mask);
+void OnDisplayCanvasLeftUp(int x, int y, int mask);
+void OnDisplayCanvasMouseMove(int x, int y, int mask);
+void OnDisplayCanvasDoubleClick(int x, int y, int mask);
+void OnDisplayCanvasRightDown(int x, int y, int mask);
 void CancelCanvasDrag();
 
 // panels/: the settings panel and the instrument windows.
@@ -23,6 +35,10 @@ void RedrawMultimeterWindow();
 void CloseDialWindow();
 void CloseResistanceBoxWindow();
 void CloseMultimeterWindow();
+// The right release on "显示画板" (opens or retargets the instrument windows).
+void OnCanvasRightUp(int x, int y, int mask);
+// Connects the settings panel's controls (inside the main window) to their handlers.
+void BindSettingsPanel(QWidget* mainWindow);
 
 // files/: the file commands of the menus, toolbar and exit path.
 void OnNewExperimentMenu();

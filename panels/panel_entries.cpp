@@ -14,3 +14,5 @@ void CloseResistanceBoxWindow() {
     gResistanceBoxComponent.clear();
 }
 void CloseMultimeterWindow() { gMultimeterWindowOpen = 0; }
+void OnCanvasRightUp(int, int, int) {}
+void BindSettingsPanel(QWidget*) {}

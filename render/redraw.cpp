@@ -11,3 +11,5 @@ void RedrawCanvas(int, int) {
     }
     SetControlText("提示编辑框", gLastStatus);
 }
+
+void OnMotorTimer() {}
