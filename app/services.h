@@ -12,8 +12,10 @@ void RedrawCanvas(int afterSolve, int second);
 // solver/: solves the circuit held in the model and ends with its own redraw.
 void SolveCircuit();
 
-// render/: one tick of the motor timer "电机时钟".
+// render/: one tick of the motor timer "电机时钟"; and the needle table and probe-lead
+// curves that the main window loads at its first activation.
 void OnMotorTimer();
+void LoadMeterTables();
 
 // editor/: the handlers of the experiment canvas "显示画板" (x, y in canvas pixels; mask
 // 1 Ctrl, 2 Shift, 4 Alt), and the cancel that the main window's hover handlers call: it

@@ -13,3 +13,4 @@ void RedrawCanvas(int, int) {
 }
 
 void OnMotorTimer() {}
+void LoadMeterTables() {}
