@@ -1,0 +1,185 @@
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "platform/gbk.h"
+#include "platform/pictures.h"
+#include "platform/random.h"
+#include "platform/settings_store.h"
+
+namespace {
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kRed = 0x0000FF;    // Windows colour values: red in the low byte
+constexpr int kBlue = 0xFF0000;
+}  // namespace
+
+TEST(Gbk, RoundTripsThroughQString) {
+    const std::string text = "翠岭格物坊 V3.7 ∧∨○◎●┇";
+    QString q = ToQString(text);
+    EXPECT_EQ(q, QStringLiteral("翠岭格物坊 V3.7 ∧∨○◎●┇"));
+    EXPECT_EQ(FromQString(q), text);
+    EXPECT_EQ(std::string("电源").size(), 4u) << "narrow literals are GBK bytes";
+}
+
+TEST(Colour, WindowsValuesHaveRedInTheLowByte) {
+    EXPECT_EQ(WinColourToQColor(kRed), QColor(255, 0, 0));
+    EXPECT_EQ(QColorToWinColour(QColor(0, 0, 255)), kBlue);
+    EXPECT_EQ(RgbToWinColour(0x12, 0x34, 0x56), 0x563412);
+}
+
+TEST(Canvas, AndCopyDropsWhiteAndOrCopyKeepsItTheOtherWay) {
+    Canvas wires, parts;
+    CanvasCreate(wires, 20, 20);
+    CanvasCreate(parts, 20, 20);
+    wires.penColour = kRed;
+    CanvasDrawLine(wires, 0, 5, 19, 5);           // a red wire on white
+    parts.penColour = kBlue;
+    CanvasDrawLine(parts, 10, 0, 10, 19);         // a blue component stroke on white
+    CanvasCopy(parts, 0, 0, 20, 20, wires, 0, 0, kCopyAnd);
+    EXPECT_EQ(CanvasGetPixel(parts, 3, 5), kRed) << "white of the wire canvas drops out";
+    EXPECT_EQ(CanvasGetPixel(parts, 10, 12), kBlue);
+    EXPECT_EQ(CanvasGetPixel(parts, 10, 5), 0) << "red AND blue is black";
+    EXPECT_EQ(CanvasGetPixel(parts, 3, 3), kWhite);
+
+    Canvas dark;
+    CanvasCreate(dark, 4, 4);
+    dark.backColour = 0;
+    CanvasClear(dark);
+    CanvasSetPixel(dark, 1, 1, kRed);
+    Canvas target;
+    CanvasCreate(target, 4, 4);
+    target.backColour = 0;
+    CanvasClear(target);
+    CanvasSetPixel(target, 1, 1, kBlue);
+    CanvasCopy(target, 0, 0, 4, 4, dark, 0, 0, kCopyOr);
+    EXPECT_EQ(CanvasGetPixel(target, 1, 1), kRed | kBlue);
+    EXPECT_EQ(CanvasGetPixel(target, 2, 2), 0) << "black leaves OR alone";
+}
+
+TEST(Canvas, LinesCoverBothEndsAndBoxesStopBeforeTheirFarCorner) {
+    Canvas c;
+    CanvasCreate(c, 20, 20);
+    CanvasDrawLine(c, 2, 2, 8, 2);
+    EXPECT_EQ(CanvasGetPixel(c, 2, 2), 0);
+    EXPECT_EQ(CanvasGetPixel(c, 8, 2), 0);
+    EXPECT_EQ(CanvasGetPixel(c, 9, 2), kWhite);
+    CanvasDrawRectangle(c, 5, 5, 10, 10);
+    EXPECT_EQ(CanvasGetPixel(c, 5, 5), 0);
+    EXPECT_EQ(CanvasGetPixel(c, 9, 9), 0);
+    EXPECT_EQ(CanvasGetPixel(c, 10, 10), kWhite);
+}
+
+TEST(Canvas, PictureWithTransparentColourAndCopyModes) {
+    QImage img(3, 1, QImage::Format_RGB32);
+    img.setPixel(0, 0, qRgb(255, 255, 255));  // the transparent colour
+    img.setPixel(1, 0, qRgb(255, 0, 0));
+    img.setPixel(2, 0, qRgb(0, 0, 0));
+    int pic = AddPicture(img);
+    ASSERT_NE(pic, 0);
+
+    Canvas c;
+    CanvasCreate(c, 5, 5);
+    CanvasSetPixel(c, 1, 1, kBlue);
+    CanvasDrawPicture(c, pic, 1, 1, kCopy, -1, -1, kWhite);
+    EXPECT_EQ(CanvasGetPixel(c, 1, 1), kBlue) << "transparent pixel leaves the canvas";
+    EXPECT_EQ(CanvasGetPixel(c, 2, 1), kRed);
+    EXPECT_EQ(CanvasGetPixel(c, 3, 1), 0);
+
+    CanvasClear(c);
+    CanvasSetPixel(c, 2, 1, kBlue);
+    CanvasDrawPicture(c, pic, 1, 1, kCopyOr);
+    EXPECT_EQ(CanvasGetPixel(c, 2, 1), kRed | kBlue);
+    EXPECT_EQ(CanvasGetPixel(c, 1, 1), kWhite);
+
+    FreePicture(pic);
+    EXPECT_EQ(PictureImage(pic), nullptr);
+    CanvasDrawPicture(c, pic, 0, 0);  // a freed picture draws nothing
+}
+
+TEST(Canvas, PictureBytesAreABitmapFile) {
+    Canvas c;
+    CanvasCreate(c, 7, 3);
+    CanvasSetPixel(c, 6, 2, kRed);
+    QByteArray bmp = CanvasGetPicture(c);
+    ASSERT_GT(bmp.size(), 54);
+    EXPECT_EQ(bmp.left(2), QByteArray("BM"));
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(bmp, "BMP"));
+    EXPECT_EQ(back.size(), QSize(7, 3));
+    EXPECT_EQ(QColor(back.pixel(6, 2)), QColor(255, 0, 0));
+}
+
+TEST(Canvas, ClearRestoresTheBackgroundPicture) {
+    Canvas c;
+    CanvasCreate(c, 4, 4);
+    c.background = QImage(4, 4, QImage::Format_RGB32);
+    c.background.fill(QColor(0, 255, 0));
+    CanvasClearRect(c, 0, 0, 2, 2);
+    EXPECT_EQ(CanvasGetPixel(c, 1, 1), RgbToWinColour(0, 255, 0));
+    EXPECT_EQ(CanvasGetPixel(c, 3, 3), kWhite);
+}
+
+TEST(Pictures, JpegDecodesThroughLibjpegAndBrokenDataIsRefused) {
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(QColor(200, 30, 30));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(img.save(&buffer, "JPG", 95));
+    QImage decoded = DecodeJpeg(jpeg);
+    ASSERT_FALSE(decoded.isNull());
+    EXPECT_EQ(decoded.size(), QSize(8, 8));
+    EXPECT_NEAR(QColor(decoded.pixel(4, 4)).red(), 200, 6);
+    EXPECT_TRUE(DecodeJpeg(jpeg.left(40)).isNull() || DecodeJpeg(jpeg.left(40)).width() == 8);
+    EXPECT_EQ(LoadPictureFromBytes(QByteArray("\xFF\xD8garbage", 9)), 0);
+    EXPECT_EQ(LoadPictureFromBytes(QByteArray()), 0);
+}
+
+TEST(Dialogs, ScriptRecordsCallsAndAnswersInTurn) {
+    DialogScript script;
+    script.messageAnswers = {kResultNo};
+    script.fileAnswers = {QStringLiteral("/tmp/a.aie")};
+    InstallDialogScript(&script);
+    EXPECT_EQ(ShowMessageBox("当前实验已经被修改，请问是否保存？", "询问：", kStyleQuestion), kResultNo);
+    EXPECT_EQ(ShowMessageBox("完成"), kResultOk);
+    EXPECT_EQ(ShowMessageBox("继续？", "", kStyleQuestion), kResultYes) << "default answer";
+    EXPECT_EQ(ShowSaveFileDialog({"保存实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}}),
+              QStringLiteral("/tmp/a.aie"));
+    EXPECT_TRUE(ShowOpenFileDialog({"打开实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}}).isEmpty())
+        << "no prepared path means the dialog was cancelled";
+    ASSERT_EQ(script.calls.size(), 5u);
+    EXPECT_EQ(script.calls[0].title, "询问：");
+    EXPECT_EQ(script.calls[0].style, kStyleQuestion);
+    EXPECT_EQ(script.calls[1].title, "信息：") << "the default title";
+    EXPECT_EQ(script.calls[3].kind, "save");
+    InstallDialogScript(nullptr);
+}
+
+TEST(SettingsStore, ValuesSurviveInTheirFile) {
+    QTemporaryDir dir;
+    SetSettingsFile(dir.filePath("settings.ini"));
+    const std::string key = "Software\\Orvandel\\tobrenvix";
+    EXPECT_FALSE(HasSetting(key, "V3.77XSYJBQ"));
+    EXPECT_EQ(ReadSettingText(key, "V3.77XSYJBQ", "默认"), "默认");
+    WriteSettingText(key, "V3.77XSYJBQ", "Z");
+    WriteSettingText(key, "名称", "电源");
+    EXPECT_EQ(ReadSettingText(key, "V3.77XSYJBQ"), "Z");
+    EXPECT_EQ(ReadSettingText(key, "名称"), "电源");
+    SetSettingsFile(QString());
+}
+
+TEST(Random, SeededSourceRepeatsAndStaysInRange) {
+    SeedRandom(7);
+    std::vector<int> first;
+    for (int i = 0; i < 50; ++i) first.push_back(RandomInteger(219, 231));
+    SeedRandom(7);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(RandomInteger(219, 231), first[static_cast<size_t>(i)]);
+    for (int v : first) {
+        EXPECT_GE(v, 219);
+        EXPECT_LE(v, 231);
+    }
+    EXPECT_EQ(RandomInteger(5, 5), 5);
+}
