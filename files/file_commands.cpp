@@ -1,8 +1,123 @@
-// Placeholders until the experiment files land.
-#include "app/services.h"
+#include "files/file_commands.h"
 
-void OnNewExperimentMenu() {}
-void OnOpenExperimentMenu() {}
-void OpenExperimentFile() {}
-int SaveExperimentAs() { return 0; }
-void SaveSimulationPicture() {}
+#include "app/model.h"
+#include "app/model_queries.h"
+#include "app/services.h"
+#include "files/experiment_text.h"
+#include "files/experiment_wrapper.h"
+#include "files/file_access.h"
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/settings_store.h"
+#include "platform/shell.h"
+
+namespace {
+
+const FileDialogRequest kExperimentDialogSave{"保存实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}};
+const FileDialogRequest kExperimentDialogOpen{"打开实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}};
+const FileDialogRequest kPictureDialog{
+    "保存模拟图片：",
+    "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*", "BMP", {}};
+
+void ShowFailure(const char* text) { ShowMessageBox(text, "提示", kStyleWarning); }
+
+// The save question of New and Open: false when a confirmed save failed, so the command
+// stops and the modified experiment stays. A cancelled save dialog goes on.
+bool OfferToSave() {
+    if (gModified != 1) return true;
+    if (ShowMessageBox(kSaveQuestionText, "询问：", kStyleQuestion) != kResultYes) return true;
+    return SaveExperimentWithDialog() != SaveOutcome::Failed;
+}
+
+}  // namespace
+
+std::string ExperimentPassword() {
+    std::string password =
+        ReadSettingText(kExperimentSettingsPath, kExperimentPasswordSetting, kDefaultExperimentPassword);
+    return password.empty() ? std::string(kDefaultExperimentPassword) : password;
+}
+
+bool WriteExperimentFile(const QString& path) {
+    return WriteWholeFile(path, EncryptBytes(SerializeExperimentText(), ExperimentPassword()));
+}
+
+SaveOutcome SaveExperimentWithDialog() {
+    QString path = ShowSaveFileDialog(kExperimentDialogSave);
+    if (path.isEmpty()) return SaveOutcome::Cancelled;
+    if (!WriteExperimentFile(path)) {
+        ShowFailure(kSaveFailedText);
+        return SaveOutcome::Failed;
+    }
+    // Only a file that is really on disk makes the experiment count as saved.
+    gModified = 0;
+    return SaveOutcome::Saved;
+}
+
+int SaveExperimentAs() { return SaveExperimentWithDialog() == SaveOutcome::Saved ? 1 : 0; }
+
+void OnNewExperimentMenu() {
+    if (!OfferToSave()) return;
+    ResetExperiment();
+}
+
+void OnOpenExperimentMenu() {
+    if (!OfferToSave()) return;
+    OpenExperimentFile();
+}
+
+void OpenExperimentFile() {
+    QString path = ShowOpenFileDialog(kExperimentDialogOpen);
+    if (path.isEmpty()) return;
+
+    // Everything is read and checked before the present experiment is given up.
+    std::string bytes;
+    switch (ReadWholeFile(path, kMaxExperimentFileSize, &bytes)) {
+        case FileReadResult::Ok: break;
+        case FileReadResult::NotRegularFile:
+        case FileReadResult::TooLarge: ShowFailure(kOpenNotRegularText); return;
+        case FileReadResult::Unreadable: ShowFailure(kOpenUnreadableText); return;
+    }
+    std::string text;
+    // An empty file is the empty experiment.
+    if (!bytes.empty()) {
+        text = DecryptBytes(bytes, ExperimentPassword());
+        if (text.empty()) {
+            ShowFailure(kOpenMalformedText);
+            return;
+        }
+        size_t zero = text.find('\0');
+        if (zero != std::string::npos) text.resize(zero);
+    }
+    ExperimentContents contents = ReadExperimentText(text);
+    if (contents.records == 0 && !text.empty()) {
+        // Nothing of an experiment: an earlier version's file, or not ours at all.
+        if (contents.legacyFile)
+            ShowMessageBox(kLegacyFileText, "提示", kStylePlain);
+        else
+            ShowFailure(kOpenMalformedText);
+        return;
+    }
+
+    ResetExperiment();
+    SetControlChecked("单选框_电源", false);
+    SetControlChecked("单选框_选择", true);
+    gCurrentTool = "";
+    SetControlPointer("显示画板", kPointerDefault);
+    ApplyExperimentContents(contents);
+    ShowReadingMessages(contents);
+    SolveCircuit();
+}
+
+void SaveSimulationPicture() {
+    QString path = ShowSaveFileDialog(kPictureDialog);
+    if (path.isEmpty()) return;
+    // BMP data whatever the chosen name's extension.
+    QByteArray picture = CanvasGetPicture(NamedCanvas("元件画板"));
+    if (picture.isEmpty() ||
+        !WriteWholeFile(path, std::string(picture.constData(), static_cast<size_t>(picture.size())))) {
+        ShowFailure(kPictureFailedText);
+        return;
+    }
+    if (ShowMessageBox(kPictureSavedQuestion, "", kStyleQuestion) == kResultYes) ShellOpen(path);
+}

@@ -1,0 +1,17 @@
+// The wrapper of experiment files: the text's bytes behind a 4-byte little-endian length,
+// padded with zero bytes to a multiple of 8 and enciphered with DES in ECB mode under a key
+// folded from a password. Pure C++: no toolkit header.
+#pragma once
+
+#include <string>
+
+#include "platform/cipher.h"
+
+// Eight zero bytes; password byte i is XORed into key byte i mod 8.
+DesKey FoldPasswordKey(const std::string& password);
+
+// Bytes are held in std::string. Empty data gives an empty result.
+std::string EncryptBytes(const std::string& data, const std::string& password);
+// The data the wrapper holds, or empty when the bytes fail the unwrapping tests (empty, not
+// a multiple of 8, a length prefix below 1, past the end or with more than 7 padding bytes).
+std::string DecryptBytes(const std::string& bytes, const std::string& password);

@@ -1,0 +1,31 @@
+// The file commands of the menus, toolbar and exit path (declared in app/services.h), and
+// what they share with their tests.
+#pragma once
+
+#include <QString>
+#include <string>
+
+// The password of experiment files. Built in as the default of a setting, so that a
+// deployment can change it; every build must keep the default, or earlier files become
+// unreadable. Seven full-width symbols that do not fold to a weak or semi-weak DES key.
+inline constexpr const char* kDefaultExperimentPassword = "★◇▲※〓§☆";
+inline constexpr const char* kExperimentSettingsPath = "Software\\Orvandel\\tobrenvix";
+inline constexpr const char* kExperimentPasswordSetting = "ExperimentFileKey";
+// The setting's value, or the default when it is missing or empty.
+std::string ExperimentPassword();
+
+inline constexpr const char* kSaveQuestionText = "当前实验已经被修改，请问是否保存？";
+inline constexpr const char* kSaveFailedText =
+    "实验文件保存失败，实验没有保存。请检查保存位置是否可写、磁盘是否已满。";
+inline constexpr const char* kOpenUnreadableText = "无法读取所选文件，当前实验保持不变。";
+inline constexpr const char* kOpenNotRegularText =
+    "所选文件不是普通文件或大于4MB，不是实验文件，当前实验保持不变。";
+inline constexpr const char* kOpenMalformedText = "所选文件不是有效的实验文件，当前实验保持不变。";
+inline constexpr const char* kPictureSavedQuestion = "成功保存模拟图片，是否查看？";
+inline constexpr const char* kPictureFailedText = "模拟图片保存失败，请检查保存位置是否可写。";
+
+enum class SaveOutcome { Saved, Cancelled, Failed };
+// The save dialog and the write; SaveExperimentAs gives 1 only for Saved.
+SaveOutcome SaveExperimentWithDialog();
+// Writes the experiment into a file; false (with nothing changed) when that failed.
+bool WriteExperimentFile(const QString& path);
