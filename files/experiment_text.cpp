@@ -169,9 +169,9 @@ struct Reader {
     bool ReadInt(const std::string& field, int* value) {
         double v = 0.0;
         if (!ReadNumber(field, &v)) return false;
+        // Beyond 32 bits the number is cut to the nearest int; the fields a kind uses are
+        // then brought into their range, where the change is counted.
         *value = TruncateToInt(v);
-        // Beyond 32 bits the number is cut to the nearest int.
-        if (std::trunc(v) != static_cast<double>(*value)) ++out->adjustedValues;
         return true;
     }
 

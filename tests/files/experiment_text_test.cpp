@@ -1,0 +1,309 @@
+// The experiment text: writing, reading into the model, and the checks on what is read.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/model.h"
+#include "files/experiment_text.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+std::string Record(const std::vector<std::string>& fields, const char* separator = kComponentSeparator) {
+    std::string text;
+    for (size_t i = 0; i < fields.size(); ++i) text += (i ? separator : "") + fields[i];
+    return text + kRecordEnd;
+}
+
+// A valid record of each kind used below; tests change single fields.
+std::vector<std::string> Fields(const std::string& name, const std::string& kind) {
+    std::vector<std::string> f = {name, kind, "0", "0", "10", "10", "0", "10", "0", "6", "0", "假",
+                                  "0", "0", "0", "0"};
+    if (kind == "电源") f[6] = "6";
+    if (kind == "双流表" || kind == "单流表" || kind == "单流计") f[7] = "0", f[8] = "3";
+    if (kind == "双压表" || kind == "单压表") f[7] = "0", f[9] = "15";
+    if (kind == "多用表") f[2] = "1", f[3] = "1", f[6] = "222.6", f[7] = "90";
+    return f;
+}
+
+std::vector<std::string> With(std::vector<std::string> f, size_t field, const std::string& value) {
+    f[field - 1] = value;
+    return f;
+}
+
+std::string Wire(const std::string& a, const std::string& b, const std::string& path = "1|2┇3|4┇",
+                 const std::string& colour = "0") {
+    return Record({a, b, path, colour}, kWireSeparator);
+}
+
+std::string Loose(const std::string& a, const std::string& b, const std::string& path = "1|2┇3|4┇") {
+    return Record({a, b, path, "0"}, kLooseWireSeparator);
+}
+
+ComponentRecord Component(const std::string& name, const std::string& kind, int left, int top) {
+    ComponentRecord c;
+    c.name = name;
+    c.kind = kind;
+    c.left = left;
+    c.top = top;
+    return c;
+}
+
+}  // namespace
+
+TEST(FilesText, WritesTheRecordsOfTheModel) {
+    EXPECT_EQ(SerializeExperimentText(), "");
+    ComponentRecord lamp = Component("电灯1", "电灯", 120, 80);
+    lamp.resistance = 10;
+    lamp.ratedVoltage = 6;
+    gComponents.Append(lamp);
+    EXPECT_EQ(SerializeExperimentText(), "电灯1■电灯■0■0■120■80■0■10■0■6■0■假■0■0■0■0‖");
+
+    gComponents[1].resistance = 1.0 / 3.0;
+    gComponents[1].ratedVoltage = 5e-5;
+    gComponents[1].valueHidden = 1;
+    gComponents[1].state = -2;
+    gWires.Append({"电灯1∧", "电灯1∨", "", 255});
+    gLooseWires.Append({"", "电灯1∨", "3|4┇-5|6┇", 65280});
+    EXPECT_EQ(SerializeExperimentText(),
+              "电灯1■电灯■-2■0■120■80■0■0.3333333333333■0■5e-005■0■真■0■0■0■0‖"
+              "电灯1∧⊙电灯1∨⊙⊙255‖◎电灯1∨◎3|4┇-5|6┇◎65280‖");
+}
+
+TEST(FilesText, RoundTripKeepsOrderAndRoundsTo13Digits) {
+    gComponents.Append(Component("电源1", "电源", 1, 2));
+    gComponents[1].voltage = 6;
+    gComponents[1].resistance = 2.0 / 3.0;
+    gComponents.Append(Component("理想电流表3", "双流表", 300, 40));
+    gComponents[2].ratedCurrent = 0.6;
+    gComponents[2].state = 1;
+    gComponents.Append(Component("电阻12", "电阻", -20, 5));
+    gComponents[3].resistance = 91929394959.0;
+    gComponents.Append(Component("电阻2", "电阻", 7, 8));
+    gComponents[4].resistance = 1e13;
+    gComponents.Append(Component("多用表1", "多用表", 400, 100));
+    gComponents[5].state = 17, gComponents[5].option = 3, gComponents[5].voltage = 222.6;
+    gComponents[5].resistance = 90.6, gComponents[5].plusProbeX = 399, gComponents[5].minusProbeY = 448;
+    gWires.Append({"电源1∧", "理想电流表3∧", "1|2┇3|4┇", 255});
+    gWires.Append({"多用表1∨", "电阻12∨", "", 0});
+    gLooseWires.Append({"电阻2∧", "", "7|8┇9|10┇", 16711680});
+    std::string text = SerializeExperimentText();
+    EXPECT_NE(text.find("91929394959■"), std::string::npos);
+    EXPECT_NE(text.find("1e+013■"), std::string::npos);
+
+    ExperimentContents read = ReadExperimentText(text);
+    EXPECT_EQ(read.skippedRecords, 0);
+    EXPECT_EQ(read.adjustedValues, 0);
+    ASSERT_EQ(read.components.Size(), 5);
+    for (int i = 1; i <= 5; ++i) {
+        const ComponentRecord& a = gComponents[i];
+        const ComponentRecord& b = read.components[i];
+        EXPECT_EQ(b.name, a.name);
+        EXPECT_EQ(b.kind, a.kind);
+        EXPECT_EQ(b.state, a.state);
+        EXPECT_EQ(b.option, a.option);
+        EXPECT_EQ(b.left, a.left);
+        EXPECT_EQ(b.top, a.top);
+        EXPECT_DOUBLE_EQ(b.voltage, a.voltage);
+        EXPECT_NEAR(b.resistance, a.resistance, std::abs(a.resistance) * 1e-12);
+        EXPECT_EQ(b.ratedCurrent, a.ratedCurrent);
+        EXPECT_EQ(b.plusProbeX, a.plusProbeX);
+        EXPECT_EQ(b.minusProbeY, a.minusProbeY);
+    }
+    EXPECT_EQ(read.components[1].resistance, 0.6666666666667);
+    ASSERT_EQ(read.wires.Size(), 2);
+    EXPECT_EQ(read.wires[2].path, "");
+    EXPECT_EQ(read.wires[2].endB, "电阻12∨");
+    ASSERT_EQ(read.looseWires.Size(), 1);
+    EXPECT_EQ(read.looseWires[1].endB, "");
+    EXPECT_EQ(read.looseWires[1].colour, 16711680);
+    EXPECT_EQ(SerializeExperimentText(read.components, read.wires, read.looseWires), text);
+}
+
+TEST(FilesText, ParseSetsSerialsMotorsAndSourceGlobals) {
+    std::string text = Record(Fields("电灯2", "电灯")) + Record(Fields("理想电流表3", "双流表")) +
+                       Record(With(Fields("电流表1", "单流表"), 8, "2")) + Record(Fields("电灯12", "电灯")) +
+                       Record(Fields("电灯5", "电灯")) + Record(With(Fields("电源1", "电源"), 8, "0.5")) +
+                       Record(Fields("电动机4", "电动机")) + Record(Fields("多用表1", "多用表")) +
+                       Record(Fields("理想电压表7", "双压表")) + Record(Fields("电阻箱3", "电阻箱")) +
+                       Record(Fields("电阻9", "电阻")) + Record(Fields("理想电流计2", "单流计"));
+    DialogScript script;
+    InstallDialogScript(&script);
+    ParseExperimentText(text);
+    EXPECT_TRUE(script.calls.empty());
+    ASSERT_EQ(gComponents.Size(), 12);
+    const int expected[12] = {1, 0, 12, 9, 0, 4, 3, 7, 2, 3, 1};
+    for (int slot = 1; slot <= 11; ++slot) EXPECT_EQ(gKindSerials[slot], expected[slot - 1]) << slot;
+    EXPECT_EQ(gSourceEmf, 6.0);
+    EXPECT_EQ(gSourceInternalResistance, 0.5);
+    EXPECT_EQ(gMultimeterIndex, 8);
+    ASSERT_EQ(gMotors.Size(), 1);
+    EXPECT_EQ(gMotors[1].name, "电动机4");
+    EXPECT_EQ(gMotors[1].frame, 1);
+    EXPECT_EQ(gMotors[1].period, 0);
+    EXPECT_EQ(gMotors[1].left, 10);
+}
+
+TEST(FilesText, EarlierVersionRecordEndsTheReading) {
+    std::vector<std::string> old = Fields("电灯2", "电灯");
+    old.pop_back();
+    std::string text = Record(Fields("电灯1", "电灯")) + Wire("电灯1∧", "电灯1∨") + Record(old) +
+                       Wire("电灯1∨", "电灯1∧") + Record(Fields("电阻1", "电阻"));
+    DialogScript script;
+    InstallDialogScript(&script);
+    ParseExperimentText(text);
+    EXPECT_EQ(gComponents.Size(), 1);
+    ASSERT_EQ(gWires.Size(), 1);
+    EXPECT_EQ(gWires[1].endA, "电灯1∧");
+    ASSERT_EQ(script.calls.size(), 1u);
+    EXPECT_EQ(script.calls[0].text, kLegacyFileText);
+    EXPECT_EQ(script.calls[0].title, "提示");
+    EXPECT_EQ(script.calls[0].style, kStylePlain);
+}
+
+TEST(FilesText, FieldsReadAsTheNumbersTheyStartWith) {
+    struct Case {
+        const char* hidden;
+        const char* left;
+        int valueHidden;
+        int leftRead;
+    };
+    const Case cases[] = {
+        {"真", "120", 1, 120},       {"假", " 120", 0, 120},  {"", "　１２０", 0, 120},
+        {"真 ", "12abc", 0, 12},     {"是", "-2.9", 0, -2},  {"1", "abc", 0, 0},
+    };
+    for (const Case& c : cases) {
+        ExperimentContents read =
+            ReadExperimentText(Record(With(With(Fields("电灯1", "电灯"), 12, c.hidden), 5, c.left)));
+        ASSERT_EQ(read.components.Size(), 1) << c.left;
+        EXPECT_EQ(read.components[1].valueHidden, c.valueHidden) << c.hidden;
+        EXPECT_EQ(read.components[1].left, c.leftRead) << c.left;
+        EXPECT_EQ(read.skippedRecords, 0);
+    }
+    // Two adjacent terminators give an empty record, which is passed over quietly.
+    ExperimentContents read = ReadExperimentText(Record(Fields("电灯1", "电灯")) + "‖" + Wire("电灯1∧", "电灯1∨"));
+    EXPECT_EQ(read.components.Size(), 1);
+    EXPECT_EQ(read.wires.Size(), 1);
+    EXPECT_EQ(read.skippedRecords, 0);
+}
+
+// Hostile and damaged texts: every case is read without harm, and what could not be used
+// is counted so that the user is told.
+TEST(FilesText, ChecksEveryValueRead) {
+    const std::string lamp = Record(Fields("电灯1", "电灯"));
+    const std::string rheostat = Record(Fields("变阻器1", "变阻器"));
+    struct Case {
+        const char* what;
+        std::string text;
+        int components, wires, looseWires, skipped, adjusted;
+    };
+    const Case cases[] = {
+        {"unknown kind", Record(Fields("电炉1", "电炉")), 0, 0, 0, 1, 0},
+        {"name with |", Record(Fields("电灯|1", "电灯")), 0, 0, 0, 1, 0},
+        {"name with -", Record(Fields("电灯-1", "电灯")), 0, 0, 0, 1, 0},
+        {"name with #", Record(Fields("电灯1#", "电灯")), 0, 0, 0, 1, 0},
+        {"name with a terminal glyph", Record(Fields("电灯1∧", "电灯")), 0, 0, 0, 1, 0},
+        {"name with ∨ inside", Record(Fields("电灯∨1", "电灯")), 0, 0, 0, 1, 0},
+        {"name without serial", Record(Fields("电灯", "电灯")), 0, 0, 0, 1, 0},
+        {"serial with leading zero", Record(Fields("电灯01", "电灯")), 0, 0, 0, 1, 0},
+        {"serial 0", Record(Fields("电灯0", "电灯")), 0, 0, 0, 1, 0},
+        {"huge serial", Record(Fields("电灯12345678901", "电灯")), 0, 0, 0, 1, 0},
+        {"name of another kind", Record(Fields("电阻1", "电灯")), 0, 0, 0, 1, 0},
+        {"resistor named as a box", Record(Fields("电阻箱1", "电阻")), 0, 0, 0, 1, 0},
+        {"ideal prefix on a lamp", Record(Fields("理想电灯1", "电灯")), 0, 0, 0, 1, 0},
+        {"ammeter word on a voltmeter", Record(Fields("理想电流表1", "双压表")), 0, 0, 0, 1, 0},
+        {"source serial 2", Record(Fields("电源2", "电源")), 0, 0, 0, 1, 0},
+        {"repeated name", lamp + lamp, 1, 0, 0, 1, 0},
+        {"second source", Record(Fields("电源1", "电源")) + Record(Fields("电源1", "电源")), 1, 0, 0, 1, 0},
+        {"second multimeter", Record(Fields("多用表1", "多用表")) + Record(Fields("多用表1", "多用表")), 1, 0, 0, 1, 0},
+        {"lamp state 9", Record(With(Fields("电灯1", "电灯"), 3, "9")), 1, 0, 0, 0, 1},
+        {"rheostat slider -5", Record(With(Fields("变阻器1", "变阻器"), 3, "-5")), 1, 0, 0, 0, 1},
+        {"switch state 2", Record(With(Fields("开关1", "开关"), 3, "2")), 1, 0, 0, 0, 1},
+        {"dual meter state 3", Record(With(Fields("理想电流表1", "双流表"), 3, "3")), 1, 0, 0, 0, 1},
+        {"source cells 7 and polarity 2",
+         Record(With(With(Fields("电源1", "电源"), 3, "7"), 4, "2")), 1, 0, 0, 0, 2},
+        {"multimeter knobs beyond travel",
+         Record(With(With(With(With(Fields("多用表1", "多用表"), 3, "0"), 4, "11"), 7, "300"), 8, "1")),
+         1, 0, 0, 0, 4},
+        {"multimeter a hair beyond travel", Record(With(Fields("多用表1", "多用表"), 7, "231.00000000001")),
+         1, 0, 0, 0, 0},
+        {"far multimeter probe", Record(With(Fields("多用表1", "多用表"), 13, "-99999")), 1, 0, 0, 0, 1},
+        {"resistance box beyond 9999.9", Record(With(Fields("电阻箱1", "电阻箱"), 8, "10000")), 1, 0, 0, 0, 1},
+        {"far position", Record(With(Fields("电灯1", "电灯"), 5, "99999")), 1, 0, 0, 0, 1},
+        {"position beyond 32 bits", Record(With(Fields("电灯1", "电灯"), 6, "-1e12")), 1, 0, 0, 0, 1},
+        {"overflowing number", Record(With(Fields("电灯1", "电灯"), 8, "1e999")), 0, 0, 0, 1, 0},
+        {"overflowing int", Record(With(Fields("电灯1", "电灯"), 5, "-1e400")), 0, 0, 0, 1, 0},
+        {"overflowing unused field", Record(With(Fields("电阻1", "电阻"), 11, "1e309")), 0, 0, 0, 1, 0},
+        {"nan is no number", Record(With(Fields("电阻1", "电阻"), 8, "nan")), 0, 0, 0, 1, 0},
+        {"zero lamp resistance", Record(With(Fields("电灯1", "电灯"), 8, "0")), 0, 0, 0, 1, 0},
+        {"negative resistor", Record(With(Fields("电阻1", "电阻"), 8, "-3")), 0, 0, 0, 1, 0},
+        {"zero lamp rating", Record(With(Fields("电灯1", "电灯"), 10, "0")), 0, 0, 0, 1, 0},
+        {"zero source voltage", Record(With(Fields("电源1", "电源"), 7, "0")), 0, 0, 0, 1, 0},
+        {"negative internal resistance", Record(With(Fields("电源1", "电源"), 8, "-1")), 1, 0, 0, 0, 1},
+        {"ideal meter with resistance", Record(With(Fields("理想电压表1", "单压表"), 8, "5")), 1, 0, 0, 0, 1},
+        {"meter without resistance", Record(Fields("电流表1", "单流表")), 0, 0, 0, 1, 0},
+        {"meter with resistance", Record(With(Fields("电流表1", "单流表"), 8, "0.5")), 1, 0, 0, 0, 0},
+        {"meter without range", Record(With(Fields("理想电流计1", "单流计"), 9, "0")), 0, 0, 0, 1, 0},
+        {"record without glyph", lamp + "junk‖", 1, 0, 0, 1, 0},
+        {"wire with three fields", lamp + Record({"电灯1∧", "电灯1∨", "1|2┇"}, kWireSeparator), 1, 0, 0, 1, 0},
+        {"wire to no component", lamp + Wire("电灯1∧", "电灯7∨"), 1, 0, 0, 1, 0},
+        {"wire to a skipped component", Record(Fields("电炉1", "电炉")) + lamp + Wire("电灯1∧", "电炉1∨"),
+         1, 0, 0, 2, 0},
+        {"rheostat end on a lamp", lamp + Wire("电灯1左∧", "电灯1∨"), 1, 0, 0, 1, 0},
+        {"two-terminal end on a rheostat", lamp + rheostat + Wire("变阻器1∧", "电灯1∨"), 2, 0, 0, 1, 0},
+        {"rheostat ends", lamp + rheostat + Wire("变阻器1左∨", "电灯1∨") + Wire("变阻器1右∨", "变阻器1左∧"),
+         2, 2, 0, 0, 0},
+        {"wire before its components", Wire("电灯1∧", "电灯2∨") + lamp + Record(Fields("电灯2", "电灯")),
+         2, 1, 0, 0, 0},
+        {"path without end glyph", lamp + Wire("电灯1∧", "电灯1∨", "1|2"), 1, 0, 0, 1, 0},
+        {"path with letters", lamp + Wire("电灯1∧", "电灯1∨", "a|2┇"), 1, 0, 0, 1, 0},
+        {"path with three numbers", lamp + Wire("电灯1∧", "电灯1∨", "1|2|3┇"), 1, 0, 0, 1, 0},
+        {"path with a fraction", lamp + Wire("电灯1∧", "电灯1∨", "1.5|2┇"), 1, 0, 0, 1, 0},
+        {"path with an empty vertex", lamp + Wire("电灯1∧", "电灯1∨", "1|2┇┇"), 1, 0, 0, 1, 0},
+        {"far path vertex", lamp + Wire("电灯1∧", "电灯1∨", "1|2┇-99999|4┇"), 1, 1, 0, 0, 1},
+        {"wire without path", lamp + Wire("电灯1∧", "电灯1∨", ""), 1, 0, 0, 1, 0},
+        {"probe contact", lamp + Record(Fields("多用表1", "多用表")) + Wire("多用表1∧", "电灯1∨", ""),
+         2, 1, 0, 0, 0},
+        {"probe without multimeter", lamp + Wire("多用表1∧", "电灯1∨", ""), 1, 0, 0, 1, 0},
+        {"colours beyond 24 bits", lamp + Wire("电灯1∧", "电灯1∨", "1|2┇", "-1") +
+                                       Wire("电灯1∧", "电灯1∨", "1|2┇", "16777216"),
+         1, 2, 0, 0, 2},
+        {"loose wire", lamp + Loose("", "电灯1∨") + Loose("电灯1∧", ""), 1, 0, 2, 0, 0},
+        {"loose wire without ends", lamp + Loose("", ""), 1, 0, 0, 1, 0},
+        {"loose wire with both ends", lamp + Loose("电灯1∧", "电灯1∨"), 1, 0, 0, 1, 0},
+        {"loose wire without path", lamp + Loose("", "电灯1∨", ""), 1, 0, 0, 1, 0},
+        {"loose wire to no terminal", lamp + Loose("", "电灯1"), 1, 0, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        ExperimentContents read = ReadExperimentText(c.text);
+        EXPECT_EQ(read.components.Size(), c.components) << c.what;
+        EXPECT_EQ(read.wires.Size(), c.wires) << c.what;
+        EXPECT_EQ(read.looseWires.Size(), c.looseWires) << c.what;
+        EXPECT_EQ(read.skippedRecords, c.skipped) << c.what;
+        EXPECT_EQ(read.adjustedValues, c.adjusted) << c.what;
+        EXPECT_FALSE(read.legacyFile) << c.what;
+        // What was read is written back and read again unchanged.
+        std::string again = SerializeExperimentText(read.components, read.wires, read.looseWires);
+        ExperimentContents reread = ReadExperimentText(again);
+        EXPECT_EQ(reread.skippedRecords + reread.adjustedValues, 0) << c.what;
+        EXPECT_EQ(SerializeExperimentText(reread.components, reread.wires, reread.looseWires), again) << c.what;
+    }
+}
+
+TEST(FilesText, ClampedValuesAndTheNoticeShown) {
+    std::string text = Record(With(With(Fields("多用表1", "多用表"), 3, "25"), 8, "1")) +
+                       Record(Fields("电炉1", "电炉")) + Wire("多用表1∧", "多用表1∨", "");
+    DialogScript script;
+    InstallDialogScript(&script);
+    ParseExperimentText(text);
+    ASSERT_EQ(gComponents.Size(), 1);
+    EXPECT_EQ(gComponents[1].state, 20);
+    EXPECT_EQ(gComponents[1].resistance, 84.0);
+    EXPECT_EQ(gWires.Size(), 1);
+    ASSERT_EQ(script.calls.size(), 1u);
+    EXPECT_EQ(script.calls[0].title, "提示");
+    EXPECT_EQ(script.calls[0].text,
+              "实验文件中有1条记录无效（类别、名称、数值或导线端点不正确），已略去。\r\n"
+              "实验文件中有2个数值超出允许范围，已改为最接近的允许值。");
+}

@@ -1,0 +1,302 @@
+// New, Open, Save and the experiment picture, with scripted dialogs and real files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "app/model.h"
+#include "app/services.h"
+#include "files/experiment_text.h"
+#include "files/experiment_wrapper.h"
+#include "files/file_access.h"
+#include "files/file_commands.h"
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/settings_store.h"
+#include "platform/shell.h"
+
+namespace {
+
+class FilesCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        SetSettingsFile(dir.filePath("settings.ini"));
+        InstallDialogScript(&script);
+        SetShellOpenRecorder(&opened);
+    }
+    void TearDown() override {
+        InstallDialogScript(nullptr);
+        SetShellOpenRecorder(nullptr);
+        SetSettingsFile(QString());
+    }
+
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    static void WriteBytes(const QString& path, const std::string& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    static std::string ReadBytes(const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+        QByteArray b = f.readAll();
+        return std::string(b.constData(), static_cast<size_t>(b.size()));
+    }
+
+    // A small experiment: source, lamp, two wires, modified.
+    static void BuildExperiment() {
+        ComponentRecord source;
+        source.name = "电源1", source.kind = "电源", source.voltage = 6, source.left = 10;
+        ComponentRecord lamp;
+        lamp.name = "电灯1", lamp.kind = "电灯", lamp.resistance = 10, lamp.ratedVoltage = 6;
+        lamp.left = 200, lamp.top = 50;
+        gComponents.Append(source);
+        gComponents.Append(lamp);
+        gWires.Append({"电源1∧", "电灯1∨", "1|2┇3|4┇", 255});
+        gWires.Append({"电灯1∧", "电源1∨", "5|6┇7|8┇", 0});
+        gKindSerials[1] = 1, gKindSerials[3] = 1;
+        gSourceEmf = 6;
+        gModified = 1;
+    }
+
+    std::vector<std::string> Kinds() const {
+        std::vector<std::string> kinds;
+        for (const DialogCall& c : script.calls) kinds.push_back(c.kind == "message" ? c.text : c.kind);
+        return kinds;
+    }
+
+    QTemporaryDir dir;
+    DialogScript script;
+    std::vector<QString> opened;
+};
+
+}  // namespace
+
+TEST_F(FilesCommands, SaveThenOpenGivesTheExperimentBack) {
+    BuildExperiment();
+    const std::string text = SerializeExperimentText();
+    script.fileAnswers = {Path("实验.aie")};
+    EXPECT_EQ(SaveExperimentAs(), 1);
+    EXPECT_EQ(gModified, 0);
+    ASSERT_EQ(script.calls.size(), 1u);
+    EXPECT_EQ(script.calls[0].kind, "save");
+    EXPECT_EQ(script.calls[0].title, "保存实验文件：");
+    EXPECT_EQ(script.calls[0].text, "电路实验文件(*.aie)|*.aie");
+    EXPECT_EQ(ReadBytes(Path("实验.aie")), EncryptBytes(text, kDefaultExperimentPassword));
+
+    InitGlobals();
+    gCurrentTool = "电阻";
+    script.calls.clear();
+    script.fileAnswers = {Path("实验.aie")};
+    OpenExperimentFile();
+    ASSERT_EQ(script.calls.size(), 1u);
+    EXPECT_EQ(script.calls[0].kind, "open");
+    EXPECT_EQ(script.calls[0].title, "打开实验文件：");
+    EXPECT_EQ(script.calls[0].text, "电路实验文件(*.aie)|*.aie");
+    EXPECT_EQ(SerializeExperimentText(), text);
+    EXPECT_EQ(gSourceEmf, 6.0);
+    EXPECT_EQ(gKindSerials[3], 1);
+    EXPECT_EQ(gCurrentTool, "");
+    EXPECT_TRUE(IsControlChecked("单选框_选择"));
+    EXPECT_FALSE(IsControlChecked("单选框_电源"));
+    EXPECT_EQ(GetControlPointer("显示画板"), kPointerDefault);
+    EXPECT_EQ(gModified, 0);
+
+    // Save after Open asks for a name again.
+    script.calls.clear();
+    EXPECT_EQ(SaveExperimentAs(), 0);
+    EXPECT_EQ(Kinds(), std::vector<std::string>{"save"});
+}
+
+TEST_F(FilesCommands, FailedSaveIsReportedAndKeepsTheExperimentModified) {
+    BuildExperiment();
+    WriteBytes(Path("old.aie"), "old contents");
+    QDir(dir.path()).mkdir("folder");
+    for (const char* target : {"missing/实验.aie", "folder"}) {
+        script.calls.clear();
+        script.fileAnswers = {Path(target)};
+        EXPECT_EQ(SaveExperimentAs(), 0) << target;
+        EXPECT_EQ(gModified, 1) << target;
+        EXPECT_EQ(Kinds(), (std::vector<std::string>{"save", kSaveFailedText})) << target;
+        EXPECT_EQ(script.calls[1].title, "提示");
+    }
+    EXPECT_EQ(ReadBytes(Path("old.aie")), "old contents");
+    EXPECT_EQ(ReadBytes(Path("missing/实验.aie")), "<missing>");
+}
+
+TEST_F(FilesCommands, NewAndOpenStopWhenTheOfferedSaveFails) {
+    BuildExperiment();
+    script.messageAnswers = {kResultYes, kResultOk};
+    script.fileAnswers = {Path("missing/a.aie")};
+    OnNewExperimentMenu();
+    EXPECT_EQ(gComponents.Size(), 2);
+    EXPECT_EQ(Kinds(), (std::vector<std::string>{kSaveQuestionText, "save", kSaveFailedText}));
+    EXPECT_EQ(script.calls[0].title, "询问：");
+    EXPECT_EQ(script.calls[0].style, kStyleQuestion);
+
+    script.calls.clear();
+    script.messageAnswers = {kResultYes, kResultOk};
+    script.fileAnswers = {Path("missing/a.aie"), Path("never.aie")};
+    OnOpenExperimentMenu();
+    EXPECT_EQ(gComponents.Size(), 2);
+    EXPECT_EQ(gModified, 1);
+    EXPECT_EQ(Kinds(), (std::vector<std::string>{kSaveQuestionText, "save", kSaveFailedText}));
+}
+
+TEST_F(FilesCommands, CancelledSaveDialogLetsNewAndOpenGoOn) {
+    BuildExperiment();
+    script.messageAnswers = {kResultYes};
+    OnNewExperimentMenu();  // Yes, then the save dialog is cancelled
+    EXPECT_EQ(gComponents.Size(), 0);
+    EXPECT_EQ(gModified, 0);
+    EXPECT_EQ(Kinds(), (std::vector<std::string>{kSaveQuestionText, "save"}));
+
+    BuildExperiment();
+    script.calls.clear();
+    script.messageAnswers = {kResultYes};
+    OnOpenExperimentMenu();  // save cancelled, then the open dialog cancelled too
+    EXPECT_EQ(Kinds(), (std::vector<std::string>{kSaveQuestionText, "save", "open"}));
+    EXPECT_EQ(gComponents.Size(), 2);
+    EXPECT_EQ(gModified, 1);
+
+    // Answered No: nothing is saved and the new experiment is begun.
+    script.calls.clear();
+    script.messageAnswers = {kResultNo};
+    OnNewExperimentMenu();
+    EXPECT_EQ(Kinds(), std::vector<std::string>{kSaveQuestionText});
+    EXPECT_EQ(gComponents.Size(), 0);
+
+    // Unmodified: nothing is asked.
+    script.calls.clear();
+    OnOpenExperimentMenu();
+    EXPECT_EQ(Kinds(), std::vector<std::string>{"open"});
+}
+
+TEST_F(FilesCommands, FailedOpenKeepsThePresentExperiment) {
+    const std::string password = kDefaultExperimentPassword;
+    std::vector<std::string> old(15, "0");
+    old[0] = "电灯3", old[1] = "电灯";
+    std::string legacy;
+    for (const std::string& f : old) legacy += f + "■";
+    legacy += "‖";
+    WriteBytes(Path("short.aie"), std::string(15, 'x'));
+    WriteBytes(Path("other-key.aie"), EncryptBytes("电灯1■电灯■0■0■0■0■0■10■0■6■0■假■0■0■0■0‖", "☆☆☆☆☆☆☆"));
+    WriteBytes(Path("no-records.aie"), EncryptBytes("hello, world", password));
+    WriteBytes(Path("legacy.aie"), EncryptBytes(legacy, password));
+    QDir(dir.path()).mkdir("folder.aie");
+    {
+        QFile big(Path("big.aie"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(kMaxExperimentFileSize + 8));
+    }
+    struct Case {
+        const char* file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"missing.aie", kOpenUnreadableText},   {"folder.aie", kOpenNotRegularText},
+        {"big.aie", kOpenNotRegularText},       {"short.aie", kOpenMalformedText},
+        {"other-key.aie", kOpenMalformedText},  {"no-records.aie", kOpenMalformedText},
+        {"legacy.aie", kLegacyFileText},
+    };
+    for (const Case& c : cases) {
+        InitGlobals();
+        BuildExperiment();
+        const std::string before = SerializeExperimentText();
+        script.calls.clear();
+        script.fileAnswers = {Path(c.file)};
+        OpenExperimentFile();
+        EXPECT_EQ(SerializeExperimentText(), before) << c.file;
+        EXPECT_EQ(gModified, 1) << c.file;
+        EXPECT_EQ(Kinds(), (std::vector<std::string>{"open", c.message})) << c.file;
+    }
+}
+
+TEST_F(FilesCommands, EmptyFileIsTheEmptyExperiment) {
+    BuildExperiment();
+    gModified = 0;
+    InitGlobals();
+    EXPECT_EQ(SaveExperimentAs(), 0);  // cancelled: nothing written
+    script.fileAnswers = {Path("empty.aie")};
+    EXPECT_EQ(SaveExperimentAs(), 1);
+    EXPECT_EQ(ReadBytes(Path("empty.aie")), "");
+
+    BuildExperiment();
+    script.calls.clear();
+    script.fileAnswers = {Path("empty.aie")};
+    OpenExperimentFile();
+    EXPECT_EQ(gComponents.Size(), 0);
+    EXPECT_EQ(gWires.Size(), 0);
+    EXPECT_EQ(gSourceEmf, 0.0);
+    EXPECT_EQ(Kinds(), std::vector<std::string>{"open"});
+}
+
+TEST_F(FilesCommands, OpenTellsWhatWasLeftOut) {
+    const std::string text = "电灯1■电灯■9■0■0■0■0■10■0■6■0■假■0■0■0■0‖电炉1■电炉■0■0■0■0■0■10■0■6■0■假■0■0■0■0‖";
+    WriteBytes(Path("damaged.aie"), EncryptBytes(text, kDefaultExperimentPassword));
+    script.fileAnswers = {Path("damaged.aie")};
+    OpenExperimentFile();
+    ASSERT_EQ(gComponents.Size(), 1);
+    EXPECT_EQ(gComponents[1].state, 4);
+    ASSERT_EQ(script.calls.size(), 2u);
+    EXPECT_NE(script.calls[1].text.find("1条记录无效"), std::string::npos);
+    EXPECT_NE(script.calls[1].text.find("1个数值超出允许范围"), std::string::npos);
+}
+
+TEST_F(FilesCommands, PasswordComesFromTheSetting) {
+    EXPECT_EQ(ExperimentPassword(), kDefaultExperimentPassword);
+    WriteSettingText(kExperimentSettingsPath, kExperimentPasswordSetting, "");
+    EXPECT_EQ(ExperimentPassword(), kDefaultExperimentPassword);
+
+    BuildExperiment();
+    script.fileAnswers = {Path("default.aie")};
+    ASSERT_EQ(SaveExperimentAs(), 1);
+    WriteSettingText(kExperimentSettingsPath, kExperimentPasswordSetting, "○○○○○○○");
+    EXPECT_EQ(ExperimentPassword(), "○○○○○○○");
+    script.fileAnswers = {Path("other.aie")};
+    ASSERT_EQ(SaveExperimentAs(), 1);
+    EXPECT_EQ(DecryptBytes(ReadBytes(Path("other.aie")), "○○○○○○○"), SerializeExperimentText());
+
+    // A file of the default key is not one of this deployment's.
+    script.calls.clear();
+    script.fileAnswers = {Path("default.aie")};
+    OpenExperimentFile();
+    EXPECT_EQ(Kinds(), (std::vector<std::string>{"open", kOpenMalformedText}));
+}
+
+TEST_F(FilesCommands, PictureIsBmpDataAndOfferedForViewing) {
+    Canvas& canvas = NamedCanvas("元件画板");
+    CanvasCreate(canvas, 40, 30);
+    script.fileAnswers = {Path("图.jpg")};
+    script.messageAnswers = {kResultYes};
+    SaveSimulationPicture();
+    ASSERT_EQ(script.calls.size(), 2u);
+    EXPECT_EQ(script.calls[0].kind, "save");
+    EXPECT_EQ(script.calls[0].title, "保存模拟图片：");
+    EXPECT_EQ(script.calls[0].text,
+              "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*");
+    EXPECT_EQ(script.calls[1].text, kPictureSavedQuestion);
+    EXPECT_EQ(script.calls[1].title, "信息：");
+    EXPECT_EQ(script.calls[1].style, kStyleQuestion);
+    std::string bytes = ReadBytes(Path("图.jpg"));
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(bytes, std::string(CanvasGetPicture(canvas).constData(), bytes.size()));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], Path("图.jpg"));
+
+    // No: nothing opened. A failed write: no success question at all.
+    script.calls.clear();
+    script.fileAnswers = {Path("b.bmp"), Path("missing/c.bmp")};
+    script.messageAnswers = {kResultNo};
+    SaveSimulationPicture();
+    SaveSimulationPicture();
+    EXPECT_EQ(Kinds(), (std::vector<std::string>{"save", kPictureSavedQuestion, "save", kPictureFailedText}));
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(ReadBytes(Path("missing/c.bmp")), "<missing>");
+}
