@@ -1,0 +1,164 @@
+#include "panels/param_dialog.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/model.h"
+#include "panels/param_validation.h"
+#include "panels/settings_panel.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/gbk.h"
+#include "platform/text.h"
+#include "ui_param_dialog.h"
+
+namespace {
+
+QPointer<QDialog> gParamDialog;
+std::function<void(QDialog*)> gParamDialogRunner;
+
+bool IsMeterOperation(const std::string& op) {
+    return op == kOpVoltmeterResistance || op == kOpGalvanometerResistance || op == kOpAmmeterResistance;
+}
+
+// The edit box's focus and Enter key go to the handlers; nothing else is intercepted.
+class ParamEditFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) {
+            OnParamEditGotFocus();
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                OnParamEditKeyPressed(13);
+                return true;  // Enter never reaches the dialog's default-button logic
+            }
+        }
+        return false;
+    }
+};
+
+void CloseParamDialog() {
+    if (gParamDialog) gParamDialog->done(QDialog::Accepted);
+}
+
+void RefuseTypedText(const ParamOutcome& o) {
+    ShowMessageBox(o.message, o.title, o.style);
+    SetControlText(kParamEdit, "");
+    SetControlFocus(kParamEdit);
+    OnParamEditGotFocus();
+}
+
+void ConfirmTypedText() {
+    const ComponentRecord* r = (gSelectedComponent >= 1 && gSelectedComponent <= gComponents.Size())
+                                   ? &gComponents[gSelectedComponent]
+                                   : nullptr;
+    ParamOutcome o = ValidateParam(gParamOperation, GetControlText(kParamEdit),
+                                   GetControlText(kNameBox), r ? r->name : std::string());
+    if (o.change == ParamChange::None) {
+        RefuseTypedText(o);
+        return;
+    }
+    ApplyParamOutcome(o);
+    CloseParamDialog();
+}
+
+}  // namespace
+
+void SetParamDialogRunner(std::function<void(QDialog*)> runner) { gParamDialogRunner = std::move(runner); }
+
+void OpenParamDialog() {
+    QWidget* owner = nullptr;
+    if (auto* canvas = qobject_cast<QWidget*>(FindControl("显示画板"))) owner = canvas->window();
+    auto* dialog = new QDialog(owner);
+    Ui::ParamDialog ui;
+    ui.setupUi(dialog);
+    gParamDialog = dialog;
+    RegisterControlRoot(dialog);
+    auto* filter = new ParamEditFilter(dialog);
+    ui.参数编辑框->installEventFilter(filter);
+    QObject::connect(ui.输入参数单选框, &QRadioButton::clicked, [] { OnParamInputRadioClicked(); });
+    QObject::connect(ui.确定修改按钮, &QPushButton::clicked, [] { OnParamDialogOk(); });
+    QObject::connect(ui.取消修改按钮, &QPushButton::clicked, [] { OnParamDialogCancel(); });
+    OnParamDialogCreated(dialog);
+    if (gParamDialogRunner) {
+        dialog->show();
+        gParamDialogRunner(dialog);
+    } else {
+        dialog->exec();
+    }
+    UnregisterControlRoot(dialog);
+    gParamDialog = nullptr;
+    delete dialog;
+}
+
+void OnParamDialogCreated(QDialog* dialog) {
+    const std::string& op = gParamOperation;
+    dialog->setWindowTitle(ToQString(op));
+    auto* edit = dialog->findChild<QLineEdit*>(ToQString(kParamEdit));
+    auto* ok = dialog->findChild<QPushButton*>(ToQString("确定修改按钮"));
+    auto* cancel = dialog->findChild<QPushButton*>(ToQString("取消修改按钮"));
+    const bool meter = IsMeterOperation(op);
+    dialog->resize(dialog->width(), (meter ? 158 : 130) + gLayoutOffset);
+    if (meter) {
+        edit->setGeometry(40, 54, 188, edit->height());
+        ok->move(ok->x(), 92);
+        cancel->move(cancel->x(), 92);
+        SetControlVisible(kParamDefaultRadio, true);
+        SetControlVisible(kParamInputRadio, true);
+        SetControlText(kParamDefaultRadio, op == kOpVoltmeterResistance ? "无穷大" : "约等于零");
+        SetControlText(kParamPrompt, "请选择或输入参数值：");
+    } else {
+        edit->setGeometry(16, 24, 212, edit->height());
+        ok->move(ok->x(), 64);
+        cancel->move(cancel->x(), 64);
+        SetControlVisible(kParamDefaultRadio, false);
+        SetControlVisible(kParamInputRadio, false);
+        SetControlText(kParamPrompt, op == kOpCellCount ? "请输入干电池数：" : "请输入参数值：");
+    }
+    // Input mode: a hint to input methods only, so that "≈0", "∞" and "无穷大" stay typable.
+    edit->setInputMethodHints(op == kOpCellCount ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
+    SetControlFocus(kParamEdit);
+    OnParamEditGotFocus();
+}
+
+void OnParamEditGotFocus() {
+    SetControlChecked(kParamDefaultRadio, false);
+    SetControlChecked(kParamInputRadio, true);
+}
+
+void OnParamInputRadioClicked() {
+    if (RemoveSpaces(GetControlText(kParamEdit)).empty()) {
+        SetControlFocus(kParamEdit);
+        OnParamEditGotFocus();
+    }
+}
+
+void OnParamDialogCancel() {
+    if (gParamDialog) gParamDialog->done(QDialog::Rejected);
+}
+
+void OnParamDialogOk() {
+    const std::string typed = GetControlText(kParamEdit);
+    if (IsControlChecked(kParamInputRadio) && !typed.empty()) {
+        ConfirmTypedText();
+        return;
+    }
+    auto* radio = gParamDialog ? gParamDialog->findChild<QRadioButton*>(ToQString(kParamDefaultRadio)) : nullptr;
+    const bool defaultShown = radio ? !radio->isHidden() : false;
+    if (defaultShown && IsControlChecked(kParamDefaultRadio)) {
+        ApplyParamOutcome(DefaultParamOutcome(gParamOperation));
+    }
+    CloseParamDialog();
+}
+
+void OnParamEditKeyPressed(int keyCode) {
+    if (keyCode != 13 || GetControlText(kParamEdit).empty()) return;
+    ConfirmTypedText();
+}
