@@ -23,6 +23,8 @@
 
 #include <jpeglib.h>
 
+#include "platform/pictures.h"
+
 namespace {
 
 QString gOut;
@@ -240,13 +242,13 @@ QImage MultimeterFace() {
     ArcLine(p, kPivotX, kPivotY, 190, 225, 315);
     QFont small("DejaVu Sans", 7);
     p.setFont(small);
-    const double ohms[] = {0, 5, 10, 20, 30, 50, 100, 200, 500, 1000};
+    const double ohms[] = {0, 5, 10, 20, 50, 100, 200, 500};
     for (double r : ohms) {
         double a = 225 + 90.0 * 20.0 / (r + 20.0);
         p.drawLine(Polar(kPivotX, kPivotY, 190, a), Polar(kPivotX, kPivotY, 199, a));
         Label(p, Polar(kPivotX, kPivotY, 207, a), QString::number(r));
     }
-    Label(p, Polar(kPivotX, kPivotY, 207, 223), QStringLiteral("∞"));
+    Label(p, Polar(kPivotX, kPivotY, 207, 225), QStringLiteral("∞"));
     p.drawText(QRectF(30, 30, 30, 14), Qt::AlignLeft, QStringLiteral("Ω"));
     // DC volts and milliamperes: a linear scale from 225 to 315 degrees.
     p.setPen(QPen(QColor(0, 0, 0), 1.5));
@@ -266,7 +268,7 @@ QImage MultimeterFace() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(75, 75, 82));
     p.drawEllipse(QPointF(207, 287), 27, 27);  // needle zero knob bezel
-    p.drawEllipse(QPointF(210, 476), 97, 97);  // selector bezel
+    p.drawEllipse(QPointF(210, 476), 88, 88);  // selector bezel
     // Ohm zero knob: drawn on the face, it only turns the full scale.
     QRadialGradient g(325, 361, 45);
     g.setColorAt(0, QColor(200, 200, 200));
@@ -281,14 +283,14 @@ QImage MultimeterFace() {
     p.drawText(QRectF(300, 408, 70, 14), Qt::AlignCenter, QStringLiteral("Ω ADJ"));
     // Range labels around the selector.
     for (int pos = 1; pos <= 20; ++pos) {
-        QPointF at = Polar(210, 476, 113, SelectorAngle(pos));
+        QPointF at = Polar(210, 476, 108, SelectorAngle(pos));
         p.setPen(pos >= 2 && pos <= 6 ? QColor(120, 230, 120)
                  : pos >= 7 && pos <= 11 ? QColor(150, 150, 150)
                  : pos >= 17 ? QColor(255, 200, 80) : QColor(240, 240, 240));
         p.setFont(QFont("DejaVu Sans", 7));
         Label(p, at, QString::fromUtf16(kSelectorLabels[pos - 1]), 44, 12);
         p.setPen(QPen(QColor(200, 200, 200), 1));
-        p.drawLine(Polar(210, 476, 95, SelectorAngle(pos)), Polar(210, 476, 101, SelectorAngle(pos)));
+        p.drawLine(Polar(210, 476, 89, SelectorAngle(pos)), Polar(210, 476, 95, SelectorAngle(pos)));
     }
     // Probe sockets in the lower corners.
     for (double sx : {40.0, 380.0}) {
@@ -302,9 +304,10 @@ QImage MultimeterFace() {
     return img;
 }
 
-QImage Selector(int position) {
-    QImage img(186, 186, QImage::Format_RGB32);
-    img.fill(QColor(75, 75, 82));
+// The knob pictures carry the face around them (cut from the face as the program decodes
+// it), so that drawing them in plain copy mode leaves no seam.
+QImage Selector(const QImage& face, int position) {
+    QImage img = face.copy(117, 384, 186, 186).convertToFormat(QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(75, 75, 120);
@@ -312,32 +315,31 @@ QImage Selector(int position) {
     g.setColorAt(1, QColor(20, 20, 24));
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(g);
-    p.drawEllipse(QPointF(93, 93), 88, 88);
+    p.drawEllipse(QPointF(93, 92), 82, 82);
     // The grip bar along the pointing direction, with its white pointer end.
     p.save();
-    p.translate(93, 93);
+    p.translate(93, 92);
     p.rotate(SelectorAngle(position));
     p.setBrush(QColor(35, 35, 40));
-    p.drawRoundedRect(QRectF(-84, -16, 168, 32), 14, 14);
+    p.drawRoundedRect(QRectF(-78, -16, 156, 32), 14, 14);
     p.setBrush(Qt::white);
     p.setPen(Qt::NoPen);
     QPolygonF tip;
-    tip << QPointF(84, 0) << QPointF(62, -9) << QPointF(62, 9);
+    tip << QPointF(78, 0) << QPointF(56, -9) << QPointF(56, 9);
     p.drawPolygon(tip);
     p.restore();
     return img;
 }
 
-QImage ZeroKnob(int index) {
-    QImage img(50, 50, QImage::Format_RGB32);
-    img.fill(QColor(75, 75, 82));
+QImage ZeroKnob(const QImage& face, int index) {
+    QImage img = face.copy(182, 262, 50, 50).convertToFormat(QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(QColor(170, 170, 170));
-    p.drawEllipse(QPointF(24.5, 24.5), 22, 22);
+    p.drawEllipse(QPointF(25, 25), 21, 21);
     // The screw slot turns by 18 degrees per index.
-    p.translate(24.5, 24.5);
+    p.translate(25, 25);
     p.rotate(18.0 * (index - 1));
     p.setBrush(QColor(40, 40, 40));
     p.drawRect(QRectF(-18, -3, 36, 6));
@@ -348,10 +350,10 @@ QImage ZeroKnob(int index) {
 
 constexpr double kDialX = 227, kDialY = 273, kZero = 220.6, kSpan = 99;
 
-void DialTicks(QPainter& p, double r, int divisions, bool outward) {
+void DialTicks(QPainter& p, double r, int divisions, bool outward, int major = 10) {
     for (int i = 0; i <= divisions; ++i) {
         double a = kZero + kSpan * i / divisions;
-        double len = i % 10 == 0 ? 14 : (i % 5 == 0 ? 9 : 5);
+        double len = i % major == 0 ? 14 : (i % (major / 2) == 0 ? 9 : 5);
         p.drawLine(Polar(kDialX, kDialY, r, a), Polar(kDialX, kDialY, outward ? r + len : r - len, a));
     }
 }
@@ -368,7 +370,7 @@ QImage DialFace(char kind) {
     QFont f("DejaVu Sans", 10, QFont::Bold);
     p.setFont(f);
     if (kind == 'G') {
-        DialTicks(p, 200, 30, true);
+        DialTicks(p, 200, 30, true, 5);
         for (int i = -3; i <= 3; ++i)
             Label(p, Polar(kDialX, kDialY, 228, kZero + 49.5 + 49.5 * i / 3.0), QString::number(std::abs(i)));
         p.setFont(QFont("DejaVu Sans", 18, QFont::Bold));
@@ -415,10 +417,12 @@ int main(int argc, char** argv) {
               Save(DialFace('V'), "dial_voltmeter.png", "PNG");
     for (int d = 0; d < 10 && ok; ++d)
         ok = Save(DigitRing(d), QString("resbox_digit_%1.png").arg(d), "PNG");
+    const QImage face = DecodeJpeg(ReadResourceBytes(gOut + "/meter_face.jpg"));
+    ok = ok && !face.isNull();
     for (int i = 1; i <= 20 && ok; ++i)
-        ok = Save(Selector(i), QString("meter_selector_%1.png").arg(i, 2, 10, QChar('0')), "PNG");
+        ok = Save(Selector(face, i), QString("meter_selector_%1.png").arg(i, 2, 10, QChar('0')), "PNG");
     for (int i = 1; i <= 10 && ok; ++i)
-        ok = Save(ZeroKnob(i), QString("meter_zero_%1.png").arg(i, 2, 10, QChar('0')), "PNG");
+        ok = Save(ZeroKnob(face, i), QString("meter_zero_%1.png").arg(i, 2, 10, QChar('0')), "PNG");
     if (!ok) {
         std::fprintf(stderr, "could not write the pictures\n");
         return 1;
