@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <map>
 
 #include "app/model.h"
 #include "app/services.h"
@@ -97,7 +98,17 @@ void DrawEnlargedDial(const std::string& kind, double range, double reading) {
     CanvasClear(back);
     FreePicture(gDialFacePicture);
     gDialFacePicture = 0;
-    if (const char* face = FaceOfKind(kind)) gDialFacePicture = LoadPicture(face);
+    if (const char* face = FaceOfKind(kind)) {
+        // Decoded once per kind: this runs after every solve while the window is open.
+        static std::map<std::string, QImage> decoded;
+        auto it = decoded.find(kind);
+        if (it == decoded.end()) {
+            const int loaded = LoadPicture(face);
+            it = decoded.emplace(kind, PictureImage(loaded) ? *PictureImage(loaded) : QImage()).first;
+            FreePicture(loaded);
+        }
+        gDialFacePicture = AddPicture(it->second);
+    }
     CanvasDrawPicture(back, gDialFacePicture, 0, 0);
     int x = 0, y = 0;
     DialNeedleTip(DialNeedleAngle(kind, range, reading), &x, &y);

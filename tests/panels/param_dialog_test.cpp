@@ -116,6 +116,7 @@ TEST(ParamValidation, OutcomesFollowTheRulesOfEachOperation) {
         {kOpCellCount, "3", ParamChange::CellCount, 4.5, "3", "", 0},
         // The stored count is whole, and the EMF and the box follow it.
         {kOpCellCount, "2.5", ParamChange::CellCount, 3.0, "2", "", 0},
+        {kOpCellCount, "0.99999999", ParamChange::CellCount, 1.5, "1", "", 0},
         {kOpCellCount, "0.5", ParamChange::None, 0, wrong, "提示", 0},
         {kOpCellCount, "-5", ParamChange::None, 0, wrong, "提示", 0},
         {kOpCellCount, "1e999", ParamChange::None, 0, wrong, "提示", 0},
