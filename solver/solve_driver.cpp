@@ -1,4 +1,236 @@
-// Placeholder until the solver lands.
-#include "app/services.h"
+// The solve: links and nodes from the model, reductions until the source faces one
+// element, potentials, lamp burn-out repeats, meter passes, results, status and redraw.
+#include <cassert>
+#include <unordered_set>
 
-void SolveCircuit() { RedrawCanvas(1, 1); }
+#include "app/services.h"
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "solver/solver.h"
+
+namespace {
+constexpr const char* kHintBox = "提示编辑框";
+constexpr const char* kNoLoop = " 提示：电源没有形成回路。";
+constexpr const char* kShorted = " 错误：电源正负极短接！";
+constexpr const char* kBeyondMethod =
+    " 提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
+constexpr const char* kFlowing = " 提示：电路畅通。";
+
+void WriteStatus(const char* text) {
+    SetControlText(kHintBox, text);
+    gLastStatus = text;
+}
+
+// Node and composition texts are built from names: a name holding a glyph of those texts
+// or standing twice would make them ambiguous. The file reader and the panels refuse such
+// names, so here it is a programming error.
+[[maybe_unused]] bool NamesFitNodeTexts() {
+    std::unordered_set<std::string> seen;
+    for (const ComponentRecord& c : gComponents) {
+        for (const char* glyph : {"|", "-", "#", "∧", "∨"})
+            if (ContainsText(c.name, glyph)) return false;
+        if (c.name.empty() || !seen.insert(c.name).second) return false;
+    }
+    return true;
+}
+
+bool IsOpenInSolve(const ComponentRecord& c) {
+    return (c.kind == kKindSwitch && c.state == 0) ||
+           (c.kind == kKindLamp && c.state == 4 && gLampDamageMode == 0) ||
+           StartsWith(c.name, "理想电压表") || (c.kind == kKindMultimeter && c.state <= 16);
+}
+
+void CutOut(NodeList& nodes, const std::string& name) {
+    const std::string plus = name + kPlus, minus = name + kMinus;
+    for (std::string& node : nodes)
+        if (ContainsText(node, name)) node = RewriteNodeText(node, plus, "", minus, "");
+}
+
+enum class Outcome { Reduced, Shorted, NoLoop };
+
+Outcome ReduceMain(NodeList& work, PseudoList& pseudo, int& counter) {
+    for (;;) {
+        int changed = 0;
+        if (RemoveShortedElements(work, kModeSolve, 0, changed)) return Outcome::Shorted;
+        if (ReduceSeries(work, kModeSolve, 0, pseudo, counter)) changed = 1;
+        if (ReduceParallel(work, kModeSolve, 0, pseudo, counter)) changed = 1;
+        if (!changed && ReduceBridge(work, kModeSolve, 0, pseudo, counter)) changed = 1;
+        if (!changed) {
+            FreeCircuitList discarded("freeCircuits");
+            if (RemoveDanglingElements(work, kModeSolve, 0, pseudo, counter, discarded))
+                changed = 1;
+        }
+        for (const std::string& node : work)
+            if (node == "电源1∧|" || node == "电源1∨|") return Outcome::NoLoop;
+        if (!changed) return Outcome::Reduced;
+    }
+}
+
+// The other item of the node whose item 1 or 2 is the terminal, searched in the order
+// node 1 item 1, node 1 item 2, node 2 item 1, node 2 item 2; empty when absent.
+std::string BesideTerminal(const NodeList& nodes, const std::string& terminal) {
+    for (int n = 1; n <= 2; ++n) {
+        std::vector<std::string> ts = NodeTerminals(nodes[n]);
+        for (size_t k = 0; k < 2 && k < ts.size(); ++k)
+            if (ts[k] == terminal) return k == 0 ? (ts.size() > 1 ? ts[1] : "") : ts[0];
+    }
+    return "";
+}
+
+bool BurnOutLamps(const ResultList& results) {
+    if (gLampDamageMode != 0) return false;
+    bool burned = false;
+    for (ComponentRecord& c : gComponents) {
+        if (c.kind != kKindLamp || c.state == 4) continue;
+        for (const SolverResult& r : results) {
+            if (r.name != c.name) continue;
+            if (AbsoluteValue(r.plusPotential - r.minusPotential) - 1.2 * c.ratedVoltage > kTolerance) {
+                c.state = 4;
+                burned = true;
+            }
+            break;
+        }
+    }
+    return burned;
+}
+}  // namespace
+
+void SolveCircuit() {
+    assert(NamesFitNodeTexts());
+    gSolverBusy = 1;
+    SetControlText(kHintBox, "");
+    gLastStatus.clear();
+    SetTimerPeriod("电机时钟", 0);
+    for (MotorRecord& m : gMotors) m.period = 0;
+
+    bool sourcePresent = false, ammeterFlag = false, voltmeterFlag = false, ohmFlag = false;
+    for (ComponentRecord& c : gComponents) {
+        c.inSolvedCircuit = 0;
+        c.currentReading = 0;
+        c.voltageReading = 0;
+        c.measuredResistance = kInfinity;
+        const bool multimeter = c.kind == kKindMultimeter;
+        sourcePresent = sourcePresent || c.name == kSourceName;
+        ammeterFlag = ammeterFlag || StartsWith(c.name, "理想电流表") ||
+                      StartsWith(c.name, "理想电流计") ||
+                      (multimeter && c.state >= 17 && c.state <= 20);
+        voltmeterFlag = voltmeterFlag || StartsWith(c.name, "理想电压表") ||
+                        (multimeter && c.state >= 12 && c.state <= 16);
+        ohmFlag = ohmFlag || (multimeter && c.state >= 2 && c.state <= 6);
+    }
+
+    if (gWires.Empty()) {
+        RedrawCanvas(1, 1);
+        gSolverBusy = 0;
+        return;
+    }
+
+    bool sourcePlus = false, sourceMinus = false, probePlus = false, probeMinus = false;
+    for (const WireRecord& w : gWires) {
+        for (const std::string* end : {&w.endA, &w.endB}) {
+            sourcePlus = sourcePlus || *end == "电源1∧";
+            sourceMinus = sourceMinus || *end == "电源1∨";
+            if (ohmFlag) {
+                probePlus = probePlus || *end == "多用表1∧";
+                probeMinus = probeMinus || *end == "多用表1∨";
+            }
+        }
+    }
+    const bool ohmScheduled = probePlus && probeMinus;
+
+    NodeList nodes("nodes"), ammeterFreeNodes("ammeterFreeNodes");
+    if (ohmScheduled || (sourcePlus && sourceMinus)) {
+        BuildLinkList(nodes, false);
+        BuildNodeLists(gWires, nodes);
+        if (ammeterFlag) {
+            BuildLinkList(ammeterFreeNodes, true);
+            BuildNodeLists(gWires, ammeterFreeNodes);
+        }
+    }
+    if (ohmScheduled && gMultimeterIndex >= 1 && gMultimeterIndex <= gComponents.Size())
+        gComponents[gMultimeterIndex].inSolvedCircuit = 1;
+
+    ResultList results("results");
+    auto idealMeterPasses = [&] {
+        if (ammeterFlag) SolveIdealAmmeters(ammeterFreeNodes, results);
+        if (voltmeterFlag) {
+            NodeList voltmeterNodes("voltmeterNodes");
+            CollectIdealVoltmeters(results, nodes, voltmeterNodes);
+            ResolveVoltmeterPotentials(voltmeterNodes, results);
+        }
+    };
+    auto finish = [&] {
+        if (ohmScheduled) {
+            ResultList ohm("ohmResults");
+            MeasureResistanceWithMultimeter(nodes, ohm);
+            for (const SolverResult& r : ohm) results.Append(r);
+        }
+        ApplyResults(results);
+        idealMeterPasses();
+        UpdateMotorTimer();
+        RedrawCanvas(1, 1);
+        gSolverBusy = 0;
+    };
+
+    if (!sourcePresent || !(sourcePlus && sourceMinus)) {
+        if (sourcePresent) WriteStatus(kNoLoop);
+        if (ohmScheduled) {
+            MeasureResistanceWithMultimeter(nodes, results);
+            ApplyResults(results);
+            idealMeterPasses();
+        }
+        UpdateMotorTimer();
+        RedrawCanvas(1, 1);
+        gSolverBusy = 0;
+        return;
+    }
+
+    const double emf = gSourceEmf, r = gSourceInternalResistance;
+    PseudoList pseudo("pseudoElements");
+    int counter = 0;
+    for (;;) {
+        results.Clear();
+        gLastStatus.clear();
+        NodeList work = nodes;
+        for (const ComponentRecord& c : gComponents)
+            if (IsOpenInSolve(c)) CutOut(work, c.name);
+
+        const Outcome outcome = ReduceMain(work, pseudo, counter);
+        if (outcome == Outcome::Shorted) {
+            WriteStatus(kShorted);
+            results.Append({kSourceName, 0, 0, IsZero(r) ? -kInfinity : -emf / r, 0});
+            finish();
+            return;
+        }
+        if (outcome == Outcome::NoLoop) {
+            WriteStatus(kNoLoop);
+            results.Append({kSourceName, emf, 0, 0, 0});
+            finish();
+            return;
+        }
+        // Two nodes are what the passes leave for a solvable circuit; anything else is
+        // beyond the method.
+        if (work.Size() != 2) {
+            WriteStatus(kBeyondMethod);
+            UpdateMotorTimer();
+            RedrawCanvas(0, 0);
+            gSolverBusy = 0;
+            return;
+        }
+        std::string bare = ReplaceText(ReplaceText(ReplaceText(work[1], "电源1∧", ""), "电源1∨", ""),
+                                       "|", "");
+        const std::string element = bare.size() >= 2 ? bare.substr(0, bare.size() - 2) : "";
+        double current = 0, drop = 0;
+        ComputeSourceCurrent(emf, r, element, pseudo, &current, &drop);
+        const double u = emf - drop;
+        results.Append({kSourceName, u, 0, -current, 0});
+        const std::string beside = BesideTerminal(work, "电源1∧");
+        if (EndsWith(beside, kPlus))
+            DistributePotentials(pseudo, element, u, 0, 0, results, current);
+        else if (EndsWith(beside, kMinus))
+            DistributePotentials(pseudo, element, 0, u, 0, results, -current);
+        if (!BurnOutLamps(results)) break;
+    }
+    gLastStatus = kFlowing;
+    finish();
+}

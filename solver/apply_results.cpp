@@ -1,0 +1,77 @@
+// Results into the model: lamps, motors, non-ideal meters, and the motor timer.
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "solver/solver.h"
+
+namespace {
+bool IsAmmeterKind(const std::string& k) {
+    return k == kKindGalvanometer || k == kKindAmmeter || k == kKindDualAmmeter;
+}
+bool IsVoltmeterKind(const std::string& k) { return k == kKindVoltmeter || k == kKindDualVoltmeter; }
+bool IsIdeal(const ComponentRecord& c) { return ContainsText(c.name, kIdealPrefix); }
+}  // namespace
+
+int LampBrightness(double ratedVoltage, double plusPotential, double minusPotential, int state) {
+    if (gLampDamageMode == 0 && state == 4) return 4;
+    const double u = AbsoluteValue(plusPotential - minusPotential);
+    const double q = ratedVoltage / 4, h = q * 2, t = q * 3, b = ratedVoltage * 1.2;
+    if (!Exceeds(u, q)) return 0;
+    if (!Exceeds(u, h)) return 1;
+    if (!Exceeds(u, t)) return 2;
+    if (!Exceeds(u, b)) return 3;
+    return 4;
+}
+
+void SetMotorSpeed(const std::string& name, int left, int top, double ratedVoltage,
+                   double plusPotential, double minusPotential) {
+    for (MotorRecord& m : gMotors) {
+        if (m.name != name) continue;
+        m.tick = 0;
+        m.left = left;
+        m.top = top;
+        m.clockwise = Exceeds(plusPotential - minusPotential, 0.0) ? 1 : 0;
+        const double u = AbsoluteValue(plusPotential - minusPotential);
+        const double third = ratedVoltage / 3;
+        if (!Exceeds(u, 0.0)) m.period = 0;
+        else if (!Exceeds(u, third)) m.period = 6;
+        else if (!Exceeds(u, third * 2)) m.period = 3;
+        else m.period = 1;
+        return;
+    }
+}
+
+void ApplyResults(const ResultList& results) {
+    if (results.Empty()) return;
+    for (const SolverResult& r : results) {
+        for (ComponentRecord& c : gComponents) {
+            if (c.name != r.name) continue;
+            c.inSolvedCircuit = 1;
+            if (c.kind == kKindLamp)
+                c.state = LampBrightness(c.ratedVoltage, r.plusPotential, r.minusPotential, c.state);
+            else if (c.kind == kKindMotor)
+                SetMotorSpeed(c.name, c.left, c.top, c.ratedVoltage, r.plusPotential,
+                              r.minusPotential);
+            else if (IsAmmeterKind(c.kind) && !IsIdeal(c))
+                c.currentReading = r.current;
+            else if (IsVoltmeterKind(c.kind) && !IsIdeal(c))
+                c.voltageReading = r.plusPotential - r.minusPotential;
+        }
+    }
+    for (ComponentRecord& c : gComponents) {
+        if (c.inSolvedCircuit == 1) continue;
+        if (c.kind == kKindLamp)
+            c.state = LampBrightness(c.ratedVoltage, 0, 0, c.state);
+        else if (c.kind == kKindMotor)
+            SetMotorSpeed(c.name, c.left, c.top, c.ratedVoltage, 0, 0);
+        else if (IsAmmeterKind(c.kind) && !IsIdeal(c))
+            c.currentReading = 0;
+        else if (IsVoltmeterKind(c.kind) && !IsIdeal(c))
+            c.voltageReading = 0;
+    }
+}
+
+void UpdateMotorTimer() {
+    bool turning = false;
+    for (const MotorRecord& m : gMotors) turning = turning || m.period > 0;
+    SetTimerPeriod("电机时钟", turning ? 100 : 0);
+}

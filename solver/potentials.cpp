@@ -1,0 +1,189 @@
+// Equivalent resistances, the source current and the walk of potentials down the tree of
+// pseudo elements.
+#include <cmath>
+
+#include "app/model_queries.h"
+#include "platform/text.h"
+#include "solver/solver.h"
+
+namespace {
+const PseudoElement* FindPseudo(const std::string& name, const PseudoList& pseudo) {
+    if (!StartsWith(name, "拟组件")) return nullptr;
+    // Record N is named "拟组件" + N; look there first, then anywhere.
+    int n = TruncateToInt(TextToNumber(name.substr(6)));
+    if (n >= 1 && n <= pseudo.Size() && pseudo[n].name == name) return &pseudo[n];
+    for (const PseudoElement& p : pseudo)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+double ComponentResistance(const std::string& name, bool* found) {
+    *found = true;
+    for (const ComponentRecord& c : gComponents) {
+        if (name.size() == c.name.size() + 2 && name.compare(0, c.name.size(), c.name) == 0) {
+            std::string tail = name.substr(c.name.size());
+            if (tail == "左") return c.resistance * c.state / 100.0;
+            if (tail == "右") return c.resistance * (1.0 - c.state / 100.0);
+        }
+        if (name == c.name) return c.resistance;
+    }
+    *found = false;
+    return 0.0;
+}
+
+// Bridge arm voltages and currents; a bridge whose formula gives no number (arms of zero
+// resistance on both sides of an inner node) is taken with those arms at a tiny value.
+double SolveBridge(const double r[5], double u, double v[5], double i[5]) {
+    auto attempt = [&](const double* a) {
+        const double A = a[0], B = a[1], C = a[2], D = a[3], E = a[4];
+        const double d1 = D * D * (A * B + A * E + A * C + B * E + B * C) +
+                          E * E * (A * B + A * D + A * C + B * D + B * C) +
+                          2 * (A * B * D * E + B * C * D * E + A * C * D * E);
+        const double n1 = D * D * (B + E + C) + E * E * (D + C) + 2 * C * D * E + B * D * E;
+        const double n2 = E * E * (A + D + C) + D * D * (E + C) + 2 * C * D * E + A * D * E;
+        const double d2 = A * A * (D * E + B * D + C * D + B * E + C * E) +
+                          B * B * (D * E + A * D + C * D + A * E + C * E) +
+                          2 * (A * B * D * E + A * B * C * E + A * B * C * D);
+        const double n4 = A * A * (E + B + C) + B * B * (A + C) + 2 * A * B * C + A * B * E;
+        const double n5 = B * B * (D + A + C) + A * A * (B + C) + 2 * A * B * C + A * B * D;
+        i[0] = n1 * u / d1;
+        i[1] = n2 * u / d1;
+        i[2] = i[0] - i[1];
+        i[3] = n4 * u / d2;
+        i[4] = n5 * u / d2;
+        v[0] = A * i[0];
+        v[1] = B * i[1];
+        v[2] = C * i[2];
+        v[3] = D * i[3];
+        v[4] = E * i[4];
+        return 1.0 / (n1 / d1 + n4 / d2);
+    };
+    double req = attempt(r);
+    bool finite = std::isfinite(req);
+    for (int k = 0; k < 5; ++k) finite = finite && std::isfinite(v[k]) && std::isfinite(i[k]);
+    if (finite) return req;
+    double safe[5];
+    for (int k = 0; k < 5; ++k) safe[k] = r[k] > 1e-9 ? r[k] : 1e-9;
+    return attempt(safe);
+}
+
+void Walk(const PseudoList& pseudo, const std::string& element, double vp, double vm,
+          double known, int pass, ResultList& results);
+
+// A part of a composition walked with the pair given for its "∧"-written form.
+void WalkPart(const PseudoList& pseudo, const std::string& part, double a, double b,
+              double known, int pass, ResultList& results) {
+    const std::string name = StripTerminalSuffix(part);
+    if (EndsWith(part, kMinus))
+        Walk(pseudo, name, b, a, -known, pass, results);
+    else
+        Walk(pseudo, name, a, b, known, pass, results);
+}
+
+void Walk(const PseudoList& pseudo, const std::string& element, double vp, double vm,
+          double known, int pass, ResultList& results) {
+    const PseudoElement* p = FindPseudo(element, pseudo);
+    const double r = p ? p->resistance : ElementResistance(element, pseudo);
+    // Where the element has no resistance its current comes from the branch it lies in.
+    const double i = r > kTolerance ? (vp - vm) / r : known;
+    if (!p) {
+        results.Append(SolverResult{element, vp, vm, i, pass});
+        return;
+    }
+    const std::string& comp = p->composition;
+    if (ContainsText(comp, "|")) {
+        std::vector<std::string> parts = SplitText(comp, "|");
+        int zeroParts = 0;
+        for (const std::string& part : parts)
+            if (ElementResistance(StripTerminalSuffix(part), pseudo) <= kTolerance) ++zeroParts;
+        for (const std::string& part : parts) {
+            const bool zero = ElementResistance(StripTerminalSuffix(part), pseudo) <= kTolerance;
+            // A shorting part carries the whole current, shared among such parts.
+            const double share = zero ? i / zeroParts : 0.0;
+            WalkPart(pseudo, part, vp, vm, share, pass, results);
+        }
+    } else if (ContainsText(comp, "-")) {
+        double d = 0.0;
+        for (const std::string& part : SplitText(comp, "-")) {
+            const double rk = ElementResistance(StripTerminalSuffix(part), pseudo);
+            WalkPart(pseudo, part, vp - i * d, vp - i * (d + rk), i, pass, results);
+            d += rk;
+        }
+    } else if (ContainsText(comp, "#")) {
+        std::vector<std::string> parts = SplitText(comp, "#");
+        if (parts.size() != 5) return;
+        double r5[5], v[5], cur[5];
+        for (int k = 0; k < 5; ++k) r5[k] = ElementResistance(StripTerminalSuffix(parts[k]), pseudo);
+        SolveBridge(r5, vp - vm, v, cur);
+        const double vP = vp - v[0], vQ = vp - v[3];
+        const double pairs[5][2] = {{vp, vP}, {vP, vm}, {vP, vQ}, {vp, vQ}, {vQ, vm}};
+        for (int k = 0; k < 5; ++k)
+            WalkPart(pseudo, parts[k], pairs[k][0], pairs[k][1], cur[k], pass, results);
+    }
+}
+}  // namespace
+
+double ElementResistance(const std::string& name, const PseudoList& pseudo) {
+    if (const PseudoElement* p = FindPseudo(name, pseudo)) return p->resistance;
+    bool found = false;
+    return ComponentResistance(name, &found);
+}
+
+double BridgeResistance(double r1, double r2, double r3, double r4, double r5, double u,
+                        double* v1, double* v2, double* v3, double* v4, double* v5) {
+    const double r[5] = {r1, r2, r3, r4, r5};
+    double v[5], i[5];
+    double req = SolveBridge(r, u, v, i);
+    *v1 = v[0], *v2 = v[1], *v3 = v[2], *v4 = v[3], *v5 = v[4];
+    return req;
+}
+
+double ComputeEquivalentResistance(const PseudoList& pseudo, const std::string& composition) {
+    const bool series = ContainsText(composition, "-");
+    const bool parallel = ContainsText(composition, "|");
+    const bool bridge = ContainsText(composition, "#");
+    if (series + parallel + bridge != 1) return -1.0;
+    const std::string bare = ReplaceText(ReplaceText(composition, kPlus, ""), kMinus, "");
+    const char* glyph = series ? "-" : parallel ? "|" : "#";
+    std::vector<std::string> names = SplitText(bare, glyph);
+    if (series) {
+        double sum = 0.0;
+        for (const std::string& n : names) {
+            double r = ElementResistance(n, pseudo);
+            if (r > kTolerance) sum += r;
+        }
+        return sum;
+    }
+    if (parallel) {
+        double conductance = 0.0;
+        for (const std::string& n : names) {
+            double r = ElementResistance(n, pseudo);
+            // A part without resistance shorts the whole group.
+            if (r <= kTolerance) return 0.0;
+            conductance += 1.0 / r;
+        }
+        return conductance > 0.0 ? 1.0 / conductance : 0.0;
+    }
+    if (names.size() != 5) return -1.0;
+    double v[5];
+    return BridgeResistance(ElementResistance(names[0], pseudo), ElementResistance(names[1], pseudo),
+                            ElementResistance(names[2], pseudo), ElementResistance(names[3], pseudo),
+                            ElementResistance(names[4], pseudo), 0.0, &v[0], &v[1], &v[2], &v[3],
+                            &v[4]);
+}
+
+void ComputeSourceCurrent(double emf, double internalResistance, const std::string& element,
+                          const PseudoList& pseudo, double* current, double* drop) {
+    const double total = internalResistance + ElementResistance(element, pseudo);
+    // A loop without any resistance carries the infinite current.
+    if (total <= kTolerance)
+        *current = emf > 0 ? kInfinity : emf < 0 ? -kInfinity : 0.0;
+    else
+        *current = emf / total;
+    *drop = IsZero(internalResistance) ? 0.0 : internalResistance * *current;
+}
+
+void DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp,
+                          double vm, int pass, ResultList& results, double knownCurrent) {
+    Walk(pseudo, element, vp, vm, knownCurrent, pass, results);
+}

@@ -1,0 +1,68 @@
+// What the solver offers beyond the shared passes of passes.h: the result record, the
+// potential walk, the application of results and the meter passes. Pure C++ over the
+// model globals; the only ways out to the windows are RedrawCanvas and the timer call.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "solver/passes.h"
+
+struct SolverResult {
+    std::string name;
+    double plusPotential = 0.0;   // potential of the "∧" terminal
+    double minusPotential = 0.0;  // potential of the "∨" terminal
+    double current = 0.0;         // from "∧" to "∨"
+    int pass = 0;                 // 0 main solve, 1 ohmmeter pass
+};
+using ResultList = List<SolverResult>;
+
+// ---- Node texts ----------------------------------------------------------------------
+
+// The terminals of a node text (split at "|", the trailing empty item dropped).
+std::vector<std::string> NodeTerminals(const std::string& node);
+// Whether one of the node's terminals equals the terminal, compared whole.
+bool NodeHoldsTerminal(const std::string& node, const std::string& terminal);
+// The links of the components (zero-resistance joins), in component order. Without the
+// ideal ammeters, galvanometers and the multimeter at a current range when ammeterFree.
+void BuildLinkList(NodeList& links, bool ammeterFree);
+
+// ---- Element classes of the reduction modes -------------------------------------------
+
+// Terminal texts of a three-terminal element of the schematic end in one of these.
+bool HasThreeTerminalGlyph(const std::string& text);
+// An element (or terminal) that the ideal-ammeter pass may group or remove.
+bool IsIdealAmmeterElement(const std::string& nameOrTerminal, int ammeterFlag);
+// Whether a pass in this mode may take the element into a group.
+bool IsEligibleElement(const std::string& element, int mode, int ammeterFlag);
+
+// ---- Resistances and potentials -------------------------------------------------------
+
+// Resistance by name: pseudo element, rheostat part, component; 0 when nothing matches.
+double ElementResistance(const std::string& name, const PseudoList& pseudo);
+double ComputeEquivalentResistance(const PseudoList& pseudo, const std::string& composition);
+void ComputeSourceCurrent(double emf, double internalResistance, const std::string& element,
+                          const PseudoList& pseudo, double* current, double* drop);
+// knownCurrent: the current from the element's "∧" to its "∨" when the caller knows it;
+// it stands in for (vp - vm) / R where R is zero, so that no division by zero happens.
+void DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp,
+                          double vm, int pass, ResultList& results,
+                          double knownCurrent = 0.0);
+double BridgeResistance(double r1, double r2, double r3, double r4, double r5, double u,
+                        double* v1, double* v2, double* v3, double* v4, double* v5);
+
+// ---- Results ---------------------------------------------------------------------------
+
+void ApplyResults(const ResultList& results);
+int LampBrightness(double ratedVoltage, double plusPotential, double minusPotential, int state);
+void SetMotorSpeed(const std::string& name, int left, int top, double ratedVoltage,
+                   double plusPotential, double minusPotential);
+void UpdateMotorTimer();
+
+// ---- Meter passes ----------------------------------------------------------------------
+
+void SolveIdealAmmeters(const NodeList& ammeterFreeNodes, const ResultList& results);
+void CollectIdealVoltmeters(const ResultList& results, const NodeList& nodes,
+                            NodeList& voltmeterNodes);
+void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList& results);
+void MeasureResistanceWithMultimeter(const NodeList& nodes, ResultList& results);
