@@ -55,6 +55,7 @@ protected:
         source.name = "电源1", source.kind = "电源", source.voltage = 6, source.left = 10;
         ComponentRecord lamp;
         lamp.name = "电灯1", lamp.kind = "电灯", lamp.resistance = 10, lamp.ratedVoltage = 6;
+        lamp.state = 3;  // bright, as the solve after opening leaves a 6 V lamp on 6 V
         lamp.left = 200, lamp.top = 50;
         gComponents.Append(source);
         gComponents.Append(lamp);
