@@ -116,6 +116,19 @@ void CanvasDrawLine(Canvas& c, int x1, int y1, int x2, int y2) {
     Touch(c);
 }
 
+void CanvasDrawPolyline(Canvas& c, const QPoint* points, int count) {
+    if (c.image.isNull() || count < 2) return;
+    QPainter p(&c.image);
+    Prepare(p, c);
+    for (int i = 1; i < count; ++i) {
+        if (points[i - 1] == points[i])
+            p.drawPoint(points[i]);
+        else
+            p.drawLine(points[i - 1], points[i]);
+    }
+    Touch(c);
+}
+
 void CanvasDrawRectangle(Canvas& c, int x1, int y1, int x2, int y2) {
     if (c.image.isNull()) return;
     QPainter p(&c.image);

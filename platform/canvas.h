@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <string>
 
 // Copy modes
@@ -61,6 +62,9 @@ int CanvasHeight(const Canvas& c);
 void CanvasClear(Canvas& c);
 void CanvasClearRect(Canvas& c, int x, int y, int width, int height);
 void CanvasDrawLine(Canvas& c, int x1, int y1, int x2, int y2);
+// A line from each point to the next, each drawn as CanvasDrawLine draws it, with one
+// painter for all (wire paths and probe leads have hundreds of vertices).
+void CanvasDrawPolyline(Canvas& c, const QPoint* points, int count);
 void CanvasDrawRectangle(Canvas& c, int x1, int y1, int x2, int y2);
 void CanvasDrawEllipse(Canvas& c, int x1, int y1, int x2, int y2);
 // Arc on the ellipse inscribed in the box, counter-clockwise on the screen from the ray
