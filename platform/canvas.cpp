@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QtMath>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 #include "platform/gbk.h"
@@ -198,10 +199,19 @@ void CanvasTextSize(const Canvas& c, const std::string& gbkText, int* width, int
 void CanvasDrawImage(Canvas& c, const QImage& source, int x, int y, int mode, int width,
                      int height, int transparentColour) {
     if (c.image.isNull() || source.isNull()) return;
-    QImage img = source.convertToFormat(QImage::Format_ARGB32);
+    // 32-bit pictures (what the readers deliver) are drawn without a copy: a redraw paints
+    // every picture on every mouse move of a drag. Other formats, a new size or a
+    // transparent colour make one.
+    const QImage::Format format = source.format();
+    QImage img = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+                     ? source
+                     : source.convertToFormat(QImage::Format_ARGB32);
     if (width >= 0 && height >= 0 && (width != img.width() || height != img.height()))
         img = img.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    bool opaque = img.format() == QImage::Format_RGB32;
     if (transparentColour >= 0) {
+        img = img.convertToFormat(QImage::Format_ARGB32);
+        opaque = false;
         QRgb key = WinColourToQColor(transparentColour).rgb() & 0xFFFFFF;
         for (int yy = 0; yy < img.height(); ++yy) {
             QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(yy));
@@ -211,11 +221,20 @@ void CanvasDrawImage(Canvas& c, const QImage& source, int x, int y, int mode, in
     }
     // Copy, OR and AND per pixel; transparent source pixels leave the canvas alone.
     QRect target = QRect(x, y, img.width(), img.height()).intersected(c.image.rect());
+    if (target.isEmpty()) return;
+    if (opaque && mode == kCopy) {
+        for (int yy = target.top(); yy <= target.bottom(); ++yy)
+            std::memcpy(c.image.scanLine(yy) + target.left() * 4,
+                        img.constScanLine(yy - y) + (target.left() - x) * 4,
+                        static_cast<size_t>(target.width()) * 4);
+        Touch(c);
+        return;
+    }
     for (int yy = target.top(); yy <= target.bottom(); ++yy) {
         const QRgb* src = reinterpret_cast<const QRgb*>(img.constScanLine(yy - y));
         QRgb* dst = reinterpret_cast<QRgb*>(c.image.scanLine(yy));
         for (int xx = target.left(); xx <= target.right(); ++xx) {
-            QRgb s = src[xx - x];
+            QRgb s = opaque ? (src[xx - x] | 0xFF000000u) : src[xx - x];
             if (qAlpha(s) == 0) continue;
             if (qAlpha(s) < 255 && mode == kCopy) {
                 // Blend soft picture edges over what is there.
@@ -261,17 +280,18 @@ void CanvasCopy(Canvas& dst, int dx, int dy, int width, int height, const Canvas
     }
     QImage copy = (&dst == &src) ? src.image.copy() : QImage();
     const QImage& s = (&dst == &src) ? copy : src.image;
+    // One loop per mode, so that each is a plain loop the compiler vectorises: the AND
+    // copy of the whole wire canvas runs on every redraw.
     for (int yy = to.top(); yy <= to.bottom(); ++yy) {
         const QRgb* sl = reinterpret_cast<const QRgb*>(s.constScanLine(yy - oy));
         QRgb* dl = reinterpret_cast<QRgb*>(dst.image.scanLine(yy));
-        for (int xx = to.left(); xx <= to.right(); ++xx) {
-            QRgb v = sl[xx - ox];
-            if (mode == kCopyOr)
-                dl[xx] = 0xFF000000u | ((dl[xx] | v) & 0xFFFFFFu);
-            else if (mode == kCopyAnd)
-                dl[xx] = 0xFF000000u | ((dl[xx] & v) & 0xFFFFFFu);
-            else
-                dl[xx] = v;
+        const int x0 = to.left(), x1 = to.right();
+        if (mode == kCopyOr) {
+            for (int xx = x0; xx <= x1; ++xx) dl[xx] = 0xFF000000u | (dl[xx] | sl[xx - ox]);
+        } else if (mode == kCopyAnd) {
+            for (int xx = x0; xx <= x1; ++xx) dl[xx] = 0xFF000000u | (dl[xx] & sl[xx - ox]);
+        } else {
+            for (int xx = x0; xx <= x1; ++xx) dl[xx] = sl[xx - ox];
         }
     }
     Touch(dst);

@@ -6,6 +6,7 @@
 #include "app/model.h"
 #include "platform/canvas.h"
 #include "render/meter_geometry.h"
+#include "render/stroke_cache.h"
 
 namespace {
 
@@ -15,12 +16,18 @@ void SetPen(Canvas& c, int width, int r, int g, int b) {
     c.penColour = RgbToWinColour(r, g, b);
 }
 
-void DrawLead(Canvas& c, const std::vector<PixelPoint>& lead) {
-    // Reused between calls: the multimeter is repainted on every redraw and motor tick.
-    static std::vector<QPoint> points;
-    points.clear();
-    for (const PixelPoint& p : lead) points.emplace_back(p.x, p.y);
-    CanvasDrawPolyline(c, points.data(), static_cast<int>(points.size()));
+// The lead's shape depends only on the multimeter's place and the probe tip.
+void DrawLead(Canvas& c, const ComponentRecord& m, bool red) {
+    const int px = red ? m.plusProbeX : m.minusProbeX, py = red ? m.plusProbeY : m.minusProbeY;
+    const List<int16_t>& curve = red ? gRedLeadCurve : gBlackLeadCurve;
+    const int count = red ? gRedLeadPointCount : gBlackLeadPointCount;
+    std::string key = std::string(red ? "red" : "black") + " lead " + std::to_string(count) +
+                      " " + std::to_string(m.left) + " " + std::to_string(m.top) + " " +
+                      std::to_string(px) + " " + std::to_string(py);
+    DrawPolylineCached(c, key, [&](std::vector<QPoint>& points) {
+        for (const PixelPoint& p : LeadPoints(curve, count, m.left, m.top, red, px, py))
+            points.emplace_back(p.x, p.y);
+    });
 }
 
 void DrawProbe(Canvas& c, bool red, int px, int py) {
@@ -65,11 +72,9 @@ void DrawMultimeter() {
     if (n.drawn) CanvasDrawLine(c, n.x1, n.y1, n.x2, n.y2);
 
     SetPen(c, 3, 0, 0, 0);
-    DrawLead(c, LeadPoints(gBlackLeadCurve, gBlackLeadPointCount, L, T, false, m.minusProbeX,
-                           m.minusProbeY));
+    DrawLead(c, m, false);
     DrawProbe(c, false, m.minusProbeX, m.minusProbeY);
     SetPen(c, 3, 255, 0, 0);
-    DrawLead(c, LeadPoints(gRedLeadCurve, gRedLeadPointCount, L, T, true, m.plusProbeX,
-                           m.plusProbeY));
+    DrawLead(c, m, true);
     DrawProbe(c, true, m.plusProbeX, m.plusProbeY);
 }

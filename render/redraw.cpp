@@ -3,8 +3,6 @@
 // result copied onto the visible "显示画板".
 #include "render/redraw.h"
 
-#include <QPoint>
-
 #include "app/model_queries.h"
 #include "app/services.h"
 #include "platform/canvas.h"
@@ -13,6 +11,7 @@
 #include "platform/text.h"
 #include "render/meter_pictures.h"
 #include "render/status_text.h"
+#include "render/stroke_cache.h"
 
 namespace {
 
@@ -24,17 +23,14 @@ int ReadCoordinate(const std::string& path, size_t from, size_t to) {
 }
 
 void DrawWires(Canvas& wires, const List<WireRecord>& list) {
-    // Reused between redraws: a drag redraws on every mouse move.
-    static std::vector<PixelPoint> vertices;
-    static std::vector<QPoint> points;
     for (const WireRecord& w : list) {
         if (w.path.empty()) continue;  // a probe contact
         wires.penColour = w.colour;
-        vertices.clear();
-        ParseWirePath(w.path, &vertices);
-        points.clear();
-        for (const PixelPoint& p : vertices) points.emplace_back(p.x, p.y);
-        CanvasDrawPolyline(wires, points.data(), static_cast<int>(points.size()));
+        DrawPolylineCached(wires, w.path, [&w](std::vector<QPoint>& points) {
+            std::vector<PixelPoint> vertices;
+            ParseWirePath(w.path, &vertices);
+            for (const PixelPoint& p : vertices) points.emplace_back(p.x, p.y);
+        });
     }
 }
 
@@ -173,6 +169,7 @@ void RedrawCanvas(int afterSolve, int) {
     Canvas& display = NamedCanvas("显示画板");
     CanvasCopy(display, 0, 0, CanvasWidth(parts), CanvasHeight(parts), parts, 0, 0, kCopy);
 
+    ForgetUnusedPolylines();
     if (solved) gLastStatus = StatusWithMeterReadings(gLastStatus);
     SetControlText("提示编辑框", gLastStatus);
     RefreshCanvasWidgets();
