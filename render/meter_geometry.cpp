@@ -89,9 +89,9 @@ int MeterFaceSlot(const std::string& kind) {
     return 0;
 }
 
-NeedleLine MeterNeedleLine(const List<int16_t>& table, const std::string& kind, int step,
+NeedleSegment MeterNeedleSegment(const List<int16_t>& table, const std::string& kind, int step,
                            int x, int y) {
-    NeedleLine line;
+    NeedleSegment line;
     if (kind == kKindGalvanometer) step += 30;
     int row = step + 2;
     if (row < 1 || row > 63 || table.Size() < row * 4) return line;
@@ -120,7 +120,7 @@ double MultimeterDeflection(const ComponentRecord& m) {
     return std::isnan(d) ? 0.0 : d;
 }
 
-double MultimeterNeedleAngle(const ComponentRecord& m) {
+double MultimeterAngle(const ComponentRecord& m) {
     double theta = m.voltage + MultimeterDeflection(m);
     if (std::isnan(theta)) return 219.0;
     if (theta - 219.0 < -kTolerance) return 219.0;
@@ -128,8 +128,8 @@ double MultimeterNeedleAngle(const ComponentRecord& m) {
     return theta;
 }
 
-NeedleLine MultimeterNeedleLine(int left, int top, double angleDegrees) {
-    NeedleLine line;
+NeedleSegment MultimeterNeedleSegment(int left, int top, double angleDegrees) {
+    NeedleSegment line;
     const double a = angleDegrees * kPi / 180.0;
     const double px = left + 69, py = top + 85;
     const double t = std::tan(a);

@@ -24,23 +24,23 @@ bool MeterReadingAndRange(const ComponentRecord& meter, double* reading, double*
 
 // Picture slot of a meter face by kind ("单流计" 17 ... "双压表" 21), 0 for another kind.
 int MeterFaceSlot(const std::string& kind);
-struct NeedleLine {
+struct NeedleSegment {
     bool drawn = false;  // false: the step lies outside the table
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 // The needle of DrawMeter in canvas pixels: the galvanometer's step is shifted by 30 and
 // the row step + 2 of the table (four values per row) is offset by (x, y).
-NeedleLine MeterNeedleLine(const List<int16_t>& table, const std::string& kind, int step,
+NeedleSegment MeterNeedleSegment(const List<int16_t>& table, const std::string& kind, int step,
                            int x, int y);
 
 // The multimeter's deflection in degrees by selector position (0 for a position without
 // a reading, for a position outside 1..20 and for a non-finite result).
 double MultimeterDeflection(const ComponentRecord& m);
 // Rest angle plus deflection, held to 219..321 degrees; a non-finite angle rests at 219.
-double MultimeterNeedleAngle(const ComponentRecord& m);
+double MultimeterAngle(const ComponentRecord& m);
 // The visible part of the needle: from where its line crosses 12 pixels above the pivot
 // (L + 69, T + 85) to its tip 65 pixels from the pivot.
-NeedleLine MultimeterNeedleLine(int left, int top, double angleDegrees);
+NeedleSegment MultimeterNeedleSegment(int left, int top, double angleDegrees);
 
 struct PixelPoint {
     int x = 0, y = 0;

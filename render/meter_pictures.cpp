@@ -44,7 +44,7 @@ void DrawMeter(const std::string& kind, int step, int x, int y) {
     int slot = MeterFaceSlot(kind);
     if (slot > 0) CanvasDrawPicture(c, gComponentPictures[slot], x, y, kCopy, 177, 165);
     SetPen(c, 2, 255, 0, 0);
-    NeedleLine n = MeterNeedleLine(gMeterNeedleTable, kind, step, x, y);
+    NeedleSegment n = MeterNeedleSegment(gMeterNeedleTable, kind, step, x, y);
     if (n.drawn) CanvasDrawLine(c, n.x1, n.y1, n.x2, n.y2);
 }
 
@@ -67,7 +67,7 @@ void DrawMultimeter() {
     CanvasDrawPicture(c, gMultimeterZeroKnobPictures[MultimeterZeroKnobItem(m.option)], L + 61,
                       T + 88);
 
-    NeedleLine n = MultimeterNeedleLine(L, T, MultimeterNeedleAngle(m));
+    NeedleSegment n = MultimeterNeedleSegment(L, T, MultimeterAngle(m));
     SetPen(c, 1, 255, 0, 0);
     if (n.drawn) CanvasDrawLine(c, n.x1, n.y1, n.x2, n.y2);
 

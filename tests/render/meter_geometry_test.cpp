@@ -91,7 +91,7 @@ TEST(RenderMeterNeedle, ReadsTheRowOfTheStep) {
         {"单流计", 32, false, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        NeedleLine n = MeterNeedleLine(gMeterNeedleTable, c.kind, c.step, 100, 200);
+        NeedleSegment n = MeterNeedleSegment(gMeterNeedleTable, c.kind, c.step, 100, 200);
         EXPECT_EQ(n.drawn, c.drawn) << c.kind << c.step;
         if (!c.drawn) continue;
         EXPECT_EQ(n.x1, 100 + c.x1);
@@ -101,7 +101,7 @@ TEST(RenderMeterNeedle, ReadsTheRowOfTheStep) {
     }
     // Tables not loaded: no needle instead of a read past the end.
     List<int16_t> empty;
-    EXPECT_FALSE(MeterNeedleLine(empty, "单流表", 10, 0, 0).drawn);
+    EXPECT_FALSE(MeterNeedleSegment(empty, "单流表", 10, 0, 0).drawn);
 }
 
 ComponentRecord Multimeter(int state, double rest = 225.0, double ohmScale = 90.0) {
@@ -146,25 +146,25 @@ TEST(RenderMultimeterNeedle, DeflectsByPositionAndClamps) {
         m.voltageReading = c.volts;
         m.currentReading = c.amps;
         m.measuredResistance = c.ohms;
-        EXPECT_NEAR(MultimeterNeedleAngle(m), c.angle, 1e-9) << "state " << c.state;
+        EXPECT_NEAR(MultimeterAngle(m), c.angle, 1e-9) << "state " << c.state;
     }
 }
 
 TEST(RenderMultimeterNeedle, NonFiniteValuesNeverBecomePixels) {
     ComponentRecord m = Multimeter(14);
     m.voltageReading = kNaN;
-    EXPECT_DOUBLE_EQ(MultimeterNeedleAngle(m), 225.0);
+    EXPECT_DOUBLE_EQ(MultimeterAngle(m), 225.0);
     m.voltage = kNaN;
-    EXPECT_DOUBLE_EQ(MultimeterNeedleAngle(m), 219.0);
+    EXPECT_DOUBLE_EQ(MultimeterAngle(m), 219.0);
     m = Multimeter(2, 225, 0);
     m.measuredResistance = -200000;  // R + M = 0: 0 / 0
-    EXPECT_DOUBLE_EQ(MultimeterNeedleAngle(m), 225.0);
+    EXPECT_DOUBLE_EQ(MultimeterAngle(m), 225.0);
 }
 
 TEST(RenderMultimeterNeedle, LineRunsFromAbovePivotToTip) {
     // Straight up: tip 65 above the pivot (69, 85), start on the line 12 above it. With
     // pi taken as 3.1415926535 the needle leans a hair left, and truncation shows it.
-    NeedleLine up = MultimeterNeedleLine(0, 0, 270);
+    NeedleSegment up = MultimeterNeedleSegment(0, 0, 270);
     ASSERT_TRUE(up.drawn);
     EXPECT_EQ(up.x1, 68);
     EXPECT_EQ(up.y1, 73);
@@ -172,12 +172,12 @@ TEST(RenderMultimeterNeedle, LineRunsFromAbovePivotToTip) {
     EXPECT_EQ(up.y2, 20);
     // 240 degrees: up and to the left; start 12 / tan 60° = 6.93 left of the pivot,
     // tip (-32.5, -56.29) from it, truncated toward zero.
-    NeedleLine left = MultimeterNeedleLine(100, 50, 240);
+    NeedleSegment left = MultimeterNeedleSegment(100, 50, 240);
     EXPECT_EQ(left.x1, 162);
     EXPECT_EQ(left.y1, 123);
     EXPECT_EQ(left.x2, 136);
     EXPECT_EQ(left.y2, 78);
-    NeedleLine right = MultimeterNeedleLine(0, 0, 300);
+    NeedleSegment right = MultimeterNeedleSegment(0, 0, 300);
     EXPECT_EQ(right.x1, 75);
     EXPECT_EQ(right.y1, 73);
     EXPECT_EQ(right.x2, 101);
