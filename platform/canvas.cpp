@@ -67,6 +67,23 @@ QRect BoxRect(int x1, int y1, int x2, int y2) {
 
 void Touch(Canvas& c) { ++c.version; }
 
+void Record(Canvas& c, char kind, int x1, int y1, int x2, int y2, const std::string& text = {}) {
+    if (!c.recorder) return;
+    CanvasRecordedOp op;
+    op.kind = kind;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.penWidth = c.penWidth;
+    op.penColour = c.penColour;
+    op.textColour = c.textColour;
+    op.fontSize = c.fontSize;
+    op.fontName = c.fontName;
+    op.text = text;
+    c.recorder->ops.push_back(std::move(op));
+}
+
 }  // namespace
 
 void CanvasCreate(Canvas& c, int width, int height) {
@@ -107,6 +124,7 @@ void CanvasClearRect(Canvas& c, int x, int y, int width, int height) {
 }
 
 void CanvasDrawLine(Canvas& c, int x1, int y1, int x2, int y2) {
+    Record(c, 'L', x1, y1, x2, y2);
     if (c.image.isNull()) return;
     QPainter p(&c.image);
     Prepare(p, c);
@@ -131,6 +149,7 @@ void CanvasDrawPolyline(Canvas& c, const QPoint* points, int count) {
 }
 
 void CanvasDrawRectangle(Canvas& c, int x1, int y1, int x2, int y2) {
+    Record(c, 'R', x1, y1, x2, y2);
     if (c.image.isNull()) return;
     QPainter p(&c.image);
     Prepare(p, c);
@@ -139,6 +158,7 @@ void CanvasDrawRectangle(Canvas& c, int x1, int y1, int x2, int y2) {
 }
 
 void CanvasDrawEllipse(Canvas& c, int x1, int y1, int x2, int y2) {
+    Record(c, 'E', x1, y1, x2, y2);
     if (c.image.isNull()) return;
     QPainter p(&c.image);
     Prepare(p, c);
@@ -147,6 +167,7 @@ void CanvasDrawEllipse(Canvas& c, int x1, int y1, int x2, int y2) {
 }
 
 void CanvasDrawArc(Canvas& c, int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye) {
+    Record(c, 'A', x1, y1, x2, y2);
     if (c.image.isNull()) return;
     QRect r = BoxRect(x1, y1, x2, y2);
     double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
@@ -173,6 +194,7 @@ int CanvasGetPixel(const Canvas& c, int x, int y) {
 }
 
 void CanvasWriteText(Canvas& c, int x, int y, const std::string& gbkText) {
+    Record(c, 'T', x, y, x, y, gbkText);
     if (c.image.isNull()) return;
     QPainter p(&c.image);
     p.setRenderHint(QPainter::TextAntialiasing, true);

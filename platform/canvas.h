@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPoint>
 #include <string>
+#include <vector>
 
 // Copy modes
 inline constexpr int kCopy = 1;
@@ -35,6 +36,25 @@ QColor WinColourToQColor(int winColour);
 int QColorToWinColour(const QColor& colour);
 inline int RgbToWinColour(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
+// One drawing operation as a canvas received it, with the settings it was drawn with.
+// Kinds: 'L' line, 'R' rectangle, 'E' ellipse, 'A' arc, 'T' text (x1, y1 its corner).
+struct CanvasRecordedOp {
+    char kind = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int penWidth = 0;
+    int penColour = 0;
+    int textColour = 0;
+    int fontSize = 0;
+    std::string fontName;
+    std::string text;
+};
+
+// Optional log of what is drawn on a canvas, for checks that need the strokes rather than
+// the pixels. Costs nothing while no recorder is attached.
+struct CanvasRecorder {
+    std::vector<CanvasRecordedOp> ops;
+};
+
 struct Canvas {
     QImage image;                 // RGB32
     QImage background;            // when set, clearing restores it
@@ -51,6 +71,7 @@ struct Canvas {
     bool textTransparent = true;  // text drawn without a background box
     bool antialias = false;
     long long version = 0;        // raised by every change, so a widget knows to repaint
+    CanvasRecorder* recorder = nullptr;  // when set, every drawing call is logged here
 };
 
 void CanvasCreate(Canvas& c, int width, int height);

@@ -1,0 +1,242 @@
+// The glyph table: every composition glyph in the order a composition is searched for
+// them, with its layout. A glyph whose layout is not built yet draws nothing.
+#include "schematic/drawing/layouts.h"
+
+#include "platform/text.h"
+
+namespace {
+
+constexpr GlyphLayout kGlyphLayouts[] = {
+    // One-rheostat layouts with neighbours on the rheostat's terminals
+    {"α", nullptr, false},
+    {"ε", nullptr, false},
+    {"γ", nullptr, false},
+    {"ζ", nullptr, false},
+    {"β", nullptr, false},
+    // One-rheostat layouts with two elements at the slider
+    {"☆", nullptr, false},
+    {"△", nullptr, false},
+    {"◇", nullptr, false},
+    {"★", nullptr, false},
+    {"▲", nullptr, false},
+    {"◆", nullptr, false},
+    // One-rheostat layouts with two elements at a coil end
+    {"≮", nullptr, false},
+    {"∪", nullptr, false},
+    {"∝", nullptr, false},
+    {"≌", nullptr, false},
+    // One-rheostat layouts with two elements beyond a coil end's neighbour
+    {"≯", nullptr, false},
+    {"∩", nullptr, false},
+    {"∞", nullptr, false},
+    {"∽", nullptr, false},
+    // Rheostat pair layouts with coil-end terminals
+    {"θ", nullptr, false},
+    {"μ", nullptr, false},
+    {"ν", nullptr, false},
+    {"σ", nullptr, false},
+    {"ι", nullptr, false},
+    {"ξ", nullptr, false},
+    {"τ", nullptr, false},
+    // Rheostat pair layouts entered at a slider
+    {"η", nullptr, false},
+    {"λ", nullptr, false},
+    {"ρ", nullptr, false},
+    {"κ", nullptr, false},
+    {"π", nullptr, false},
+    {"ο", nullptr, false},
+    {"υ", nullptr, false},
+    // Rheostat pair layouts in two rows
+    {"а", nullptr, false},
+    {"б", nullptr, false},
+    {"в", nullptr, false},
+    {"г", nullptr, false},
+    {"д", nullptr, false},
+    {"е", nullptr, false},
+    // Rheostat pair layouts in a staircase
+    {"ё", nullptr, false},
+    {"ж", nullptr, false},
+    {"з", nullptr, false},
+    {"и", nullptr, false},
+    {"й", nullptr, false},
+    {"к", nullptr, false},
+    {"л", nullptr, false},
+    // Rheostat pair layouts with a top wire
+    {"м", nullptr, false},
+    {"н", nullptr, false},
+    {"о", nullptr, false},
+    // Rheostat pair layouts in three rows
+    {"п", nullptr, false},
+    // Rheostat pair layouts with a top wire
+    {"р", nullptr, false},
+    {"с", nullptr, false},
+    // Rheostat pair layouts in three rows
+    {"т", nullptr, false},
+    // Rheostat pair layouts with a top wire
+    {"у", nullptr, false},
+    // Rheostat pair layouts in three rows
+    {"ф", nullptr, false},
+    // Rheostat pair layouts with a top wire
+    {"х", nullptr, false},
+    // Rheostat pair layouts in three rows
+    {"ц", nullptr, false},
+    {"ч", nullptr, false},
+    // Rheostat pair layouts with A's slider on B's coil
+    {"ш", nullptr, false},
+    {"щ", nullptr, false},
+    {"ъ", nullptr, false},
+    {"ы", nullptr, false},
+    // Rheostat pair layouts with a slider link and up to one further neighbour
+    {"ь", nullptr, false},
+    {"э", nullptr, false},
+    {"ю", nullptr, false},
+    {"я", nullptr, false},
+    {"ㄅ", nullptr, false},
+    // Rheostat pair layouts with a slider link and two further neighbours
+    {"ㄉ", nullptr, false},
+    {"ˇ", nullptr, false},
+    {"ˋ", nullptr, false},
+    {"ㄓ", nullptr, false},
+    {"ˊ", nullptr, false},
+    {"˙", nullptr, false},
+    // Rheostat pair layouts with a slider link and three or four further neighbours
+    {"ㄚ", nullptr, false},
+    {"ㄞ", nullptr, false},
+    {"ㄢ", nullptr, false},
+    {"ㄦ", nullptr, false},
+    {"ㄆ", nullptr, false},
+    // Rheostat pair layouts with the coils in series in one row
+    {"ㄊ", nullptr, false},
+    {"ㄍ", nullptr, false},
+    // Rheostat pair layouts with the coils in series and the sliders at the far terminals
+    {"ㄐ", nullptr, false},
+    {"ㄔ", nullptr, false},
+    {"ㄗ", nullptr, false},
+    {"ㄧ", nullptr, false},
+    {"ㄛ", nullptr, false},
+    {"ㄣ", nullptr, false},
+    {"ㄇ", nullptr, false},
+    {"ㄋ", nullptr, false},
+    {"ㄑ", nullptr, false},
+    {"ㄕ", nullptr, false},
+    {"ㄘ", nullptr, false},
+    {"ㄨ", nullptr, false},
+    {"ㄜ", nullptr, false},
+    {"ㄠ", nullptr, false},
+    {"ㄤ", nullptr, false},
+    {"ㄈ", nullptr, false},
+    {"ㄌ", nullptr, false},
+    {"ㄏ", nullptr, false},
+    // Rheostat pair layouts with directly joined coil ends, one or two elements
+    {"ㄒ", nullptr, false},
+    {"ㄖ", nullptr, false},
+    {"ㄙ", nullptr, false},
+    // Rheostat pair layouts with directly joined coil ends, two to four elements
+    {"ㄩ", nullptr, false},
+    {"ㄝ", nullptr, false},
+    {"ㄡ", nullptr, false},
+    {"ㄥ", nullptr, false},
+    {"φ", nullptr, false},
+    {"ψ", nullptr, false},
+    // Rheostat pair layouts with linked coil ends, up to one element per side
+    {"ω", nullptr, false},
+    {"└", nullptr, false},
+    {"┌", nullptr, false},
+    {"┕", nullptr, false},
+    {"┍", nullptr, false},
+    // Rheostat pair layouts with linked coil ends, two elements on a side
+    {"┖", nullptr, false},
+    {"┎", nullptr, false},
+    {"┗", nullptr, false},
+    {"┏", nullptr, false},
+    {"┘", nullptr, false},
+    // Rheostat pair layouts with the sliders as terminals
+    {"┐", nullptr, false},
+    {"┙", nullptr, false},
+    {"┑", nullptr, false},
+    // Rheostat pair layouts with the sliders as terminals and elements at B's coil ends
+    {"┛", nullptr, false},
+    {"┓", nullptr, false},
+    // Rheostat pair layouts from A's slider to B's coil end
+    {"┤", nullptr, false},
+    {"├", nullptr, false},
+    {"┥", nullptr, false},
+    {"┝", nullptr, false},
+    {"┦", nullptr, false},
+    {"┞", nullptr, false},
+    {"┧", nullptr, false},
+    {"┟", nullptr, false},
+    {"┨", nullptr, false},
+    {"┠", nullptr, false},
+    {"┩", nullptr, false},
+    {"┡", nullptr, false},
+    {"┪", nullptr, false},
+    {"┢", nullptr, false},
+    {"┫", nullptr, false},
+    {"┣", nullptr, false},
+    // Rheostat pair layouts with joined sliders
+    {"┴", nullptr, false},
+    {"┬", nullptr, false},
+    {"┵", nullptr, false},
+    {"┭", nullptr, false},
+    {"┶", nullptr, false},
+    {"┮", nullptr, false},
+    {"┷", nullptr, false},
+    {"┯", nullptr, false},
+    {"┸", nullptr, false},
+    {"┰", nullptr, false},
+    // Rheostat pair layouts with crossed joins
+    {"┹", nullptr, false},
+    {"┱", nullptr, false},
+    {"┺", nullptr, false},
+    {"┲", nullptr, false},
+    {"┻", nullptr, false},
+    {"┳", nullptr, false},
+    {"╄", nullptr, false},
+    {"┼", nullptr, false},
+    {"╅", nullptr, false},
+    {"┽", nullptr, false},
+    // Section-bridging layouts
+    {"┾", nullptr, true},
+    {"╆", nullptr, true},
+    {"┿", nullptr, true},
+    // Three-row section-bridging layouts
+    {"╁", nullptr, true},
+    {"╉", nullptr, true},
+    // Section-bridging layouts
+    {"╀", nullptr, true},
+    // Three-row section-bridging layouts
+    {"╂", nullptr, true},
+    // Three-terminal pair layout
+    {"〓", nullptr, true},
+    // Tandem-rheostat layouts
+    {"≡", nullptr, true},
+    {"\\", nullptr, false},
+    {"/", nullptr, false},
+    {"∴", nullptr, false},
+    {"∵", nullptr, false},
+    // Layouts of elements dangling at a rheostat
+    {"$", nullptr, false},
+    {"!", nullptr, false},
+    {"^", nullptr, false},
+    {"~", nullptr, false},
+    // Series, parallel, bridge, shorted, dangling-group and source-row layouts
+    {"-", LayoutSeries, false},
+    {"|", LayoutParallel, false},
+    {"#", LayoutBridge, false},
+    {"@", LayoutShorted, false},
+    {"&", LayoutDanglingGroup, false},
+    {"*", LayoutSourceRow, false},
+};
+
+}  // namespace
+
+const GlyphLayout* GlyphLayouts() { return kGlyphLayouts; }
+
+int GlyphLayoutCount() { return static_cast<int>(std::size(kGlyphLayouts)); }
+
+const GlyphLayout* ChooseLayout(const std::string& composition) {
+    for (const GlyphLayout& row : kGlyphLayouts)
+        if (FindText(composition, row.glyph) > 0) return &row;
+    return nullptr;
+}
