@@ -1,0 +1,394 @@
+#include "layout_check.h"
+
+#include <QImage>
+#include <cmath>
+#include <map>
+#include <numeric>
+
+#include "platform/gbk.h"
+#include "platform/text.h"
+
+namespace {
+
+Canvas& Schematic() { return NamedCanvas("电路图画板"); }
+
+std::string Other(const std::string& terminal) {
+    const std::string stem = LeftText(terminal, TextLength(terminal) - 2);
+    if (EndsWith(terminal, "∧")) return stem + "∨";
+    if (EndsWith(terminal, "∨")) return stem + "∧";
+    return std::string();
+}
+
+struct UnionFind {
+    std::vector<int> parent;
+    int Add() {
+        parent.push_back(static_cast<int>(parent.size()));
+        return static_cast<int>(parent.size()) - 1;
+    }
+    int Find(int a) {
+        while (parent[a] != a) a = parent[a] = parent[parent[a]];
+        return a;
+    }
+    void Join(int a, int b) { parent[Find(a)] = Find(b); }
+};
+
+struct Segment {
+    long x1, y1, x2, y2;
+};
+
+bool OnSegment(long px, long py, const Segment& s) {
+    const long cross = (s.x2 - s.x1) * (py - s.y1) - (s.y2 - s.y1) * (px - s.x1);
+    return cross == 0 && px >= std::min(s.x1, s.x2) && px <= std::max(s.x1, s.x2) &&
+           py >= std::min(s.y1, s.y2) && py <= std::max(s.y1, s.y2);
+}
+
+// Two wires are joined where one ends on the other, or where they meet within a pixel of
+// an end (a lead that overshoots a bus by its closing pixel). Wires that cross with room
+// to spare on both sides are not joined unless a junction dot marks the crossing.
+bool Touch(const Segment& a, const Segment& b) {
+    if (OnSegment(a.x1, a.y1, b) || OnSegment(a.x2, a.y2, b) || OnSegment(b.x1, b.y1, a) ||
+        OnSegment(b.x2, b.y2, a))
+        return true;
+    const Segment* h = a.y1 == a.y2 ? &a : b.y1 == b.y2 ? &b : nullptr;
+    const Segment* v = a.x1 == a.x2 ? &a : b.x1 == b.x2 ? &b : nullptr;
+    if (!h || !v || h == v) return false;
+    const long x = v->x1, y = h->y1;
+    const long left = std::min(h->x1, h->x2), right = std::max(h->x1, h->x2);
+    const long top = std::min(v->y1, v->y2), bottom = std::max(v->y1, v->y2);
+    if (x < left || x > right || y < top || y > bottom) return false;
+    const bool crossing = std::min(x - left, right - x) > 1 && std::min(y - top, bottom - y) > 1;
+    return !crossing;
+}
+
+bool IsDot(const CanvasRecordedOp& op) {
+    return op.kind == 'L' && op.penWidth == 5 && op.x1 == op.x2 && op.y1 == op.y2;
+}
+
+Nets Group(UnionFind& uf, const std::vector<std::pair<std::string, int>>& labels) {
+    std::map<int, Net> byRoot;
+    for (const auto& [label, node] : labels) byRoot[uf.Find(node)].insert(label);
+    Nets nets;
+    for (auto& [root, net] : byRoot) nets.insert(net);
+    return nets;
+}
+
+// Builds the expected circuit by the meaning of each glyph, not by its layout.
+struct Expectation {
+    const PseudoList& pseudo;
+    UnionFind uf;
+    std::vector<std::pair<std::string, int>> labels;
+    int depth = 0;
+
+    const PseudoElement* Record(const std::string& name) {
+        for (const PseudoElement& p : pseudo)
+            if (p.name == name) return &p;
+        return nullptr;
+    }
+
+    // `terminal` lies on node a, the element's other terminal on node b.
+    void Walk(const std::string& terminal, int a, int b) {
+        const std::string name = LeftText(terminal, TextLength(terminal) - 2);
+        const PseudoElement* record = Record(name);
+        if (!record || ++depth > 64) {
+            labels.emplace_back(terminal, a);
+            if (!Other(terminal).empty()) labels.emplace_back(Other(terminal), b);
+            return;
+        }
+        if (EndsWith(terminal, "∨")) std::swap(a, b);  // a: the "∧" node from here on
+        const std::string& c = record->composition;
+        if (FindText(c, "-") > 0) {
+            const auto parts = SplitText(c, "-");
+            int node = a;
+            for (size_t k = 0; k < parts.size(); ++k) {
+                const int next = k + 1 == parts.size() ? b : uf.Add();
+                Walk(parts[k], node, next);
+                node = next;
+            }
+        } else if (FindText(c, "|") > 0) {
+            for (const std::string& p : SplitText(c, "|")) Walk(p, a, b);
+        } else if (FindText(c, "#") > 0) {
+            const auto p = SplitText(c, "#");
+            const int nc = uf.Add(), nd = uf.Add();
+            Walk(p[0], a, nc);
+            Walk(p[1], nc, b);
+            Walk(p[2], nc, nd);
+            Walk(p[3], a, nd);
+            Walk(p[4], nd, b);
+        } else if (FindText(c, "@") > 0) {
+            uf.Join(a, b);
+            Walk(LeftText(c, TextLength(c) - 1), a, a);
+        } else if (FindText(c, "&") > 0) {
+            for (const std::string& p : SplitText(c, "&")) Walk(p, a, uf.Add());
+        } else if (FindText(c, "*") > 0) {
+            std::vector<std::string> row;
+            const std::string before = LeftText(c, FindText(c, "*") - 1);
+            const std::string after = MidText(c, FindTextReverse(c, "*") + 1);
+            if (!before.empty()) row.push_back(before);
+            row.push_back("电源1∧");
+            if (!after.empty()) row.push_back(after);
+            int node = a;
+            for (size_t k = 0; k < row.size(); ++k) {
+                const int next = k + 1 == row.size() ? b : uf.Add();
+                Walk(row[k], node, next);
+                node = next;
+            }
+        }
+        --depth;
+    }
+};
+
+struct Item {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string text;
+    double w = 0, h = 0;
+    int flipped = 0;
+    std::string side;
+};
+
+std::string Describe(const Item& i) {
+    return i.text + " (" + std::to_string(i.x1) + ", " + std::to_string(i.y1) + ", " +
+           std::to_string(i.x2) + ", " + std::to_string(i.y2) + ")";
+}
+
+// Truncating before and after the reflection can each lose most of a pixel.
+bool Near(double a, double b) { return std::fabs(a - b) < 2.0; }
+
+bool SameItem(const Item& a, const Item& b, bool segment) {
+    if (a.text != b.text || a.flipped != b.flipped || a.side != b.side) return false;
+    if (!Near(a.w, b.w) || !Near(a.h, b.h)) return false;
+    const bool direct = Near(a.x1, b.x1) && Near(a.y1, b.y1) && Near(a.x2, b.x2) && Near(a.y2, b.y2);
+    const bool swapped = segment && Near(a.x1, b.x2) && Near(a.y1, b.y2) && Near(a.x2, b.x1) &&
+                         Near(a.y2, b.y1);
+    return direct || swapped;
+}
+
+std::vector<Item> Items(const RecordingSchematic& rec) {
+    std::vector<Item> items;
+    for (const CanvasRecordedOp& op : rec.LayoutOps())
+        if (op.kind == 'L') {
+            Item i;
+            i.x1 = op.x1;
+            i.y1 = op.y1;
+            i.x2 = op.x2;
+            i.y2 = op.y2;
+            i.text = IsDot(op) ? "dot" : "wire";
+            items.push_back(i);
+        }
+    for (const DrawnElement& e : rec.RealElements()) {
+        Item i;
+        i.x1 = i.x2 = e.x;
+        i.y1 = i.y2 = e.y;
+        i.text = e.terminal;
+        i.w = e.width;
+        i.h = e.height;
+        i.flipped = e.flipped;
+        i.side = e.sideTag;
+        items.push_back(i);
+    }
+    return items;
+}
+
+}  // namespace
+
+RecordingSchematic::RecordingSchematic(int width, int height) {
+    Canvas& c = Schematic();
+    c = Canvas();
+    c.backColour = 0xFFFFFF;
+    c.brushSolid = true;
+    c.brushColour = 0xFFFFFF;
+    c.textTransparent = true;
+    c.fontName = "Arial";
+    c.penWidth = 0;
+    c.penColour = 0;
+    CanvasCreate(c, width, height);
+    c.recorder = &recorder;
+    gDrawnElementLog = &elements;
+}
+
+RecordingSchematic::~RecordingSchematic() {
+    if (Schematic().recorder == &recorder) Schematic().recorder = nullptr;
+    if (gDrawnElementLog == &elements) gDrawnElementLog = nullptr;
+}
+
+void RecordingSchematic::Reset() {
+    recorder.ops.clear();
+    elements.clear();
+    CanvasClear(Schematic());
+}
+
+void RecordingSchematic::Draw(const std::string& terminal, PseudoList& pseudo, int x, int y,
+                              float width, float height, int markerMode, int flipped,
+                              const std::string& sideTag) {
+    List<std::string> attach;
+    Draw(terminal, pseudo, attach, x, y, width, height, markerMode, flipped, sideTag);
+}
+
+void RecordingSchematic::Draw(const std::string& terminal, PseudoList& pseudo,
+                              List<std::string>& attachNodes, int x, int y, float width,
+                              float height, int markerMode, int flipped,
+                              const std::string& sideTag) {
+    std::string t = terminal, side = sideTag;
+    // Several recordings may be alive at once; the one that draws records.
+    Schematic().recorder = &recorder;
+    gDrawnElementLog = &elements;
+    DrawSchematicElement(t, attachNodes, 1, pseudo, x, y, width, height, markerMode, 1,
+                         flipped, 1, side, 0);
+}
+
+std::vector<CanvasRecordedOp> RecordingSchematic::LayoutOps() const {
+    std::vector<char> inLeaf(recorder.ops.size(), 0);
+    for (const DrawnElement& e : elements)
+        if (e.real)
+            for (size_t i = e.opBegin; i < e.opEnd && i < inLeaf.size(); ++i) inLeaf[i] = 1;
+    std::vector<CanvasRecordedOp> ops;
+    for (size_t i = 0; i < recorder.ops.size(); ++i)
+        if (!inLeaf[i]) ops.push_back(recorder.ops[i]);
+    return ops;
+}
+
+std::vector<DrawnElement> RecordingSchematic::RealElements() const {
+    std::vector<DrawnElement> out;
+    for (const DrawnElement& e : elements)
+        if (e.real) out.push_back(e);
+    return out;
+}
+
+bool RecordingSchematic::SavePng(const std::string& path) const {
+    return Schematic().image.save(QString::fromStdString(path), "PNG");
+}
+
+Nets DrawnNets(const RecordingSchematic& rec, int x, int y, float width, float height,
+               const std::string& leftLabel, const std::string& rightLabel) {
+    UnionFind uf;
+    std::vector<Segment> segments;
+    std::vector<int> nodes;
+    std::vector<std::pair<std::string, int>> labels;
+    auto addSegment = [&](const CanvasRecordedOp& op) {
+        segments.push_back({op.x1, op.y1, op.x2, op.y2});
+        nodes.push_back(uf.Add());
+        return nodes.back();
+    };
+    std::vector<std::pair<long, long>> dots;
+    for (const CanvasRecordedOp& op : rec.LayoutOps()) {
+        if (op.kind != 'L') continue;
+        if (IsDot(op))
+            dots.emplace_back(op.x1, op.y1);
+        else
+            addSegment(op);
+    }
+    // The leads of each real component carry its terminals.
+    for (const DrawnElement& e : rec.RealElements()) {
+        std::vector<const CanvasRecordedOp*> leads;
+        for (size_t i = e.opBegin; i < e.opEnd && leads.size() < 3; ++i)
+            if (rec.recorder.ops[i].kind == 'L') leads.push_back(&rec.recorder.ops[i]);
+        if (leads.size() < 2) continue;
+        const std::string name = LeftText(e.terminal, TextLength(e.terminal) - 2);
+        std::string left = e.terminal, right = Other(e.terminal);
+        if (e.threeTerminal) {
+            left = name + (e.sideTag == "右" ? "●" : "○");
+            right = name + (e.sideTag == "右" ? "○" : "●");
+            if (leads.size() == 3 && (e.flipped == 0 || e.flipped == 1))
+                labels.emplace_back(name + "◎", addSegment(*leads[2]));
+        }
+        labels.emplace_back(left, addSegment(*leads[0]));
+        if (!right.empty()) labels.emplace_back(right, addSegment(*leads[1]));
+    }
+    for (size_t i = 0; i < segments.size(); ++i)
+        for (size_t j = i + 1; j < segments.size(); ++j)
+            if (Touch(segments[i], segments[j])) uf.Join(nodes[i], nodes[j]);
+    auto joinAt = [&](long px, long py, int node) {
+        for (size_t i = 0; i < segments.size(); ++i)
+            if (OnSegment(px, py, segments[i])) uf.Join(nodes[i], node);
+    };
+    for (const auto& [dx, dy] : dots) joinAt(dx, dy, uf.Add());
+    const long m = TruncateToInt(y + height / 2.0);
+    if (!leftLabel.empty()) {
+        labels.emplace_back(leftLabel, uf.Add());
+        joinAt(x, m, labels.back().second);
+    }
+    if (!rightLabel.empty()) {
+        labels.emplace_back(rightLabel, uf.Add());
+        joinAt(TruncateToInt(x + static_cast<double>(width)), m, labels.back().second);
+    }
+    return Group(uf, labels);
+}
+
+std::string NetsText(const Nets& nets) {
+    std::string out;
+    for (const Net& net : nets) {
+        out += "{";
+        for (const std::string& t : net) out += " " + ToQString(t).toStdString();
+        out += " } ";
+    }
+    return out;
+}
+
+Nets ExpectedNets(const std::string& terminal, const PseudoList& pseudo,
+                  const std::string& leftLabel, const std::string& rightLabel) {
+    Expectation e{pseudo, {}, {}};
+    const int a = e.uf.Add(), b = e.uf.Add();
+    if (!leftLabel.empty()) e.labels.emplace_back(leftLabel, a);
+    if (!rightLabel.empty()) e.labels.emplace_back(rightLabel, b);
+    e.Walk(terminal, a, b);
+    return Group(e.uf, e.labels);
+}
+
+std::string MirrorDifference(const RecordingSchematic& original,
+                             const RecordingSchematic& mirrored, int x, int y, float width,
+                             float height, bool vertical) {
+    std::vector<Item> expected = Items(original);
+    for (Item& i : expected) {
+        const bool element = i.text != "wire" && i.text != "dot";
+        if (!vertical) {
+            i.x1 = 2.0 * x + width - i.x1 - i.w;
+            i.x2 = 2.0 * x + width - i.x2 - i.w;
+        } else {
+            i.y1 = 2.0 * y + height - i.y1 - i.h;
+            i.y2 = 2.0 * y + height - i.y2 - i.h;
+        }
+        if (!element) continue;
+        const bool twoTerminal = EndsWith(i.text, "∧") || EndsWith(i.text, "∨");
+        if (!vertical) {
+            if (twoTerminal)
+                i.text = Other(i.text);
+            else
+                i.side = i.side == "左" ? "右" : i.side == "右" ? "左" : "";
+        } else if (!twoTerminal) {
+            i.flipped = i.flipped == 0 ? 1 : 0;
+        }
+    }
+    std::vector<Item> actual = Items(mirrored);
+    std::vector<char> used(actual.size(), 0);
+    for (const Item& want : expected) {
+        const bool segment = want.text == "wire";
+        bool found = false;
+        for (size_t k = 0; k < actual.size() && !found; ++k)
+            if (!used[k] && SameItem(want, actual[k], segment)) used[k] = found = true;
+        if (!found) return "missing " + Describe(want);
+    }
+    for (size_t k = 0; k < actual.size(); ++k)
+        if (!used[k]) return "extra " + Describe(actual[k]);
+    return std::string();
+}
+
+PseudoList PseudoWithSource() {
+    PseudoList pseudo("pseudoElements");
+    PseudoElement source;
+    source.name = "拟电源1";
+    source.width = 1;
+    source.height = 1;
+    pseudo.Append(source);
+    return pseudo;
+}
+
+std::string AddPseudo(PseudoList& pseudo, const std::string& composition, float width,
+                      float height, const std::string& tag) {
+    PseudoElement e;
+    e.name = "拟组件" + std::to_string(pseudo.Size() + 1);
+    e.composition = composition;
+    e.width = width;
+    e.height = height;
+    e.tag = tag;
+    pseudo.Append(e);
+    return e.name;
+}
