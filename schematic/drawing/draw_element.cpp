@@ -161,6 +161,9 @@ void DrawElement(SchematicDrawState& state, const std::string& terminal, int x, 
                  const std::string& sideTag) {
     const std::string name = LeftText(terminal, TextLength(terminal) - 2);
     const int record = FindRecord(*state.pseudo, name);
+    // A state set up by hand may predate records appended since.
+    if (state.onPath.size() <= static_cast<size_t>(record))
+        state.onPath.resize(static_cast<size_t>(record) + 1, 0);
 
     DrawnElement* logged = nullptr;
     size_t logIndex = 0;
