@@ -67,14 +67,16 @@ std::string SerializeExperimentText() {
 namespace {
 
 // How a double field of a kind is checked. A value the program can never have written
-// (zero where a typed value must be positive, a non-ideal meter without resistance) makes
-// the record unusable; a value merely beyond a knob's travel is brought back.
+// (zero or less where a typed value must be positive, a non-ideal meter without
+// resistance) makes the record unusable; a value merely beyond a knob's travel is brought
+// back. "Positive" is tested against 0, not the tolerance: a rated power makes a motor's
+// resistance V*V/P, which may be tiny, and a saved value is rounded to 13 digits.
 enum class Rule : uint8_t {
     Free,             // not used by the kind: any finite value is kept
-    Positive,         // must exceed 1e-7, else the record is skipped
+    Positive,         // must exceed 0, else the record is skipped
     NonNegative,      // a negative value becomes 0
     Range,            // brought into [low, high]
-    MeterResistance,  // ideal ("理想" name): 0; otherwise must exceed 1e-7
+    MeterResistance,  // ideal ("理想" name): 0; otherwise must exceed 0
 };
 
 struct ValueCheck {
@@ -195,7 +197,7 @@ struct Reader {
             case Rule::Free:
                 return true;
             case Rule::Positive:
-                return *value > kTolerance;
+                return *value > 0.0;
             case Rule::NonNegative:
                 if (*value < 0.0) {
                     *value = 0.0;
@@ -217,7 +219,7 @@ struct Reader {
                     }
                     return true;
                 }
-                return *value > kTolerance;
+                return *value > 0.0;
         }
         return false;
     }

@@ -7,6 +7,11 @@
 
 #include "platform/cipher.h"
 
+// The built-in password, the default of its setting (files/file_commands.h). Every build
+// must keep it, or earlier files become unreadable. Seven full-width symbols that do not
+// fold to a weak or semi-weak DES key.
+inline constexpr const char* kDefaultExperimentPassword = "★◇▲※〓§☆";
+
 // Eight zero bytes; password byte i is XORed into key byte i mod 8.
 DesKey FoldPasswordKey(const std::string& password);
 

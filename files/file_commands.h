@@ -5,10 +5,10 @@
 #include <QString>
 #include <string>
 
-// The password of experiment files. Built in as the default of a setting, so that a
-// deployment can change it; every build must keep the default, or earlier files become
-// unreadable. Seven full-width symbols that do not fold to a weak or semi-weak DES key.
-inline constexpr const char* kDefaultExperimentPassword = "★◇▲※〓§☆";
+#include "files/experiment_wrapper.h"
+
+// The password of experiment files is the default of a setting, so that a deployment can
+// change it (kDefaultExperimentPassword, files/experiment_wrapper.h).
 inline constexpr const char* kExperimentSettingsPath = "Software\\Orvandel\\tobrenvix";
 inline constexpr const char* kExperimentPasswordSetting = "ExperimentFileKey";
 // The setting's value, or the default when it is missing or empty.

@@ -243,6 +243,7 @@ TEST(FilesText, ChecksEveryValueRead) {
         {"negative internal resistance", Record(With(Fields("电源1", "电源"), 8, "-1")), 1, 0, 0, 0, 1},
         {"ideal meter with resistance", Record(With(Fields("理想电压表1", "单压表"), 8, "5")), 1, 0, 0, 0, 1},
         {"meter without resistance", Record(Fields("电流表1", "单流表")), 0, 0, 0, 1, 0},
+        {"tiny motor resistance", Record(With(Fields("电动机1", "电动机"), 8, "1e-014")), 1, 0, 0, 0, 0},
         {"meter with resistance", Record(With(Fields("电流表1", "单流表"), 8, "0.5")), 1, 0, 0, 0, 0},
         {"meter without range", Record(With(Fields("理想电流计1", "单流计"), 9, "0")), 0, 0, 0, 1, 0},
         {"record without glyph", lamp + "junk‖", 1, 0, 0, 1, 0},

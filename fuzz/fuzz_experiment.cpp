@@ -1,0 +1,56 @@
+// libFuzzer target for what an experiment file goes through before it reaches the model:
+// unwrapping under the built-in password, then reading and checking the text. Random bytes
+// rarely pass the unwrapping, so the bytes are also read as a text directly.
+//
+// Besides crashes and sanitizer reports it checks that whatever the reader keeps is
+// written and read back unchanged, with nothing skipped or adjusted the second time: the
+// reader only lets through what this program itself could have written.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "files/experiment_text.h"
+#include "files/experiment_wrapper.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "fuzz_experiment: %s\n", what);
+    std::abort();
+}
+
+void CheckText(const std::string& text) {
+    ExperimentContents read = ReadExperimentText(text);
+    std::string written = SerializeExperimentText(read.components, read.wires, read.looseWires);
+    ExperimentContents again = ReadExperimentText(written);
+    if (again.skippedRecords != 0 || again.adjustedValues != 0 || again.legacyFile != 0)
+        Fail("a kept record does not read back cleanly");
+    if (again.components.Size() != read.components.Size() || again.wires.Size() != read.wires.Size() ||
+        again.looseWires.Size() != read.looseWires.Size())
+        Fail("a kept record was lost when read back");
+    if (SerializeExperimentText(again.components, again.wires, again.looseWires) != written)
+        Fail("writing what was read back gives another text");
+    if (!written.empty() && DecryptBytes(EncryptBytes(written, kDefaultExperimentPassword),
+                                         kDefaultExperimentPassword) != written)
+        Fail("the wrapper does not give the text back");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The sources were recoded to GBK for clang, which cannot recode literals itself.
+    if (std::string(kKindSource) != "\xB5\xE7\xD4\xB4") Fail("texts are not GBK in this build");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::string unwrapped = DecryptBytes(bytes, kDefaultExperimentPassword);
+    if (!unwrapped.empty()) {
+        if (unwrapped.size() > size - 4 || size - 4 - unwrapped.size() > 7) Fail("unwrapped length out of bounds");
+        CheckText(unwrapped.substr(0, unwrapped.find('\0')));
+    }
+    CheckText(bytes.substr(0, bytes.find('\0')));
+    return 0;
+}
