@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/text.h"
@@ -160,6 +161,8 @@ int NameSerial(const std::string& name, const KindInfo& kind) {
 struct Reader {
     ExperimentContents* out;
     std::unordered_map<std::string, const KindInfo*> kindOfName;
+    // Names without "理想": making a meter ideal or not must never meet another's name.
+    std::unordered_set<std::string> displayNames;
 
     bool ReadNumber(const std::string& field, double* value) {
         double v = TextToNumber(field);
@@ -228,7 +231,7 @@ struct Reader {
     void Component(const std::vector<std::string>& f) {
         const KindInfo* kind = FindKindRow(f[1]);
         const KindLimits* limits = FindLimits(f[1]);
-        if (!kind || !limits || NameSerial(f[0], *kind) == 0 || kindOfName.count(f[0])) {
+        if (!kind || !limits || NameSerial(f[0], *kind) == 0 || displayNames.count(DisplayName(f[0]))) {
             ++out->skippedRecords;
             return;
         }
@@ -261,6 +264,7 @@ struct Reader {
                 ClampInt(p, -kCoordinateLimit, kCoordinateLimit);
         }
         kindOfName.emplace(c.name, kind);
+        displayNames.insert(DisplayName(c.name));
         out->components.Append(std::move(c));
     }
 
@@ -347,7 +351,7 @@ struct Reader {
 
 ExperimentContents ReadExperimentText(const std::string& text) {
     ExperimentContents contents;
-    Reader reader{&contents, {}};
+    Reader reader{&contents, {}, {}};
     struct PendingWire {
         std::vector<std::string> fields;
         bool loose;

@@ -52,5 +52,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckText(unwrapped.substr(0, unwrapped.find('\0')));
     }
     CheckText(bytes.substr(0, bytes.find('\0')));
+    // The same bytes as a deciphered buffer, so that the length tests meet every prefix.
+    if (size % 8 == 0 && size > 0) {
+        std::string enciphered = bytes;
+        DesEncryptEcb(FoldPasswordKey(kDefaultExperimentPassword),
+                      reinterpret_cast<uint8_t*>(enciphered.data()), size);
+        std::string inner = DecryptBytes(enciphered, kDefaultExperimentPassword);
+        int32_t length = static_cast<int32_t>(static_cast<uint32_t>(data[0]) | static_cast<uint32_t>(data[1]) << 8 |
+                                              static_cast<uint32_t>(data[2]) << 16 |
+                                              static_cast<uint32_t>(data[3]) << 24);
+        bool fits = length > 0 && static_cast<int64_t>(length) <= static_cast<int64_t>(size) - 4 &&
+                    static_cast<int64_t>(size) < static_cast<int64_t>(length) + 12;
+        if (fits != !inner.empty() || (fits && inner != bytes.substr(4, static_cast<size_t>(length))))
+            Fail("unwrapping disagrees with the length tests");
+    }
     return 0;
 }

@@ -215,6 +215,8 @@ TEST(FilesText, ChecksEveryValueRead) {
         {"ammeter word on a voltmeter", Record(Fields("理想电流表1", "双压表")), 0, 0, 0, 1, 0},
         {"source serial 2", Record(Fields("电源2", "电源")), 0, 0, 0, 1, 0},
         {"repeated name", lamp + lamp, 1, 0, 0, 1, 0},
+        {"one meter ideal and not", Record(Fields("理想电流表2", "双流表")) +
+                                        Record(With(Fields("电流表2", "单流表"), 8, "1")), 1, 0, 0, 1, 0},
         {"second source", Record(Fields("电源1", "电源")) + Record(Fields("电源1", "电源")), 1, 0, 0, 1, 0},
         {"second multimeter", Record(Fields("多用表1", "多用表")) + Record(Fields("多用表1", "多用表")), 1, 0, 0, 1, 0},
         {"lamp state 9", Record(With(Fields("电灯1", "电灯"), 3, "9")), 1, 0, 0, 0, 1},
