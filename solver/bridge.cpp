@@ -31,9 +31,11 @@ struct TriNode {
 
 std::vector<TriNode> ThreeTerminalNodes(const NodeList& nodes) {
     std::vector<TriNode> tri;
+    std::vector<std::string_view> views;
     for (int i = 1; i <= nodes.Size(); ++i) {
-        std::vector<std::string> ts = NodeTerminals(nodes[i]);
-        if (ts.size() == 3) tri.push_back({i, std::move(ts)});
+        NodeTerminalViews(nodes[i], views);
+        if (views.size() == 3)
+            tri.push_back({i, {std::string(views[0]), std::string(views[1]), std::string(views[2])}});
     }
     return tri;
 }

@@ -1,5 +1,6 @@
 // Node texts: the terminals joined at one point, each followed by "|".
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "app/model_queries.h"
@@ -8,8 +9,26 @@
 
 std::vector<std::string> NodeTerminals(const std::string& node) { return SplitText(node, "|"); }
 
+void NodeTerminalViews(const std::string& node, std::vector<std::string_view>& out) {
+    out.clear();
+    const std::string_view text(node);
+    size_t from = 0, i = 0;
+    while (i < text.size()) {
+        if (text[i] == '|') {
+            out.push_back(text.substr(from, i - from));
+            from = ++i;
+        } else {
+            // A trail byte of a double-byte character may equal "|": step over characters.
+            i += CharLength(node, i);
+        }
+    }
+    if (from < text.size()) out.push_back(text.substr(from));
+}
+
 bool NodeHoldsTerminal(const std::string& node, const std::string& terminal) {
-    for (const std::string& t : NodeTerminals(node))
+    thread_local std::vector<std::string_view> views;
+    NodeTerminalViews(node, views);
+    for (std::string_view t : views)
         if (t == terminal) return true;
     return false;
 }
@@ -34,7 +53,71 @@ int LastNodeHolding(const NodeList& nodes, const std::string& terminal) {
 }
 }  // namespace
 
+namespace {
+// The merge rule with an index of terminals. Valid while no terminal stands in two nodes,
+// which every list of links and wires keeps; it then gives exactly what the plain merge
+// gives. Returns false (nothing changed) when the start list breaks that rule.
+bool BuildNodeListsIndexed(const List<WireRecord>& wires, NodeList& nodes) {
+    std::vector<std::string> text;                      // by node id
+    std::vector<std::vector<std::string>> terms;         // by node id
+    std::vector<int> order;                              // node ids in list order
+    std::unordered_map<std::string, int> where;          // terminal -> node id
+    for (const std::string& n : nodes) {
+        const int id = static_cast<int>(text.size());
+        text.push_back(n);
+        terms.push_back(NodeTerminals(n));
+        order.push_back(id);
+        for (const std::string& t : terms.back())
+            if (!where.emplace(t, id).second) return false;
+    }
+    auto newNode = [&](const std::string& a, const std::string& b) {
+        const int id = static_cast<int>(text.size());
+        text.push_back(a == b ? a + "|" : a + "|" + b + "|");
+        terms.push_back(a == b ? std::vector<std::string>{a} : std::vector<std::string>{a, b});
+        order.push_back(id);
+        where[a] = id;
+        where[b] = id;
+    };
+    auto position = [&](int id) {
+        for (size_t k = 0; k < order.size(); ++k)
+            if (order[k] == id) return k;
+        return order.size();
+    };
+    for (const WireRecord& w : wires) {
+        const std::string& a = w.endA;
+        const std::string& b = w.endB;
+        auto ia = where.find(a), ib = where.find(b);
+        const int na = ia == where.end() ? -1 : ia->second;
+        const int nb = ib == where.end() ? -1 : ib->second;
+        if (na < 0 && nb < 0) {
+            newNode(a, b);
+        } else if (nb < 0) {
+            text[na] += b + "|";
+            terms[na].push_back(b);
+            where[b] = na;
+        } else if (na < 0) {
+            text[nb] += a + "|";
+            terms[nb].push_back(a);
+            where[a] = nb;
+        } else if (na != nb) {
+            size_t pa = position(na), pb = position(nb);
+            const int low = pa < pb ? na : nb, high = pa < pb ? nb : na;
+            text[low] += text[high];
+            for (std::string& t : terms[high]) {
+                where[t] = low;
+                terms[low].push_back(std::move(t));
+            }
+            order.erase(order.begin() + static_cast<long>(pa < pb ? pb : pa));
+        }
+    }
+    nodes.Clear();
+    for (int id : order) nodes.Append(std::move(text[id]));
+    return true;
+}
+}  // namespace
+
 void BuildNodeLists(const List<WireRecord>& wires, NodeList& nodes) {
+    if (BuildNodeListsIndexed(wires, nodes)) return;
     for (const WireRecord& w : wires) {
         const std::string& a = w.endA;
         const std::string& b = w.endB;
@@ -68,15 +151,17 @@ std::string RewriteNodeText(const std::string& node, const std::string& t1,
                             const std::string& new1, const std::string& t2,
                             const std::string& new2, const std::string& t3,
                             const std::string& new3) {
+    thread_local std::vector<std::string_view> views;
+    NodeTerminalViews(node, views);
     std::string out;
     out.reserve(node.size() + 16);
-    for (const std::string& t : NodeTerminals(node)) {
-        const std::string* item = &t;
-        if (!t1.empty() && t == t1) item = &new1;
-        else if (!t2.empty() && t == t2) item = &new2;
-        else if (!t3.empty() && t == t3) item = &new3;
-        if (item->empty()) continue;
-        out += *item;
+    for (std::string_view t : views) {
+        std::string_view item = t;
+        if (!t1.empty() && t == t1) item = new1;
+        else if (!t2.empty() && t == t2) item = new2;
+        else if (!t3.empty() && t == t3) item = new3;
+        if (item.empty()) continue;
+        out += item;
         out += '|';
     }
     return out;
@@ -90,14 +175,16 @@ std::string OtherTerminal(const std::string& terminal) {
 
 void ListElements(const NodeList& nodes, List<std::string>& elements) {
     elements.Clear();
-    std::unordered_set<std::string> seen;
+    std::unordered_set<std::string_view> seen;
+    std::vector<std::string_view> views;
     for (const std::string& node : nodes) {
         if (node.empty()) continue;
-        for (const std::string& t : NodeTerminals(node)) {
-            if (t.empty()) continue;
-            std::string e = StripTerminalSuffix(t);
-            if (e.empty() || !seen.insert(e).second) continue;
-            elements.Append(e);
+        NodeTerminalViews(node, views);
+        for (std::string_view t : views) {
+            if (t.size() <= 2) continue;  // no element name
+            std::string_view e = t.substr(0, t.size() - 2);
+            if (!seen.insert(e).second) continue;
+            elements.Append(std::string(e));
         }
     }
 }

@@ -16,13 +16,14 @@ int ReduceSeries(NodeList& nodes, int mode, int ammeterFlag, PseudoList& pseudo,
         return IsEligibleElement(StripTerminalSuffix(terminal), mode, ammeterFlag);
     };
     int result = 0;
+    std::vector<std::string_view> views;
     for (;;) {
         int seed = 0;
         std::vector<std::string> seedTerms;
         for (int i = 1; i <= nodes.Size() && !seed; ++i) {
-            if (skipNode(nodes[i])) continue;
-            std::vector<std::string> ts = NodeTerminals(nodes[i]);
-            if (ts.size() != 2) continue;
+            NodeTerminalViews(nodes[i], views);
+            if (views.size() != 2 || skipNode(nodes[i])) continue;
+            std::vector<std::string> ts{std::string(views[0]), std::string(views[1])};
             if (StripTerminalSuffix(ts[0]) == StripTerminalSuffix(ts[1])) continue;
             if (!eligible(ts[0]) || !eligible(ts[1])) continue;
             seed = i;
@@ -44,15 +45,14 @@ int ReduceSeries(NodeList& nodes, int mode, int ammeterFlag, PseudoList& pseudo,
         nodes.Remove(seed);
 
         NodeList kept("nodes");
-        for (const std::string& node : nodes) {
-            std::vector<std::string> ts;
-            if (!skipNode(node)) ts = NodeTerminals(node);
-            if (ts.size() != 2) {
-                kept.Append(node);
+        for (std::string& node : nodes) {
+            NodeTerminalViews(node, views);
+            if (views.size() != 2 || skipNode(node)) {
+                kept.Append(std::move(node));
                 continue;
             }
-            const std::string& u1 = ts[0];
-            const std::string& u2 = ts[1];
+            const std::string u1(views[0]);
+            const std::string u2(views[1]);
             std::string added;
             if (start == u1 && eligible(u2)) {
                 rec.composition = OtherTerminal(u2) + "-" + rec.composition;
@@ -71,7 +71,7 @@ int ReduceSeries(NodeList& nodes, int mode, int ammeterFlag, PseudoList& pseudo,
                 end = OtherTerminal(u1);
                 added = u1;
             } else {
-                kept.Append(node);
+                kept.Append(std::move(node));
                 continue;
             }
             if (layout) {
@@ -100,12 +100,13 @@ int ReduceParallel(NodeList& nodes, int mode, int ammeterFlag, PseudoList& pseud
     int result = 0;
     for (;;) {
         const int n = nodes.Size();
-        std::vector<std::vector<std::string>> terms(static_cast<size_t>(n) + 1);
-        std::unordered_map<std::string, std::vector<int>> where;  // terminal -> nodes
+        // Views into the node texts, which stay unchanged until a group is found.
+        std::vector<std::vector<std::string_view>> terms(static_cast<size_t>(n) + 1);
+        std::unordered_map<std::string_view, std::vector<int>> where;  // terminal -> nodes
         for (int i = 1; i <= n; ++i) {
-            terms[i] = NodeTerminals(nodes[i]);
+            NodeTerminalViews(nodes[i], terms[i]);
             if (terms[i].size() > 2)
-                for (const std::string& t : terms[i]) where[t].push_back(i);
+                for (std::string_view t : terms[i]) where[t].push_back(i);
         }
         // The first pair of nodes (i, j), j > i, joined by two or more eligible elements.
         int pi = 0, pj = 0;
@@ -114,10 +115,12 @@ int ReduceParallel(NodeList& nodes, int mode, int ammeterFlag, PseudoList& pseud
             if (terms[i].size() <= 2) continue;
             count.clear();
             int best = 0;
-            for (const std::string& t : terms[i]) {
+            for (std::string_view tv : terms[i]) {
+                const std::string t(tv);
                 if (layout && HasThreeTerminalGlyph(t)) continue;
                 if (!IsEligibleElement(StripTerminalSuffix(t), mode, ammeterFlag)) continue;
-                auto it = where.find(OtherTerminal(t));
+                const std::string other = OtherTerminal(t);
+                auto it = where.find(other);
                 if (it == where.end()) continue;
                 for (int j : it->second)
                     if (j > i && ++count[j] >= 2 && (best == 0 || j < best)) best = j;
@@ -132,11 +135,13 @@ int ReduceParallel(NodeList& nodes, int mode, int ammeterFlag, PseudoList& pseud
         rec.tag = "|";
         const std::string plus = rec.name + kPlus, minus = rec.name + kMinus;
         int k = 0;
-        for (const std::string& t : terms[pi]) {
+        const std::vector<std::string> termsI(terms[pi].begin(), terms[pi].end());
+        const std::vector<std::string> termsJ(terms[pj].begin(), terms[pj].end());
+        for (const std::string& t : termsI) {
             if (layout && HasThreeTerminalGlyph(t)) continue;
             if (!IsEligibleElement(StripTerminalSuffix(t), mode, ammeterFlag)) continue;
             const std::string s = OtherTerminal(t);
-            for (const std::string& u : terms[pj]) {
+            for (const std::string& u : termsJ) {
                 if (u != s) continue;
                 ++k;
                 rec.composition = t + "|" + rec.composition;

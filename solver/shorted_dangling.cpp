@@ -8,19 +8,28 @@
 
 int RemoveShortedElements(NodeList& nodes, int mode, int ammeterFlag, int& changed) {
     const int count = nodes.Size();
+    std::vector<std::string_view> ts;
     for (int i = 1; i <= count; ++i) {
-        const std::vector<std::string> ts = NodeTerminals(nodes[i]);
+        const std::string text = nodes[i];  // the split stays valid while the node is rewritten
+        NodeTerminalViews(text, ts);
         if (ts.size() < 2) continue;
+        // Positions of each terminal, so that a large node is not compared pair by pair.
+        std::unordered_map<std::string_view, std::vector<size_t>> at;
+        for (size_t k = 0; k < ts.size(); ++k) at[ts[k]].push_back(k);
         for (size_t j = 0; j < ts.size(); ++j) {
-            for (size_t k = j + 1; k < ts.size(); ++k) {
-                if (ts[j].empty() || ts[k].empty() || OtherTerminal(ts[j]) != ts[k]) continue;
+            if (ts[j].empty()) continue;
+            const std::string other = OtherTerminal(std::string(ts[j]));
+            auto found = at.find(other);
+            if (found == at.end()) continue;
+            for (size_t k : found->second) {
+                if (k <= j) continue;
                 if (mode == kModeSolve && (ts[j] == "电源1∧" || ts[j] == "电源1∨")) return 1;
                 if (mode == kModeOhmmeter && (ts[j] == "多用表1∧" || ts[j] == "多用表1∨"))
                     return 1;
                 if (mode == kModeIdealAmmeter &&
-                    !IsIdealAmmeterElement(StripTerminalSuffix(ts[j]), ammeterFlag))
+                    !IsIdealAmmeterElement(StripTerminalSuffix(std::string(ts[j])), ammeterFlag))
                     continue;
-                nodes[i] = RewriteNodeText(nodes[i], ts[j], "", ts[k], "");
+                nodes[i] = RewriteNodeText(nodes[i], std::string(ts[j]), "", std::string(ts[k]), "");
                 changed = 1;
             }
         }
@@ -55,12 +64,17 @@ int RemoveDanglingElements(NodeList& nodes, int mode, int ammeterFlag, PseudoLis
     // 1. Single-terminal nodes (the schematic keeps them).
     if (mode != kModeSchematic) {
         const int count = nodes.Size();
+        std::vector<std::string_view> views;
         for (int i = 1; i <= count; ++i) {
             if (nodes[i].empty()) continue;
-            const std::vector<std::string> ts = NodeTerminals(nodes[i]);
-            if (ts.size() != 1 || !MayRemoveSingle(ts[0], mode, ammeterFlag)) continue;
-            const std::string t = ts[0], other = OtherTerminal(t);
-            for (std::string& node : nodes) node = RewriteNodeText(node, t, "", other, "");
+            NodeTerminalViews(nodes[i], views);
+            if (views.size() != 1) continue;
+            const std::string t(views[0]);
+            if (!MayRemoveSingle(t, mode, ammeterFlag)) continue;
+            const std::string other = OtherTerminal(t);
+            for (std::string& node : nodes)
+                if (ContainsText(node, t) || ContainsText(node, other))
+                    node = RewriteNodeText(node, t, "", other, "");
             changed = 1;
         }
     }

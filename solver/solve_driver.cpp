@@ -9,6 +9,8 @@
 #include "solver/solver.h"
 
 namespace {
+ResultList gLastSolveResults("lastSolveResults");
+
 constexpr const char* kHintBox = "提示编辑框";
 constexpr const char* kNoLoop = " 提示：电源没有形成回路。";
 constexpr const char* kShorted = " 错误：电源正负极短接！";
@@ -95,8 +97,17 @@ bool BurnOutLamps(const ResultList& results) {
 }
 }  // namespace
 
+const ResultList& LastSolveResults() { return gLastSolveResults; }
+
 void SolveCircuit() {
+    const int afterSolve = SolveModel();
+    RedrawCanvas(afterSolve, afterSolve);
+    gSolverBusy = 0;
+}
+
+int SolveModel() {
     assert(NamesFitNodeTexts());
+    gLastSolveResults.Clear();
     gSolverBusy = 1;
     SetControlText(kHintBox, "");
     gLastStatus.clear();
@@ -119,11 +130,7 @@ void SolveCircuit() {
         ohmFlag = ohmFlag || (multimeter && c.state >= 2 && c.state <= 6);
     }
 
-    if (gWires.Empty()) {
-        RedrawCanvas(1, 1);
-        gSolverBusy = 0;
-        return;
-    }
+    if (gWires.Empty()) return 1;
 
     bool sourcePlus = false, sourceMinus = false, probePlus = false, probeMinus = false;
     for (const WireRecord& w : gWires) {
@@ -167,9 +174,9 @@ void SolveCircuit() {
         }
         ApplyResults(results);
         idealMeterPasses();
+        gLastSolveResults = results;
         UpdateMotorTimer();
-        RedrawCanvas(1, 1);
-        gSolverBusy = 0;
+        return 1;
     };
 
     if (!sourcePresent || !(sourcePlus && sourceMinus)) {
@@ -178,11 +185,10 @@ void SolveCircuit() {
             MeasureResistanceWithMultimeter(nodes, results);
             ApplyResults(results);
             idealMeterPasses();
+            gLastSolveResults = results;
         }
         UpdateMotorTimer();
-        RedrawCanvas(1, 1);
-        gSolverBusy = 0;
-        return;
+        return 1;
     }
 
     const double emf = gSourceEmf, r = gSourceInternalResistance;
@@ -199,23 +205,19 @@ void SolveCircuit() {
         if (outcome == Outcome::Shorted) {
             WriteStatus(kShorted);
             results.Append({kSourceName, 0, 0, IsZero(r) ? -kInfinity : -emf / r, 0});
-            finish();
-            return;
+            return finish();
         }
         if (outcome == Outcome::NoLoop) {
             WriteStatus(kNoLoop);
             results.Append({kSourceName, emf, 0, 0, 0});
-            finish();
-            return;
+            return finish();
         }
         // Two nodes are what the passes leave for a solvable circuit; anything else is
         // beyond the method.
         if (work.Size() != 2) {
             WriteStatus(kBeyondMethod);
             UpdateMotorTimer();
-            RedrawCanvas(0, 0);
-            gSolverBusy = 0;
-            return;
+            return 0;  // no results: the instrument windows are not repainted
         }
         std::string bare = ReplaceText(ReplaceText(ReplaceText(work[1], "电源1∧", ""), "电源1∨", ""),
                                        "|", "");
@@ -232,5 +234,5 @@ void SolveCircuit() {
         if (!BurnOutLamps(results)) break;
     }
     gLastStatus = kFlowing;
-    finish();
+    return finish();
 }

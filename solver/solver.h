@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "solver/passes.h"
@@ -21,6 +22,9 @@ using ResultList = List<SolverResult>;
 
 // The terminals of a node text (split at "|", the trailing empty item dropped).
 std::vector<std::string> NodeTerminals(const std::string& node);
+// The same as views into the text, into a buffer the caller reuses (the hot paths of the
+// passes split every node in every cycle).
+void NodeTerminalViews(const std::string& node, std::vector<std::string_view>& out);
 // Whether one of the node's terminals equals the terminal, compared whole.
 bool NodeHoldsTerminal(const std::string& node, const std::string& terminal);
 // The links of the components (zero-resistance joins), in component order. Without the
@@ -58,6 +62,14 @@ int LampBrightness(double ratedVoltage, double plusPotential, double minusPotent
 void SetMotorSpeed(const std::string& name, int left, int top, double ratedVoltage,
                    double plusPotential, double minusPotential);
 void UpdateMotorTimer();
+
+// SolveCircuit without its closing redraw: gives the redraw's argument (0 after the
+// over-capacity message, else 1) and leaves gSolverBusy set for the caller to clear.
+int SolveModel();
+
+// The result list of the last solve as it stood when the solve ended (for tests and
+// benchmarks; the model holds everything the program itself uses).
+const ResultList& LastSolveResults();
 
 // ---- Meter passes ----------------------------------------------------------------------
 

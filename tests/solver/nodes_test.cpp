@@ -1,6 +1,9 @@
 // Node texts: merging wires, rewriting, the other terminal, element lists, links.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/random.h"
 #include "solver_test_util.h"
 
 TEST(SolverNodes, BuildNodeListsMergesWiresInOrder) {
@@ -108,4 +111,63 @@ TEST(SolverNodes, ListElementsInOrderOfFirstAppearance) {
     ListElements(nodes, elements);
     EXPECT_EQ(std::vector<std::string>(elements.begin(), elements.end()),
               (std::vector<std::string>{"A", "B", "C", "变阻器1"}));
+}
+
+namespace {
+// The merge rule exactly as written, node by node and terminal by terminal.
+void PlainMerge(const List<WireRecord>& wires, NodeList& nodes) {
+    auto holds = [](const std::string& node, const std::string& t) {
+        for (const std::string& x : NodeTerminals(node))
+            if (x == t) return true;
+        return false;
+    };
+    auto join = [&](const std::string& t) {
+        std::vector<int> h;
+        for (int i = 1; i <= nodes.Size(); ++i)
+            if (holds(nodes[i], t)) h.push_back(i);
+        for (size_t k = h.size(); k >= 2; --k) {
+            nodes[h[k - 2]] += nodes[h[k - 1]];
+            nodes.Remove(h[k - 1]);
+        }
+    };
+    auto last = [&](const std::string& t) {
+        int f = 0;
+        for (int i = 1; i <= nodes.Size(); ++i)
+            if (holds(nodes[i], t)) f = i;
+        return f;
+    };
+    for (const WireRecord& w : wires) {
+        if (!nodes.Empty()) join(w.endA), join(w.endB);
+        int a = nodes.Empty() ? 0 : last(w.endA), b = nodes.Empty() ? 0 : last(w.endB);
+        if (!a && !b) nodes.Append(w.endA == w.endB ? w.endA + "|" : w.endA + "|" + w.endB + "|");
+        else if (!b) nodes[a] += w.endB + "|";
+        else if (!a) nodes[b] += w.endA + "|";
+        else if (a != b) {
+            int lo = std::min(a, b), hi = std::max(a, b);
+            nodes[lo] += nodes[hi];
+            nodes.Remove(hi);
+        }
+    }
+}
+}  // namespace
+
+// The merge keeps an index of terminals; it must give what the plain rule gives.
+TEST(SolverNodes, IndexedMergeAgreesWithThePlainRule) {
+    for (int trial = 0; trial < 200; ++trial) {
+        gWires.Clear();
+        NodeList links("links");
+        if (trial % 2) links.Append("S1∧|S1∨|"), links.Append("L1∧|L1∨|L2∧|");
+        const int wires = RandomInteger(1, 14);
+        for (int k = 0; k < wires; ++k) {
+            auto t = [] {
+                return std::string(RandomInteger(0, 1) ? "S" : "L") + std::to_string(RandomInteger(1, 4)) +
+                       (RandomInteger(0, 1) ? "∧" : "∨");
+            };
+            AddWire(t(), t());
+        }
+        NodeList fast = links, plain = links;
+        BuildNodeLists(gWires, fast);
+        PlainMerge(gWires, plain);
+        EXPECT_EQ(NodeTexts(fast), NodeTexts(plain)) << trial;
+    }
 }

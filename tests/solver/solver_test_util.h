@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/model.h"
+#include "platform/text.h"
 #include "solver/solver.h"
 
 inline NodeList MakeNodes(std::initializer_list<const char*> texts) {
