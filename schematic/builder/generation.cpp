@@ -1,0 +1,247 @@
+// One schematic generation: nodes from the wires, their preparation, the reduction loop,
+// the refusals, the window size and the picture.
+#include "app/model_queries.h"
+#include "platform/canvas.h"
+#include "platform/text.h"
+#include "schematic/builder/rheostat_section_passes.h"
+#include "schematic/builder/schematic_builder.h"
+#include "schematic/schematic_services.h"
+
+namespace {
+
+constexpr const char* kCanvasName = "电路图画板";
+constexpr int kGridWidth = 96;
+constexpr int kGridHeight = 48;
+constexpr int kMinCanvasWidth = 348;
+constexpr int kMinCanvasHeight = 200;
+
+bool SameRecords(const PseudoList& a, const PseudoList& b) {
+    if (a.Size() != b.Size()) return false;
+    for (int i = 1; i <= a.Size(); ++i)
+        if (a[i].composition != b[i].composition || a[i].width != b[i].width ||
+            a[i].height != b[i].height || a[i].tag != b[i].tag)
+            return false;
+    return true;
+}
+
+// The window's frame around the canvas: 15 px wider, 77 px plus the layout offset higher.
+void SizeWindow(SchematicResult& r) {
+    r.windowWidth = r.canvasWidth + 15;
+    r.windowHeight = r.canvasHeight + gLayoutOffset + 77;
+}
+
+void DrawFreeCircuits(SchematicResult& r, List<std::string>& attach, int headingY, int firstY) {
+    if (r.numbered.Size() == 0) return;
+    Canvas& canvas = NamedCanvas(kCanvasName);
+    canvas.textColour = 0;
+    CanvasWriteText(canvas, 30, headingY, "相关编号游离电路：");
+    double y = firstY;
+    std::string noTag;
+    for (int i = 1; i <= r.numbered.Size(); ++i) {
+        const FreeCircuitRecord& item = r.numbered[i];
+        double h = static_cast<double>(item.height) * kGridHeight;
+        double w = static_cast<double>(item.width) * kGridWidth;
+        canvas.textColour = 0;
+        CanvasWriteText(canvas, 30, TruncateToInt(y + h / 2 - 6), ValueToText(i));
+        canvas.penWidth = 0;
+        canvas.penColour = 0;
+        canvas.penStyle = kPenSolid;
+        CanvasDrawEllipse(canvas, 36, TruncateToInt(y + h / 2 - 2), 41, TruncateToInt(y + h / 2 + 3));
+        std::string entry = item.terminal;
+        DrawSchematicElement(entry, attach, 1, r.records, 40, TruncateToInt(y),
+                             static_cast<float>(w), static_cast<float>(h), 0, 1, 0, 1, noTag, 0);
+        y = TruncateToInt(y + h + 20);
+    }
+}
+
+// The leads are black one-pixel lines whatever pen the drawing left behind.
+void LeadPen(Canvas& canvas) {
+    canvas.penWidth = 0;
+    canvas.penColour = 0;
+    canvas.penStyle = kPenSolid;
+}
+
+}  // namespace
+
+int HasBareSourceNode(const NodeList& nodes) {
+    for (const std::string& node : nodes)
+        if (node == "拟电源1∧|" || node == "拟电源1∨|") return 1;
+    return 0;
+}
+
+int ReductionSweepLimit(const NodeList& nodes) {
+    // Every sweep that changes something removes a terminal or an empty node.
+    int measure = nodes.Size();
+    for (const std::string& node : nodes) measure += static_cast<int>(SplitText(node, "|").size());
+    return 2 * measure + 16;
+}
+
+int RunReductionLoop(NodeList& nodes, PseudoList& pseudo, int& counter,
+                     FreeCircuitList& freeCircuits, int* sweeps) {
+    const int limit = ReductionSweepLimit(nodes);
+    int count = 0;
+    int changed = 1;
+    int guard = 0;
+    while (changed) {
+        if (count >= limit) {
+            guard = 1;
+            break;
+        }
+        ++count;
+        const NodeList nodesBefore = nodes;
+        const int counterBefore = counter;
+        const PseudoList recordsBefore = pseudo;
+        changed = 0;
+        if (ReduceSeries(nodes, kModeSchematic, 0, pseudo, counter)) changed = 1;
+        if (ReduceParallel(nodes, kModeSchematic, 0, pseudo, counter)) changed = 1;
+        if (ReduceTandemRheostats(nodes, pseudo, counter)) changed = 1;
+        if (ReduceRheostatNeighbourPatterns(nodes, pseudo, counter)) changed = 1;
+        if (ReduceRheostatPairPatterns(nodes, pseudo, counter)) changed = 1;
+        if (ReduceShortedElements(nodes, pseudo, counter)) changed = 1;
+        if (GroupDanglingBranches(nodes, pseudo, counter)) changed = 1;
+        if (AttachDanglingToRheostat(nodes, pseudo, counter)) changed = 1;
+        if (AbsorbDanglingAtStackEnds(nodes, pseudo, counter)) changed = 1;
+        if (!changed &&
+            RemoveDanglingElements(nodes, kModeSchematic, 0, pseudo, counter, freeCircuits))
+            changed = 1;
+        if (!changed && ReduceRheostatParallelSection(nodes, pseudo, counter)) changed = 1;
+        if (!changed && ReduceBridge(nodes, kModeSchematic, 0, pseudo, counter)) changed = 1;
+        // A pass that reports a change it did not make would repeat for ever.
+        if (changed && counter == counterBefore && nodes.items == nodesBefore.items &&
+            SameRecords(pseudo, recordsBefore)) {
+            guard = 1;
+            break;
+        }
+    }
+    if (sweeps) *sweeps = count;
+    return guard;
+}
+
+void BuildSchematic(SchematicResult& r) {
+    r = SchematicResult();
+    if (IsZero(gSourceEmf)) {
+        r.status = kSchematicNoSource;
+        return;
+    }
+
+    NodeList nodes("nodes");
+    BuildNodeLists(gWires, nodes);
+    LabelRheostatTerminals(nodes);
+    KeepSourceConnectedNodes(nodes);
+    gRheostatModes.Clear();
+    ReduceRheostatWirings(nodes, gRheostatModes);
+    r.prepared.items = nodes.items;
+
+    NodeList working("working nodes");
+    working.items = nodes.items;
+    BuildPseudoSource(working, r.records, r.counter);
+    int stalled = RunReductionLoop(working, r.records, r.counter, r.freeCircuits, &r.sweeps);
+    r.finalNodes.items = working.items;
+    if (stalled) {
+        r.status = kSchematicStalled;
+        return;
+    }
+    if (r.finalNodes.Size() > 2) {
+        r.status = kSchematicTooManyNodes;
+        return;
+    }
+
+    CopyFreeCircuitList(r.freeCircuits, r.numbered);
+    FindFreeCircuitAttachNets(r.numbered, r.prepared, r.records, r.attach);
+    const int nFree = r.numbered.Size();
+    for (const FreeCircuitRecord& c : r.numbered) {
+        if (c.width > r.maxFreeWidth) r.maxFreeWidth = c.width;
+        r.sumFreeHeight = r.sumFreeHeight + c.height;
+    }
+
+    if (HasBareSourceNode(r.finalNodes) == 0 && r.finalNodes.Size() == 2) {
+        std::vector<std::string> first = SplitText(r.finalNodes[1], "|");
+        std::vector<std::string> second = SplitText(r.finalNodes[2], "|");
+        // Only a block between the two ends of the source can be drawn; anything else
+        // would be an empty diagram that looks like a success.
+        if (first.size() != 2 || second.size() != 2) {
+            r.status = kSchematicUnexpectedForm;
+            return;
+        }
+        std::string t;
+        std::vector<std::string>* sourceNode = nullptr;
+        std::vector<std::string>* otherNode = nullptr;
+        if (first[0] == "拟电源1∧") t = first[1];
+        else if (first[1] == "拟电源1∧") t = first[0];
+        else if (second[0] == "拟电源1∧") t = second[1];
+        else if (second[1] == "拟电源1∧") t = second[0];
+        if (!t.empty()) {
+            bool inFirst = first[0] == "拟电源1∧" || first[1] == "拟电源1∧";
+            sourceNode = inFirst ? &first : &second;
+            otherNode = inFirst ? &second : &first;
+        }
+        const std::string far = OtherTerminal(t);
+        if (!sourceNode ||
+            !(((*otherNode)[0] == "拟电源1∨" && (*otherNode)[1] == far) ||
+              ((*otherNode)[1] == "拟电源1∨" && (*otherNode)[0] == far))) {
+            r.status = kSchematicUnexpectedForm;
+            return;
+        }
+        r.picture = kPictureMain;
+        r.entryTerminal = t;
+        const std::string name = StripTerminalSuffix(t);
+        r.blockWidth = PseudoElementWidth(name, r.records);
+        r.blockHeight = PseudoElementHeight(name, r.records);
+        r.canvasWidth = FloorToInt(
+            static_cast<double>(MaxFloat(r.blockWidth, r.maxFreeWidth)) * kGridWidth + 60);
+        if (r.canvasWidth < kMinCanvasWidth) r.canvasWidth = kMinCanvasWidth;
+        r.canvasHeight = FloorToInt(
+            (static_cast<double>(r.blockHeight) + r.sumFreeHeight + 1) * kGridHeight +
+            nFree * 20 + 80);
+        if (r.canvasHeight < kMinCanvasHeight) r.canvasHeight = kMinCanvasHeight;
+        r.boxWidth = r.canvasWidth - 60;
+        r.boxHeight = TruncateToInt(static_cast<double>(r.blockHeight) * kGridHeight);
+    } else {
+        r.canvasWidth = FloorToInt(static_cast<double>(r.maxFreeWidth) * kGridWidth + 60);
+        if (r.canvasWidth < kMinCanvasWidth) r.canvasWidth = kMinCanvasWidth;
+        r.canvasHeight = FloorToInt((static_cast<double>(r.sumFreeHeight) + 1) * kGridHeight +
+                                    nFree * 20 + 60);
+        if (r.canvasHeight < kMinCanvasHeight) r.canvasHeight = kMinCanvasHeight;
+        const bool shorted = r.finalNodes.Size() >= 1 &&
+                             (r.finalNodes[1] == "拟电源1∧|拟电源1∨|" ||
+                              r.finalNodes[1] == "拟电源1∨|拟电源1∧|");
+        r.picture = shorted ? kPictureShortedSource : kPictureSourceAlone;
+    }
+    SizeWindow(r);
+    r.status = kSchematicDrawn;
+}
+
+void DrawSchematicPicture(SchematicResult& r) {
+    if (r.status != kSchematicDrawn) return;
+    Canvas& canvas = NamedCanvas(kCanvasName);
+    // A picture put back after a minimise must not show through the new diagram.
+    canvas.background = QImage();
+    CanvasClear(canvas);
+    List<std::string> attach = r.attach;
+    std::string noTag;
+    if (r.picture == kPictureMain) {
+        std::string entry = r.entryTerminal;
+        DrawSchematicElement(entry, attach, 1, r.records, 30, 30, static_cast<float>(r.boxWidth),
+                             static_cast<float>(r.boxHeight), 0, 1, 0, 1, noTag, 0);
+        LeadPen(canvas);
+        const int midY = TruncateToInt(30 + r.boxHeight / 2.0);
+        CanvasDrawLine(canvas, 30, midY, 30, r.boxHeight + 74);
+        CanvasDrawLine(canvas, r.canvasWidth - 30, midY, r.canvasWidth - 30, r.boxHeight + 74);
+        std::string source = "拟电源1∧";
+        DrawSchematicElement(source, attach, 1, r.records, 30, r.boxHeight + 50,
+                             static_cast<float>(r.canvasWidth - 60), 48.0f, 0, 1, 0, 1, noTag, 0);
+        DrawFreeCircuits(r, attach, r.boxHeight + 90, r.boxHeight + 115);
+        return;
+    }
+    std::string source = "拟电源1∧";
+    const int optionA = r.picture == kPictureShortedSource ? 0 : 1;
+    DrawSchematicElement(source, attach, 1, r.records, 30, 30,
+                         static_cast<float>(r.canvasWidth - 60), 48.0f, optionA, 1, 0, 1, noTag, 0);
+    if (r.picture == kPictureShortedSource) {
+        LeadPen(canvas);
+        CanvasDrawLine(canvas, 30, 54, 30, 74);
+        CanvasDrawLine(canvas, CanvasWidth(canvas) - 30, 54, r.canvasWidth - 30, 74);
+        CanvasDrawLine(canvas, 30, 74, r.canvasWidth - 30, 74);
+    }
+    DrawFreeCircuits(r, attach, 90, 115);
+}

@@ -1,0 +1,109 @@
+// The schematic generator: prepares the node list of the source's network, reduces it
+// into a tree of pseudo elements, and finds where the free circuits hang. Everything here
+// but the window and the drawing is a pure function of texts and the model.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/list.h"
+#include "app/model.h"
+#include "solver/passes.h"
+
+// ---- Node functions shared by the schematic passes, the drawing and the catalogues ----
+
+void ListThreeTerminalElements(const NodeList& nodes, List<std::string>& names);
+std::string OtherTerminalOfPair(const std::string& terminal, const std::vector<std::string>& pair);
+std::string FindThirdTerminal(const std::string& first, const std::string& second,
+                              const std::vector<std::string>& terminals);
+float MaxOfFive(float a, float b, float c = 0.0f, float d = 0.0f, float e = 0.0f);
+// 1 the element's other end is free, 2 it is joined to something, 3 three-terminal.
+int ClassifyFarEnd(const NodeList& nodes, const std::string& terminal);
+// True when the terminal belongs to a three-terminal element ("○", "◎" or "●" in it).
+bool IsThreeTerminalText(const std::string& terminal);
+
+// ---- Net preparation ----
+
+void LabelRheostatTerminals(NodeList& nodes);
+void KeepSourceConnectedNodes(NodeList& nodes);
+// Appends one record per wired rheostat; returns how many stay three-terminal (mode 0).
+int ReduceRheostatWirings(NodeList& nodes, List<RheostatModeRecord>& modes);
+
+// ---- Pseudo source ----
+
+void BuildPseudoSource(NodeList& nodes, PseudoList& pseudo, int& counter);
+
+// ---- The builder's own passes (node list, pseudo-element list, counter) ----
+
+int ReduceShortedElements(NodeList& nodes, PseudoList& pseudo, int& counter);
+int GroupDanglingBranches(NodeList& nodes, PseudoList& pseudo, int& counter);
+
+// ---- End terminals and free circuits ----
+
+std::string FindEndTerminal(const std::string& terminal, const PseudoList& records);
+std::string SwapEndSuffix(const std::string& text);
+void CopyFreeCircuitList(const FreeCircuitList& source, FreeCircuitList& target);
+// One entry per circuit: the empty text when no prepared node holds its end.
+void FindFreeCircuitAttachNets(const FreeCircuitList& circuits, const NodeList& nodes,
+                               const PseudoList& records, List<std::string>& attach);
+
+// ---- Generation as data ----
+
+int HasBareSourceNode(const NodeList& nodes);
+
+enum SchematicStatus {
+    kSchematicDrawn = 0,
+    kSchematicNoSource = 1,
+    kSchematicTooManyNodes = 2,  // more than two nodes remain
+    kSchematicUnexpectedForm = 3,  // two nodes the picture cannot be drawn from
+    kSchematicStalled = 4,       // the reduction loop stopped shrinking the network
+};
+
+enum SchematicPictureKind {
+    kPictureNone = 0,
+    kPictureMain = 1,           // main block over the source row
+    kPictureShortedSource = 2,  // the source closed on itself
+    kPictureSourceAlone = 3,    // no closed path through the source
+};
+
+struct SchematicResult {
+    int status = kSchematicNoSource;
+    int picture = kPictureNone;
+    NodeList prepared{"prepared nodes"};
+    NodeList finalNodes{"final nodes"};
+    PseudoList records{"pseudo elements"};
+    int counter = 0;
+    int sweeps = 0;
+    FreeCircuitList freeCircuits{"free circuits"};  // in the order they were cut out
+    FreeCircuitList numbered{"numbered free circuits"};  // last cut out first
+    List<std::string> attach{"attach nodes"};
+    std::string entryTerminal;  // main picture: the end beside "拟电源1∧"
+    float blockWidth = 0.0f;    // grid units of the main block
+    float blockHeight = 0.0f;
+    float maxFreeWidth = 0.0f;
+    float sumFreeHeight = 0.0f;
+    int canvasWidth = 0;
+    int canvasHeight = 0;
+    int windowWidth = 0;   // the window's size: canvas plus the frame of its layout
+    int windowHeight = 0;
+    int boxWidth = 0;      // main block's box in pixels
+    int boxHeight = 0;
+};
+
+// Upper bound of reduction sweeps for a network of this size.
+int ReductionSweepLimit(const NodeList& nodes);
+// Runs the reduction loop on the working list; 0 when it ended because nothing changed,
+// 1 when the guard stopped it (a sweep claimed a change without one, or too many sweeps).
+int RunReductionLoop(NodeList& nodes, PseudoList& pseudo, int& counter,
+                     FreeCircuitList& freeCircuits, int* sweeps);
+// Every stage of a generation but the drawing: reads gWires, gComponents, gSourceEmf and
+// gLayoutOffset; rebuilds gRheostatModes.
+void BuildSchematic(SchematicResult& result);
+// Draws a result with status kSchematicDrawn on the canvas "电路图画板" (already sized).
+void DrawSchematicPicture(SchematicResult& result);
+
+// Messages of the refusals.
+inline constexpr const char* kNoSourceMessage =
+    "没有元件与电源相连，与电源相连的电路，程序才画出电路图。";
+inline constexpr const char* kBeyondDrawingMessage =
+    "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。";

@@ -1,0 +1,37 @@
+// The modeless schematic window: the diagram on "电路图画板" with refresh, save and exit.
+#pragma once
+
+#include <QWidget>
+
+#include "ui_schematic_window.h"
+
+class SchematicWindow : public QWidget {
+    Q_OBJECT
+public:
+    SchematicWindow();
+    ~SchematicWindow() override;
+
+    Ui::SchematicWindow ui;
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    void moveEvent(QMoveEvent*) override;
+    void changeEvent(QEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+};
+
+// The open window, or nullptr (also once a refused generation has scheduled its deletion).
+SchematicWindow* CurrentSchematicWindow();
+
+// Handlers of the window's events.
+void OnSchematicWindowCreated();
+void OnSchematicRefreshButton();
+void OnSchematicSaveButton();
+void OnSchematicExitButton();
+void OnSchematicWindowDestroyed();
+void OnSchematicWindowMoved();
+void OnSchematicWindowSized();
+
+// The window's text of a failed save.
+inline constexpr const char* kSchematicSaveFailedMessage =
+    "无法写入该文件，电路图片没有保存。";
