@@ -69,6 +69,25 @@ int HasBareSourceNode(const NodeList& nodes) {
     return 0;
 }
 
+int MainBlockEntry(const NodeList& finalNodes, std::string& entry) {
+    entry.clear();
+    if (finalNodes.Size() != 2) return 0;
+    std::vector<std::string> first = SplitText(finalNodes[1], "|");
+    std::vector<std::string> second = SplitText(finalNodes[2], "|");
+    if (first.size() != 2 || second.size() != 2) return 0;
+    const std::vector<std::string>* other = nullptr;
+    if (first[0] == "拟电源1∧") entry = first[1], other = &second;
+    else if (first[1] == "拟电源1∧") entry = first[0], other = &second;
+    else if (second[0] == "拟电源1∧") entry = second[1], other = &first;
+    else if (second[1] == "拟电源1∧") entry = second[0], other = &first;
+    if (!other) return 0;
+    const std::string far = OtherTerminal(entry);
+    const std::vector<std::string>& o = *other;
+    if ((o[0] == "拟电源1∨" && o[1] == far) || (o[1] == "拟电源1∨" && o[0] == far)) return 1;
+    entry.clear();
+    return 0;
+}
+
 int ReductionSweepLimit(const NodeList& nodes) {
     // Every sweep that changes something removes a terminal or an empty node.
     int measure = nodes.Size();
@@ -76,8 +95,62 @@ int ReductionSweepLimit(const NodeList& nodes) {
     return 2 * measure + 16;
 }
 
-int RunReductionLoop(NodeList& nodes, PseudoList& pseudo, int& counter,
-                     FreeCircuitList& freeCircuits, int* sweeps) {
+namespace {
+
+int RunSeries(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return ReduceSeries(n, kModeSchematic, 0, p, c);
+}
+int RunParallel(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return ReduceParallel(n, kModeSchematic, 0, p, c);
+}
+int RunTandem(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return ReduceTandemRheostats(n, p, c);
+}
+int RunNeighbourPatterns(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return ReduceRheostatNeighbourPatterns(n, p, c);
+}
+int RunPairPatterns(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return ReduceRheostatPairPatterns(n, p, c);
+}
+int RunShorted(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return ReduceShortedElements(n, p, c);
+}
+int RunGroupDangling(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return GroupDanglingBranches(n, p, c);
+}
+int RunAttachDangling(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return AttachDanglingToRheostat(n, p, c);
+}
+int RunAbsorbDangling(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return AbsorbDanglingAtStackEnds(n, p, c);
+}
+int RunRemoveDangling(NodeList& n, PseudoList& p, int& c, FreeCircuitList& f) {
+    return RemoveDanglingElements(n, kModeSchematic, 0, p, c, f);
+}
+int RunParallelSection(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return ReduceRheostatParallelSection(n, p, c);
+}
+int RunBridge(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return ReduceBridge(n, kModeSchematic, 0, p, c);
+}
+
+constexpr ReductionPass kPasses[] = {
+    {1, RunSeries},          {1, RunParallel},        {1, RunTandem},
+    {1, RunNeighbourPatterns}, {1, RunPairPatterns},  {1, RunShorted},
+    {1, RunGroupDangling},   {1, RunAttachDangling},  {1, RunAbsorbDangling},
+    {2, RunRemoveDangling},  {3, RunParallelSection}, {4, RunBridge},
+};
+
+}  // namespace
+
+const ReductionPass* SchematicPasses(int* count) {
+    *count = static_cast<int>(std::size(kPasses));
+    return kPasses;
+}
+
+int RunReductionLoop(const ReductionPass* passes, int passCount, NodeList& nodes,
+                     PseudoList& pseudo, int& counter, FreeCircuitList& freeCircuits,
+                     int* sweeps) {
     const int limit = ReductionSweepLimit(nodes);
     int count = 0;
     int changed = 1;
@@ -92,20 +165,11 @@ int RunReductionLoop(NodeList& nodes, PseudoList& pseudo, int& counter,
         const int counterBefore = counter;
         const PseudoList recordsBefore = pseudo;
         changed = 0;
-        if (ReduceSeries(nodes, kModeSchematic, 0, pseudo, counter)) changed = 1;
-        if (ReduceParallel(nodes, kModeSchematic, 0, pseudo, counter)) changed = 1;
-        if (ReduceTandemRheostats(nodes, pseudo, counter)) changed = 1;
-        if (ReduceRheostatNeighbourPatterns(nodes, pseudo, counter)) changed = 1;
-        if (ReduceRheostatPairPatterns(nodes, pseudo, counter)) changed = 1;
-        if (ReduceShortedElements(nodes, pseudo, counter)) changed = 1;
-        if (GroupDanglingBranches(nodes, pseudo, counter)) changed = 1;
-        if (AttachDanglingToRheostat(nodes, pseudo, counter)) changed = 1;
-        if (AbsorbDanglingAtStackEnds(nodes, pseudo, counter)) changed = 1;
-        if (!changed &&
-            RemoveDanglingElements(nodes, kModeSchematic, 0, pseudo, counter, freeCircuits))
-            changed = 1;
-        if (!changed && ReduceRheostatParallelSection(nodes, pseudo, counter)) changed = 1;
-        if (!changed && ReduceBridge(nodes, kModeSchematic, 0, pseudo, counter)) changed = 1;
+        // Tier 1 runs whole in every sweep; a later tier only while nothing has changed.
+        for (int i = 0; i < passCount; ++i) {
+            if (passes[i].tier > 1 && changed) break;
+            if (passes[i].run(nodes, pseudo, counter, freeCircuits)) changed = 1;
+        }
         // A pass that reports a change it did not make would repeat for ever.
         if (changed && counter == counterBefore && nodes.items == nodesBefore.items &&
             SameRecords(pseudo, recordsBefore)) {
@@ -135,7 +199,10 @@ void BuildSchematic(SchematicResult& r) {
     NodeList working("working nodes");
     working.items = nodes.items;
     BuildPseudoSource(working, r.records, r.counter);
-    int stalled = RunReductionLoop(working, r.records, r.counter, r.freeCircuits, &r.sweeps);
+    int passCount = 0;
+    const ReductionPass* passes = SchematicPasses(&passCount);
+    int stalled = RunReductionLoop(passes, passCount, working, r.records, r.counter,
+                                   r.freeCircuits, &r.sweeps);
     r.finalNodes.items = working.items;
     if (stalled) {
         r.status = kSchematicStalled;
@@ -155,30 +222,10 @@ void BuildSchematic(SchematicResult& r) {
     }
 
     if (HasBareSourceNode(r.finalNodes) == 0 && r.finalNodes.Size() == 2) {
-        std::vector<std::string> first = SplitText(r.finalNodes[1], "|");
-        std::vector<std::string> second = SplitText(r.finalNodes[2], "|");
+        std::string t;
         // Only a block between the two ends of the source can be drawn; anything else
         // would be an empty diagram that looks like a success.
-        if (first.size() != 2 || second.size() != 2) {
-            r.status = kSchematicUnexpectedForm;
-            return;
-        }
-        std::string t;
-        std::vector<std::string>* sourceNode = nullptr;
-        std::vector<std::string>* otherNode = nullptr;
-        if (first[0] == "拟电源1∧") t = first[1];
-        else if (first[1] == "拟电源1∧") t = first[0];
-        else if (second[0] == "拟电源1∧") t = second[1];
-        else if (second[1] == "拟电源1∧") t = second[0];
-        if (!t.empty()) {
-            bool inFirst = first[0] == "拟电源1∧" || first[1] == "拟电源1∧";
-            sourceNode = inFirst ? &first : &second;
-            otherNode = inFirst ? &second : &first;
-        }
-        const std::string far = OtherTerminal(t);
-        if (!sourceNode ||
-            !(((*otherNode)[0] == "拟电源1∨" && (*otherNode)[1] == far) ||
-              ((*otherNode)[1] == "拟电源1∨" && (*otherNode)[0] == far))) {
+        if (!MainBlockEntry(r.finalNodes, t)) {
             r.status = kSchematicUnexpectedForm;
             return;
         }

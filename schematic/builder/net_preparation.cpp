@@ -138,7 +138,9 @@ int ReduceRheostatWirings(NodeList& nodes, List<RheostatModeRecord>& modes) {
         }
         if (!row) continue;
         modes.Append(RheostatModeRecord{x, row->mode});
-        auto target = [&](const char* suffix) { return suffix ? x + suffix : std::string(); };
+        auto target = [&](const char* suffix) {
+            return suffix && *suffix ? x + suffix : std::string();
+        };
         auto source = [&](const char* suffix, const std::string& t) {
             return suffix ? t : std::string();
         };

@@ -50,6 +50,10 @@ void FindFreeCircuitAttachNets(const FreeCircuitList& circuits, const NodeList& 
 // ---- Generation as data ----
 
 int HasBareSourceNode(const NodeList& nodes);
+// 1 when two final nodes hold the main block between the source's ends (each node two
+// terminals: "拟电源1∧" with one end of the block, "拟电源1∨" with the other); entry is
+// the block's end beside "拟电源1∧".
+int MainBlockEntry(const NodeList& finalNodes, std::string& entry);
 
 enum SchematicStatus {
     kSchematicDrawn = 0,
@@ -92,10 +96,20 @@ struct SchematicResult {
 
 // Upper bound of reduction sweeps for a network of this size.
 int ReductionSweepLimit(const NodeList& nodes);
-// Runs the reduction loop on the working list; 0 when it ended because nothing changed,
-// 1 when the guard stopped it (a sweep claimed a change without one, or too many sweeps).
-int RunReductionLoop(NodeList& nodes, PseudoList& pseudo, int& counter,
-                     FreeCircuitList& freeCircuits, int* sweeps);
+// One pass of the reduction loop. Tier 1 passes run in every sweep; a pass of tier k > 1
+// runs only while no earlier pass of the sweep changed anything.
+struct ReductionPass {
+    int tier;
+    int (*run)(NodeList& nodes, PseudoList& pseudo, int& counter, FreeCircuitList& freeCircuits);
+};
+// The generator's passes in the order a sweep runs them.
+const ReductionPass* SchematicPasses(int* count);
+// Runs sweeps of the passes on the working list until one changes nothing (result 0), or
+// until the guard stops it (result 1): a sweep that claims a change without making one,
+// or more sweeps than a network of this size can need.
+int RunReductionLoop(const ReductionPass* passes, int passCount, NodeList& nodes,
+                     PseudoList& pseudo, int& counter, FreeCircuitList& freeCircuits,
+                     int* sweeps);
 // Every stage of a generation but the drawing: reads gWires, gComponents, gSourceEmf and
 // gLayoutOffset; rebuilds gRheostatModes.
 void BuildSchematic(SchematicResult& result);

@@ -3,6 +3,8 @@
 // handlers never deletes the object that is running it.
 #include "schematic/builder/schematic_window.h"
 
+#include "ui_schematic_window.h"
+
 #include <QCloseEvent>
 #include <QPointer>
 #include <QSaveFile>
@@ -42,12 +44,12 @@ void DestroySchematicWindow() {
 
 }  // namespace
 
-SchematicWindow::SchematicWindow() : QWidget(nullptr) {
-    ui.setupUi(this);
-    ui.电路图画板->followSize = true;
-    connect(ui.刷新按钮, &QPushButton::clicked, this, [] { OnSchematicRefreshButton(); });
-    connect(ui.保存按钮, &QPushButton::clicked, this, [] { OnSchematicSaveButton(); });
-    connect(ui.退出按钮, &QPushButton::clicked, this, [] { OnSchematicExitButton(); });
+SchematicWindow::SchematicWindow() : QWidget(nullptr), ui(new Ui::SchematicWindow) {
+    ui->setupUi(this);
+    ui->电路图画板->followSize = true;
+    connect(ui->刷新按钮, &QPushButton::clicked, this, [] { OnSchematicRefreshButton(); });
+    connect(ui->保存按钮, &QPushButton::clicked, this, [] { OnSchematicSaveButton(); });
+    connect(ui->退出按钮, &QPushButton::clicked, this, [] { OnSchematicExitButton(); });
 }
 
 SchematicWindow::~SchematicWindow() {
@@ -104,7 +106,7 @@ int GenerateSchematic() {
         gWindow->resize(r.windowWidth, r.windowHeight);
         // A hidden window gets its resize event only when shown: lay out now.
         OnSchematicWindowSized();
-        CanvasResize(canvas, gWindow->ui.电路图画板->width(), gWindow->ui.电路图画板->height());
+        CanvasResize(canvas, gWindow->ui->电路图画板->width(), gWindow->ui->电路图画板->height());
     } else {
         CanvasResize(canvas, r.canvasWidth, r.canvasHeight);
     }
@@ -113,7 +115,7 @@ int GenerateSchematic() {
     gSchematicPicture.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
     if (gWindow) {
         gWindow->show();
-        gWindow->ui.电路图画板->update();
+        gWindow->ui->电路图画板->update();
     }
     return 0;
 }
@@ -177,7 +179,7 @@ void OnSchematicWindowMoved() {
             "BMP");
         canvas.background = picture.convertToFormat(QImage::Format_RGB32);
         CanvasClear(canvas);
-        gWindow->ui.电路图画板->update();
+        gWindow->ui->电路图画板->update();
         gSchematicMinimised = 0;
     } else if (state == 2) {
         gSchematicMinimised = 1;
@@ -188,10 +190,10 @@ void OnSchematicWindowSized() {
     if (!gWindow || gWindow->isMinimized()) return;
     const int w = gWindow->width(), h = gWindow->height();
     // A window dragged very small never gives the canvas a negative size.
-    gWindow->ui.电路图画板->setGeometry(4, 4, std::max(1, w - 15),
+    gWindow->ui->电路图画板->setGeometry(4, 4, std::max(1, w - 15),
                                         std::max(1, h - 77 - gLayoutOffset));
     const int top = h - 65 - gLayoutOffset;
-    gWindow->ui.刷新按钮->move(TruncateToInt(w / 2.0 - 116), top);
-    gWindow->ui.保存按钮->move(TruncateToInt(w / 2.0 - 32), top);
-    gWindow->ui.退出按钮->move(TruncateToInt(w / 2.0 - 32 + 84), top);
+    gWindow->ui->刷新按钮->move(TruncateToInt(w / 2.0 - 116), top);
+    gWindow->ui->保存按钮->move(TruncateToInt(w / 2.0 - 32), top);
+    gWindow->ui->退出按钮->move(TruncateToInt(w / 2.0 - 32 + 84), top);
 }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
-#include "ui_schematic_window.h"
+namespace Ui {
+class SchematicWindow;
+}
 
 class SchematicWindow : public QWidget {
     Q_OBJECT
@@ -11,7 +14,7 @@ public:
     SchematicWindow();
     ~SchematicWindow() override;
 
-    Ui::SchematicWindow ui;
+    std::unique_ptr<Ui::SchematicWindow> ui;
 
 protected:
     void resizeEvent(QResizeEvent*) override;
