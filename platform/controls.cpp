@@ -77,8 +77,11 @@ void SetControlText(const char* name, const std::string& text) {
     if (!o) return;
     QString s = ToQString(text);
     if (auto* e = qobject_cast<QLineEdit*>(o)) e->setText(s);
-    else if (auto* t = qobject_cast<QTextEdit*>(o)) t->setPlainText(s);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(o)) p->setPlainText(s);
+    else if (auto* t = qobject_cast<QTextEdit*>(o)) {
+        t->setPlainText(s);
+        // The edit keeps line breaks as "\n" only; the text set is what reads return.
+        t->setProperty("labText", QByteArray::fromStdString(text));
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(o)) p->setPlainText(s);
     else if (auto* l = qobject_cast<QLabel*>(o)) l->setText(s);
     else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(s);
     else if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(s);
@@ -94,8 +97,14 @@ std::string GetControlText(const char* name) {
     }
     QString s;
     if (auto* e = qobject_cast<QLineEdit*>(o)) s = e->text();
-    else if (auto* t = qobject_cast<QTextEdit*>(o)) s = t->toPlainText();
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(o)) s = p->toPlainText();
+    else if (auto* t = qobject_cast<QTextEdit*>(o)) {
+        s = t->toPlainText();
+        std::string set = t->property("labText").toByteArray().toStdString();
+        QString shown = ToQString(set);
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        shown.replace(QChar('\r'), QChar('\n'));
+        if (shown == s) return set;
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(o)) s = p->toPlainText();
     else if (auto* l = qobject_cast<QLabel*>(o)) s = l->text();
     else if (auto* b = qobject_cast<QAbstractButton*>(o)) s = b->text();
     else if (auto* g = qobject_cast<QGroupBox*>(o)) s = g->title();
