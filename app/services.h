@@ -6,6 +6,10 @@
 
 class QWidget;
 
+// app/: makes the select tool current from code (a right press on the canvas with no wire
+// pending, a refused placement or wire press); defined in app/tools.cpp.
+void SwitchToSelectTool();
+
 // render/: the single full repaint of the experiment area.
 void RedrawCanvas(int afterSolve, int second);
 

@@ -1,0 +1,373 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/main_pictures.h"
+#include "app/menus.h"
+#include "app/model.h"
+#include "app/model_queries.h"
+#include "app/picture_radio_button.h"
+#include "app/services.h"
+#include "app/tools.h"
+#include "platform/canvas.h"
+#include "platform/canvas_widget.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/gbk.h"
+#include "ui_main_window.h"
+
+namespace {
+
+class MainWindow;
+QPointer<MainWindow> gMainWindow;
+
+constexpr const char* kCanvasNames[] = {"元件画板", "导线画板", "显示画板"};
+constexpr const char* kCaption = "翠岭格物坊 V3.7";
+
+// Toolbar buttons by index with their picture of the strip (separators have none).
+struct ToolbarRow {
+    int index;
+    const char* action;
+    int picture;
+};
+constexpr ToolbarRow kToolbarRows[] = {
+    {1, "按钮_新建", 4}, {2, "按钮_打开", 0},   {3, "按钮_保存", 7}, {5, "按钮_模拟图", 5},
+    {6, "按钮_电路图", 1}, {8, "按钮_开始", 3}, {9, "按钮_帮助", 6},
+};
+
+// Menu items and their handlers.
+struct MenuRow {
+    const char* action;
+    void (*handler)();
+};
+constexpr MenuRow kMenuRows[] = {
+    {"菜单_新建实验", OnNewExperimentMenu},       {"菜单_打开实验", OnOpenExperimentMenu},
+    {"菜单_保存实验", OnSaveExperimentMenu},      {"菜单_保存模拟图", OnSaveSimulationPictureMenu},
+    {"菜单_画出电路图", OnDrawSchematicMenu},     {"菜单_隐藏元件标签", OnHideLabelsMenu},
+    {"菜单_显示元件标签", OnShowLabelsMenu},      {"菜单_损坏后真实状况", OnLampModeRealMenu},
+    {"菜单_损坏前瞬间状况", OnLampModeInstantMenu}, {"菜单_退出", OnExitMenu},
+    {"菜单_使用帮助", OnHelpMenu},                {"菜单_关于", OnAboutMenu},
+};
+
+class MainWindow : public QMainWindow {
+public:
+    MainWindow() {
+        ui.setupUi(this);
+        setObjectName(QStringLiteral("MainWindow"));
+        auto* timer = new QTimer(this);
+        timer->setObjectName(ToQString("电机时钟"));
+        connect(timer, &QTimer::timeout, this, [] {
+            OnMotorTimer();
+            RefreshCanvasWidgets();
+        });
+        ui.焦点编辑框->lower();  // behind the toolbar: it only takes the focus away
+        RegisterControlRoot(this);
+        BindControls();
+    }
+    ~MainWindow() override { UnregisterControlRoot(this); }
+
+    Ui::MainWindow ui;
+    bool ending = false;
+
+    // The client area (below the menu bar) as the layout rule sees it.
+    QSize ClientSize() {
+        if (QLayout* l = layout()) l->activate();
+        return centralWidget()->size();
+    }
+
+    void ResizeClient(int width, int height) {
+        int menu = menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();
+        resize(width, height + menu);
+    }
+
+    void RunFirstActivation() {
+        if (activated_) return;
+        activated_ = true;
+        OnMainWindowFirstActivated();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QMainWindow::resizeEvent(e);
+        // A minimised window's size says nothing about the layout.
+        if (!isMinimized()) OnMainWindowSizeChanged();
+    }
+
+    void showEvent(QShowEvent* e) override {
+        QMainWindow::showEvent(e);
+        // Some desktops never activate a new window (no window manager under a virtual
+        // display); the pictures must still be there.
+        QTimer::singleShot(0, this, [this] { RunFirstActivation(); });
+    }
+
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::WindowActivate) RunFirstActivation();
+        return QMainWindow::event(e);
+    }
+
+    void closeEvent(QCloseEvent* e) override {
+        if (!ending && !OnMainWindowCanClose()) {
+            e->ignore();
+            return;
+        }
+        e->accept();
+        OnMainWindowDestroyed();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void BindControls();
+    void BindCanvas();
+    bool activated_ = false;
+};
+
+// The control's name as the hover table knows it: the toolbar's buttons count as the
+// toolbar, the window's own surface as "MainWindow".
+std::string HoverName(QObject* o) {
+    if (!o) return "";
+    if (o->objectName() == QLatin1String("centralwidget")) return "MainWindow";
+    if (o->parent() && o->parent()->objectName() == ToQString("工具条1")) return "工具条1";
+    return FromQString(o->objectName());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseMove) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (watched == ui.显示画板) {
+            // While a button is held the canvas keeps the mouse; leaving it over one of the
+            // controls around it ends the drag as hovering there does.
+            if (me->buttons() != Qt::NoButton && !ui.显示画板->rect().contains(me->position().toPoint())) {
+                QPoint p = ui.显示画板->mapTo(this, me->position().toPoint());
+                std::string name = HoverName(childAt(p));
+                if (!name.empty() && IsCancelDragControl(name.c_str())) {
+                    OnHoverAwayFromCanvas();
+                    RefreshCanvasWidgets();
+                    return true;
+                }
+            }
+            return false;
+        }
+        std::string name = HoverName(watched);
+        if (name == "彩条框") {
+            OnColourBarMouseMove(0, 0, 0);
+        } else if (name != "电阻值标签" && IsCancelDragControl(name.c_str())) {
+            OnHoverAwayFromCanvas();
+            RefreshCanvasWidgets();
+        }
+        return false;
+    }
+    if (e->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (me->button() != Qt::LeftButton) return false;
+        int x = static_cast<int>(me->position().x()), y = static_cast<int>(me->position().y());
+        if (watched == ui.彩条框) {
+            OnColourBarPressed(x, y, 0);
+            RefreshCanvasWidgets();
+            return true;
+        }
+        if (watched == ui.导线色标签) {
+            OnWireColourLabelLeftDown(x, y, 0);
+            return true;
+        }
+        return false;
+    }
+    if (e->type() == QEvent::MouseButtonRelease && watched == ui.电阻值标签) {
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+            OnHoverAwayFromCanvas();  // the right release on the resistance label
+            RefreshCanvasWidgets();
+        }
+        return false;
+    }
+    return false;
+}
+
+void MainWindow::BindControls() {
+    // Tool buttons: one exclusive group (they share the window surface as parent).
+    for (const char* name : kToolButtons) {
+        auto* b = findChild<PictureRadioButton*>(ToQString(name));
+        if (!b) continue;
+        b->SetPicture(ToolButtonPicture(name));
+        ToolHandler handler = ToolButtonHandler(name);
+        connect(b, &QAbstractButton::clicked, this, [handler] {
+            handler();
+            RefreshCanvasWidgets();
+        });
+    }
+    ui.导线色标签->raise();
+    ui.彩条框->setPixmap(QPixmap::fromImage(ColourBarPicture()));
+    ui.彩条框->installEventFilter(this);
+    ui.彩条框->setMouseTracking(true);
+    ui.导线色标签->installEventFilter(this);
+
+    // Hover handlers around the canvas.
+    QList<QWidget*> hover = findChildren<QWidget*>();
+    for (QWidget* w : hover) {
+        std::string name = HoverName(w);
+        if (IsCancelDragControl(name.c_str())) {
+            w->setMouseTracking(true);
+            w->installEventFilter(this);
+        }
+    }
+
+    // Menus and toolbar.
+    for (const auto& row : kMenuRows) {
+        auto* a = findChild<QAction*>(ToQString(row.action));
+        if (a) connect(a, &QAction::triggered, this, [h = row.handler] {
+                h();
+                RefreshCanvasWidgets();
+            });
+    }
+    for (const auto& row : kToolbarRows) {
+        auto* a = findChild<QAction*>(ToQString(row.action));
+        if (!a) continue;
+        a->setIcon(QIcon(QPixmap::fromImage(ToolbarPicture(row.picture))));
+        a->setProperty("buttonIndex", row.index);
+        connect(a, &QAction::triggered, this, [i = row.index] { OnToolbarButton(i); });
+    }
+    BindCanvas();
+}
+
+void MainWindow::BindCanvas() {
+    CanvasWidget* display = ui.显示画板;
+    // Only the front canvas takes input; the two behind it only hold pictures.
+    ui.元件画板->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui.导线画板->setAttribute(Qt::WA_TransparentForMouseEvents);
+    display->raise();
+    display->onLeftDown = [](int x, int y, int m) { OnDisplayCanvasLeftDown(x, y, m); };
+    display->onLeftUp = [](int x, int y, int m) { OnDisplayCanvasLeftUp(x, y, m); };
+    display->onMouseMove = [](int x, int y, int m) { OnDisplayCanvasMouseMove(x, y, m); };
+    display->onDoubleClick = [](int x, int y, int m) { OnDisplayCanvasDoubleClick(x, y, m); };
+    display->onRightDown = [](int x, int y, int m) { OnDisplayCanvasRightDown(x, y, m); };
+    display->onRightUp = [](int x, int y, int m) { OnCanvasRightUp(x, y, m); };
+    display->installEventFilter(this);
+}
+
+void SetGeometry(QWidget* w, int x, int y, int width, int height) {
+    if (w) w->setGeometry(x, y, std::max(1, width), std::max(1, height));
+}
+
+}  // namespace
+
+QWidget* CreateMainWindow() {
+    auto* window = new MainWindow;
+    gMainWindow = window;
+    OnMainWindowCreated();
+    // Created hidden, the window gets its first layout here; showing it lays it out again.
+    OnMainWindowSizeChanged();
+    return window;
+}
+
+QWidget* MainWindowWidget() { return gMainWindow.data(); }
+
+void OnMainWindowCreated() {
+    MainWindow* w = gMainWindow.data();
+    if (!w) return;
+    CreateDesktopShortcutIfMoved(QCoreApplication::applicationFilePath());
+
+    // Toolbar button 10, added at the end.
+    auto* exitButton = new QAction(QStringLiteral("退出"), w);
+    exitButton->setObjectName(ToQString("按钮_退出"));
+    exitButton->setToolTip(QStringLiteral("退出实验室"));
+    exitButton->setIcon(QIcon(QPixmap::fromImage(ToolbarPicture(2))));
+    exitButton->setProperty("buttonIndex", 10);
+    QObject::connect(exitButton, &QAction::triggered, w, [] { OnToolbarButton(10); });
+    w->ui.工具条1->addAction(exitButton);
+
+    ApplyStartSettings();
+    RegisterToolCursors();
+
+    SetControlChecked("单选框_电源", true);
+    gCurrentTool = "电源";
+    gWireColour = 0;
+    ShowWireColour();
+
+    QPalette hint = w->ui.提示编辑框->palette();
+    hint.setColor(QPalette::Base, hint.color(QPalette::Button));
+    w->ui.提示编辑框->setPalette(hint);
+
+    SetControlPointer("彩条框", kPointerBrush);
+    SetControlPointer("显示画板", kPointerCross);
+    SetControlText("MainWindow", kCaption);
+
+    // The window starts at its designed client size; the offset is what the client area
+    // lacks of the designed height.
+    w->setMinimumSize(0, 0);
+    w->ResizeClient(kDesignedClientWidth, kDesignedClientHeight);
+    gLayoutOffset = kDesignedClientHeight - w->ClientSize().height();
+    w->setMinimumSize(kDesignedClientWidth, kDesignedClientHeight + w->menuBar()->sizeHint().height());
+    w->setWindowState(w->windowState() | Qt::WindowMaximized);
+}
+
+void OnMainWindowSizeChanged() {
+    MainWindow* w = gMainWindow.data();
+    if (!w) return;
+    QSize client = w->ClientSize();
+    int width = client.width() + (kDesignedWindowWidth - kDesignedClientWidth);
+    int height = client.height() + (kDesignedWindowHeight - kDesignedClientHeight);
+    int off = gLayoutOffset;
+    if (height < kDesignedWindowHeight) {
+        w->ResizeClient(client.width(), kDesignedClientHeight);
+    } else if (width < kDesignedWindowWidth) {
+        w->ResizeClient(kDesignedClientWidth, client.height());
+    } else {
+        Ui::MainWindow& ui = w->ui;
+        QRect box = ui.分组框1->geometry();
+        SetGeometry(ui.分组框1, width - 140, box.y(), box.width(), height - 144 - off);
+        QRect bar = ui.彩条框->geometry();
+        SetGeometry(ui.彩条框, bar.x(), height - 144 - off - 24, bar.width(), bar.height());
+        for (const char* name : kCanvasNames) {
+            auto* c = w->findChild<CanvasWidget*>(ToQString(name));
+            QRect g = c->geometry();
+            SetGeometry(c, g.x(), g.y(), width - 226, height - 148 - off);
+            // A hidden window gets no resize events; the bitmaps follow here as well.
+            CanvasResize(NamedCanvas(name), c->width(), c->height());
+        }
+        QRect hint = ui.提示编辑框->geometry();
+        SetGeometry(ui.提示编辑框, hint.x(), height - 97 - off, width - 15, hint.height());
+    }
+    RedrawCanvas(0, 0);
+    RefreshCanvasWidgets();
+}
+
+void OnMainWindowFirstActivated() {
+    LoadComponentPictures();
+    LoadMeterTables();
+}
+
+bool OnMainWindowCanClose() {
+    if (gModified != 1) return true;
+    int answer = ShowMessageBox("当前实验已经被修改，请问是否保存？", "询问：", kStyleQuestion);
+    if (answer != kResultYes) return true;
+    return SaveExperimentAs() == 1;
+}
+
+void OnMainWindowDestroyed() {
+    // Every other window goes with the main window, and the program ends.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != gMainWindow.data() && top->isVisible()) top->close();
+    QCoreApplication::exit(0);
+}
+
+void OnExitMenu() {
+    if (gModified == 1) {
+        int answer = ShowMessageBox("当前实验已经被修改，请问是否保存？", "询问：", kStyleQuestion);
+        if (answer == kResultYes && SaveExperimentAs() != 1) return;  // save cancelled
+    }
+    MainWindow* w = gMainWindow.data();
+    if (!w) return;
+    w->ending = true;
+    w->close();
+}
