@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QScreen>
 #include <QWidget>
 #include <memory>
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 9));
     InitGlobals();
     std::unique_ptr<QWidget> window(CreateMainWindow());
+    // Where no window manager maximises windows, the window still fills the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) window->setGeometry(screen->availableGeometry());
     window->showMaximized();
     int result = app.exec();
     window.reset();

@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -72,7 +74,10 @@ public:
             OnMotorTimer();
             RefreshCanvasWidgets();
         });
-        ui.焦点编辑框->lower();  // behind the toolbar: it only takes the focus away
+        // Behind the toolbar: it only takes the focus away from the settings edits.
+        ui.焦点编辑框->lower();
+        ui.工具条1->setAutoFillBackground(true);
+        ui.提示编辑框->document()->setDocumentMargin(1);
         RegisterControlRoot(this);
         BindControls();
     }

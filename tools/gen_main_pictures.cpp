@@ -1027,40 +1027,42 @@ void MultimeterBody(const QString& file) {
         p.setPen(QPen(c, 0.9));
         p.drawPath(path);
     };
-    // ohm scale (green): the needle swings by 90 * M / (R + M) degrees, mid-scale at R = M
-    scaleArc(60, QColor(20, 120, 40));
-    const double ohms[] = {0, 2, 5, 10, 15, 20, 30, 50, 100, 200, 500};
+    // ohm scale (green, outermost): the needle swings by 90 * M / (R + M) degrees, so the
+    // middle of the scale is R = M; the marks are those of the x1 range (M = 20)
+    scaleArc(62, QColor(20, 120, 40));
+    const double ohms[] = {0, 2, 5, 10, 15, 20, 30, 40, 50, 100, 200, 500};
     for (double r : ohms) {
         double deg = 225 + 90.0 * 20 / (r + 20);
-        p.setPen(QPen(QColor(20, 120, 40), 1));
-        p.drawLine(polar(60, deg), polar(r == 0 || r == 20 || r == 10 || r == 50 ? 55 : 57, deg));
+        bool major = r == 0 || r == 10 || r == 20 || r == 50 || r == 200;
+        p.setPen(QPen(QColor(20, 120, 40), major ? 1.1 : 0.8));
+        p.drawLine(polar(62, deg), polar(major ? 57 : 59, deg));
     }
     for (auto [r, t] : {std::pair{0.0, "0"}, {10.0, "10"}, {20.0, "20"}, {50.0, "50"}, {200.0, "200"}}) {
         double deg = 225 + 90.0 * 20 / (r + 20);
-        QPointF at = polar(52, deg);
+        QPointF at = polar(68, deg);
         Text(p, QRectF(at.x() - 9, at.y() - 4, 18, 8), t, 6.5, QColor(20, 120, 40), true);
     }
     {
-        QPointF at = polar(63, 228);
-        Text(p, QRectF(at.x() - 8, at.y() - 5, 12, 9), QStringLiteral("∞"), 8, QColor(20, 120, 40), true);
-        Text(p, QRectF(pivot.x() + 14, 20, 16, 10), QStringLiteral("Ω"), 8, QColor(20, 120, 40), true);
+        QPointF at = polar(68, 226);
+        Text(p, QRectF(at.x() - 6, at.y() - 5, 12, 9), QStringLiteral("∞"), 8, QColor(20, 120, 40), true);
+        Text(p, QRectF(14, 60, 14, 10), QStringLiteral("Ω"), 8, QColor(20, 120, 40), true);
     }
     // direct voltage and current scale (black): linear, 50 divisions
-    scaleArc(44, QColor(20, 20, 20));
+    scaleArc(50, QColor(20, 20, 20));
     for (int i = 0; i <= 50; i++) {
         double deg = 225 + 90.0 * i / 50;
         double len = i % 10 == 0 ? 5 : (i % 5 == 0 ? 3.5 : 2.2);
         p.setPen(QPen(QColor(20, 20, 20), i % 10 == 0 ? 1.0 : 0.7));
-        p.drawLine(polar(44, deg), polar(44 + len, deg));
+        p.drawLine(polar(50, deg), polar(50 + len, deg));
     }
     for (int i = 0; i <= 5; i++) {
         double deg = 225 + 90.0 * i / 5;
-        QPointF at = polar(37.5, deg);
-        Text(p, QRectF(at.x() - 9, at.y() - 4, 18, 8), QString::number(i * 50), 6.5, QColor(20, 20, 20), true);
+        QPointF at = polar(44, deg);
+        Text(p, QRectF(at.x() - 9, at.y() - 4, 18, 8), QString::number(i * 50), 6, QColor(20, 20, 20), true);
     }
-    Text(p, QRectF(pivot.x() - 38, 54, 20, 9), QStringLiteral("V·mA"), 6, QColor(20, 20, 20), true);
+    Text(p, QRectF(98, 62, 28, 9), QStringLiteral("V·mA"), 6, QColor(20, 20, 20), true);
     // alternating voltage scale (red)
-    scaleArc(31, QColor(190, 30, 30), 232, 308);
+    scaleArc(36, QColor(190, 30, 30), 232, 308);
     p.restore();
     // mirror band and window frame shadow
     p.setPen(QPen(QColor(0, 0, 0, 60), 2));
@@ -1085,14 +1087,15 @@ void MultimeterBody(const QString& file) {
         QString text;
         QColor colour;
     };
+    // each group's label outside the selector picture's box
     const Group groups[] = {{-90, "OFF", SelectorGroupColour(1)},
-                            {-90 + 18 * 3, QStringLiteral("Ω"), SelectorGroupColour(3)},
-                            {-90 + 18 * 8, "V~", SelectorGroupColour(8)},
-                            {-90 + 18 * 13, "V", SelectorGroupColour(13)},
-                            {-90 + 18 * 17.5, "mA", SelectorGroupColour(18)}};
+                            {-40, QStringLiteral("Ω"), SelectorGroupColour(3)},
+                            {30, QStringLiteral("V~"), SelectorGroupColour(8)},
+                            {150, "V", SelectorGroupColour(13)},
+                            {200, "mA", SelectorGroupColour(18)}};
     for (const auto& g : groups) {
         double a = qDegreesToRadians(g.deg);
-        QPointF at = sel + QPointF(qCos(a) * 45, qSin(a) * 42);
+        QPointF at = sel + QPointF(qCos(a) * 46, qSin(a) * 44);
         Text(p, QRectF(at.x() - 12, at.y() - 6, 24, 12), g.text, 8.5, g.colour, true);
     }
     // sockets for the leads: black at (41, 211), red at (98, 211)
