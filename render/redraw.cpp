@@ -163,7 +163,9 @@ void RedrawCanvas(int afterSolve, int) {
 
     if (gMultimeterIndex > 0) {
         DrawMultimeter();
-        if (solved && gMultimeterWindowOpen == 1) RedrawMultimeterWindow();
+        // The window reads the record the index names; an index past the list names none.
+        if (solved && gMultimeterWindowOpen == 1 && gMultimeterIndex <= gComponents.Size())
+            RedrawMultimeterWindow();
     }
 
     Canvas& display = NamedCanvas("显示画板");

@@ -36,16 +36,19 @@ void Rasterise(const Canvas& c, const std::vector<QPoint>& points, CoveredPixels
     s.penColour = 0;
     s.antialias = false;
     CanvasDrawPolyline(s, points.data(), static_cast<int>(points.size()));
-    int x0 = points[0].x(), x1 = x0, y0 = points[0].y(), y1 = y0;
+    // The box in 64 bits: a vertex may lie anywhere in the int range.
+    long long x0 = points[0].x(), x1 = x0, y0 = points[0].y(), y1 = y0;
     for (const QPoint& p : points) {
-        x0 = std::min(x0, p.x());
-        x1 = std::max(x1, p.x());
-        y0 = std::min(y0, p.y());
-        y1 = std::max(y1, p.y());
+        x0 = std::min<long long>(x0, p.x());
+        x1 = std::max<long long>(x1, p.x());
+        y0 = std::min<long long>(y0, p.y());
+        y1 = std::max<long long>(y1, p.y());
     }
-    const int margin = c.penWidth + 2;
-    const int left = std::max(0, x0 - margin), right = std::min(s.image.width() - 1, x1 + margin);
-    const int top = std::max(0, y0 - margin), bottom = std::min(s.image.height() - 1, y1 + margin);
+    const long long margin = c.penWidth + 2;
+    const int left = static_cast<int>(std::max(0LL, x0 - margin));
+    const int right = static_cast<int>(std::min<long long>(s.image.width() - 1, x1 + margin));
+    const int top = static_cast<int>(std::max(0LL, y0 - margin));
+    const int bottom = static_cast<int>(std::min<long long>(s.image.height() - 1, y1 + margin));
     for (int y = top; y <= bottom; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(s.image.scanLine(y));
         for (int x = left; x <= right; ++x) {

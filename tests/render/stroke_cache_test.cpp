@@ -58,6 +58,16 @@ TEST(RenderStrokeCache, KeptStrokesMatchDirectStrokes) {
     EXPECT_EQ(NamedCanvas("导线画板").image, DirectWires(all, 300, 200));
 }
 
+TEST(RenderStrokeCache, VerticesFarOutsideTheCanvas) {
+    SetUpRendering();
+    gComponents.Append(Part("电阻1", "电阻", 400, 400));
+    gWires.Append(Wire("-2147483648|-2147483648┇2147483647|2147483647┇", 0x0000FF));
+    gWires.Append(Wire("99999999999|5┇-5|5┇", 0x0000FF));
+    RedrawCanvas(0, 0);
+    List<WireRecord> all = gWires;
+    EXPECT_EQ(NamedCanvas("导线画板").image, DirectWires(all, 534, 432));
+}
+
 TEST(RenderStrokeCache, PenWidthIsPartOfTheStroke) {
     Canvas c;
     CanvasCreate(c, 100, 100);
