@@ -127,6 +127,28 @@ BENCHMARK(BM_RedrawCanvas)
     ->Args({80, 150, 1694, 880})
     ->Unit(benchmark::kMillisecond);
 
+// A component drag as the mouse moves it: three attached wires get a new end point and
+// the multimeter (with its leads) moves on every redraw, so their strokes are new each time.
+void BM_RedrawDuringDrag(benchmark::State& state) {
+    BuildCircuit(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                 static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
+    const std::string base[3] = {gWires[1].path, gWires[2].path, gWires[3].path};
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        for (int i = 0; i < 3; ++i)
+            gWires[i + 1].path = base[i] + std::to_string(200 + step % 50) + "|" +
+                                 std::to_string(150 + step % 40) + "┇";
+        gComponents[gMultimeterIndex].left = 300 + step % 30;
+        RedrawCanvas(0, 0);
+    }
+}
+BENCHMARK(BM_RedrawDuringDrag)
+    ->ArgNames({"parts", "wires", "w", "h"})
+    ->Args({15, 25, 534, 432})
+    ->Args({80, 150, 1694, 880})
+    ->Unit(benchmark::kMillisecond);
+
 void BM_RedrawAfterSolve(benchmark::State& state) {
     BuildCircuit(80, 150, 1694, 880);
     for (auto _ : state) {

@@ -26,8 +26,8 @@ StrokeCache& Cache() {
     return cache;
 }
 
-// Strokes the points on the scratch canvas and reads back, and whitens again, the box
-// around them.
+// Strokes the points on the scratch canvas and reads back, and whitens again, what the
+// stroke covered.
 void Rasterise(const Canvas& c, const std::vector<QPoint>& points, CoveredPixels& out) {
     if (points.size() < 2) return;
     Canvas& s = Cache().scratch;
@@ -36,25 +36,25 @@ void Rasterise(const Canvas& c, const std::vector<QPoint>& points, CoveredPixels
     s.penColour = 0;
     s.antialias = false;
     CanvasDrawPolyline(s, points.data(), static_cast<int>(points.size()));
-    // The box in 64 bits: a vertex may lie anywhere in the int range.
-    long long x0 = points[0].x(), x1 = x0, y0 = points[0].y(), y1 = y0;
-    for (const QPoint& p : points) {
-        x0 = std::min<long long>(x0, p.x());
-        x1 = std::max<long long>(x1, p.x());
-        y0 = std::min<long long>(y0, p.y());
-        y1 = std::max<long long>(y1, p.y());
-    }
+    // Every covered pixel lies near some segment, so only the box around each segment is
+    // read (in 64 bits: a vertex may lie anywhere in the int range). A pixel already read
+    // is white again, so none is recorded twice.
     const long long margin = c.penWidth + 2;
-    const int left = static_cast<int>(std::max(0LL, x0 - margin));
-    const int right = static_cast<int>(std::min<long long>(s.image.width() - 1, x1 + margin));
-    const int top = static_cast<int>(std::max(0LL, y0 - margin));
-    const int bottom = static_cast<int>(std::min<long long>(s.image.height() - 1, y1 + margin));
-    for (int y = top; y <= bottom; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(s.image.scanLine(y));
-        for (int x = left; x <= right; ++x) {
-            if ((line[x] & 0xFFFFFFu) == 0xFFFFFFu) continue;
-            out.pixels.push_back(static_cast<uint32_t>(y) << 16 | static_cast<uint32_t>(x));
-            line[x] = 0xFFFFFFFFu;
+    const long long maxX = s.image.width() - 1, maxY = s.image.height() - 1;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const QPoint& a = points[i - 1];
+        const QPoint& b = points[i];
+        const int left = static_cast<int>(std::max(0LL, std::min<long long>(a.x(), b.x()) - margin));
+        const int right = static_cast<int>(std::min(maxX, std::max<long long>(a.x(), b.x()) + margin));
+        const int top = static_cast<int>(std::max(0LL, std::min<long long>(a.y(), b.y()) - margin));
+        const int bottom = static_cast<int>(std::min(maxY, std::max<long long>(a.y(), b.y()) + margin));
+        for (int y = top; y <= bottom; ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(s.image.scanLine(y));
+            for (int x = left; x <= right; ++x) {
+                if ((line[x] & 0xFFFFFFu) == 0xFFFFFFu) continue;
+                out.pixels.push_back(static_cast<uint32_t>(y) << 16 | static_cast<uint32_t>(x));
+                line[x] = 0xFFFFFFFFu;
+            }
         }
     }
 }
