@@ -290,6 +290,10 @@ void OnMainWindowCreated() {
     exitButton->setProperty("buttonIndex", 10);
     QObject::connect(exitButton, &QAction::triggered, w, [] { OnToolbarButton(10); });
     w->ui.工具条1->addAction(exitButton);
+    if (QWidget* b = w->ui.工具条1->widgetForAction(exitButton)) {
+        b->setMouseTracking(true);  // the toolbar's hover handler covers its new button too
+        b->installEventFilter(w);
+    }
 
     ApplyStartSettings();
     RegisterToolCursors();

@@ -314,7 +314,7 @@ void Switch(bool closed, const QString& file) {
     Post(p, QPointF(129, 62), kBrassCap.darker(110), 8);
     // blade: from the hinge pivot to the handle
     QPointF pivot(107, 52);
-    double angle = closed ? 180.0 : 142.0;  // degrees, screen coordinates
+    double angle = closed ? 180.0 : 153.0;  // degrees, screen coordinates
     double len = 72;
     QPointF tip = pivot + QPointF(qCos(qDegreesToRadians(angle)), -qSin(qDegreesToRadians(angle))) * len;
     p.save();
@@ -1427,7 +1427,7 @@ void BrushCursor() {
     QPainter p(&img);
     Begin(p);
     p.translate(11, 26);
-    p.rotate(-45);
+    p.rotate(40);  // the handle rises to the upper right of the tip
     // bristles from the tip (0, 0) up, ferrule, handle
     QPainterPath bristles;
     bristles.moveTo(0, 0);
