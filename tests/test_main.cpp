@@ -1,19 +1,41 @@
 // Test entry: a real application object, headless, and a fresh model for every test.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/model.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
+#include "platform/settings_store.h"
+#include "platform/shell.h"
 
 namespace {
+// Every test starts with the settings store, the desktop and the user data folder in a
+// temporary folder, so that nothing (a main window's launcher, a setting, the help
+// document) reaches the real ones; a test may point them elsewhere for itself.
+QTemporaryDir& SessionFolder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+void UseSessionFolders() {
+    QString settings = SessionFolder().filePath("settings.ini");
+    QFile::remove(settings);
+    SetSettingsFile(settings);
+    SetDesktopFolder(SessionFolder().filePath("desktop"));
+    SetUserDataFolder(SessionFolder().filePath("data"));
+}
+
 class FreshModel : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         InitGlobals();
         ResetControlTable();
         InstallDialogScript(nullptr);
         SeedRandom(12345);
+        UseSessionFolders();
     }
 };
 }  // namespace
