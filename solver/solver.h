@@ -78,3 +78,5 @@ void CollectIdealVoltmeters(const ResultList& results, const NodeList& nodes,
                             NodeList& voltmeterNodes);
 void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList& results);
 void MeasureResistanceWithMultimeter(const NodeList& nodes, ResultList& results);
+// Sets found to 1 when the element is the source or a pseudo element holding it.
+void ContainsSource(const std::string& element, const PseudoList& pseudo, int& found);

@@ -78,3 +78,24 @@ struct NodalNetwork {
         return v;
     }
 };
+
+// Resistance between nodes a and b of a network without a source: the inverse of the
+// current that 1 V between them drives; 0 when no current flows (kept apart by caller).
+inline double NodalEquivalentResistance(int nodeCount, const std::vector<NodalBranch>& resistors,
+                                        int a, int b) {
+    NodalNetwork net;
+    net.nodeCount = nodeCount;
+    net.resistors = resistors;
+    net.plus = a;
+    net.minus = b;
+    net.e = 1.0;
+    net.r = 0.0;
+    const std::vector<double> v = net.Solve();
+    double current = 0.0;
+    for (const NodalBranch& br : resistors) {
+        if (br.a == br.b) continue;
+        if (br.a == a) current += (v[br.a] - v[br.b]) / br.r;
+        if (br.b == a) current += (v[br.b] - v[br.a]) / br.r;
+    }
+    return current;  // the conductance
+}
