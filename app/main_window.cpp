@@ -139,12 +139,14 @@ private:
     bool activated_ = false;
 };
 
-// The control's name as the hover table knows it: the toolbar's buttons count as the
-// toolbar, the window's own surface as "MainWindow".
+// The control's name as the hover table knows it: parts without a layout name of their own
+// (the toolbar's buttons, the hint box's viewport and scroll bar) count as their control,
+// the window's own surface as "MainWindow".
 std::string HoverName(QObject* o) {
+    while (o && (o->objectName().isEmpty() || o->objectName().startsWith(QLatin1String("qt_"))))
+        o = o->parent();
     if (!o) return "";
     if (o->objectName() == QLatin1String("centralwidget")) return "MainWindow";
-    if (o->parent() && o->parent()->objectName() == ToQString("工具条1")) return "工具条1";
     return FromQString(o->objectName());
 }
 
@@ -166,6 +168,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
             return false;
         }
         std::string name = HoverName(watched);
+        // A move that a child ignored comes up to its parent; each control answers only
+        // for the moves over itself.
+        if (auto* w = qobject_cast<QWidget*>(watched)) {
+            QWidget* child = w->childAt(me->position().toPoint());
+            if (child && HoverName(child) != name) return false;
+        }
         if (name == "彩条框") {
             OnColourBarMouseMove(0, 0, 0);
         } else if (name != "电阻值标签" && IsCancelDragControl(name.c_str())) {
