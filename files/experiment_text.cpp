@@ -364,11 +364,9 @@ ExperimentContents ReadExperimentText(const std::string& text) {
                 contents.legacyFile = 1;
                 break;
             }
-            ++contents.records;
             reader.Component(fields);
         } else if (ContainsText(record, kWireSeparator) || ContainsText(record, kLooseWireSeparator)) {
             bool loose = !ContainsText(record, kWireSeparator);
-            ++contents.records;
             pending.push_back({SplitText(record, loose ? kLooseWireSeparator : kWireSeparator), loose});
         } else if (!record.empty()) {
             ++contents.skippedRecords;

@@ -30,7 +30,6 @@ struct ExperimentContents {
     List<ComponentRecord> components{"components"};
     List<WireRecord> wires{"wires"};
     List<WireRecord> looseWires{"looseWires"};
-    int records = 0;         // record texts that carried a separator glyph
     int skippedRecords = 0;  // records left out: unknown kind, bad name, repeat, bad value or end
     int adjustedValues = 0;  // values brought into their kind's range
     int legacyFile = 0;      // reading stopped at a component record of an earlier version

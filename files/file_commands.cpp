@@ -90,8 +90,9 @@ void OpenExperimentFile() {
         if (zero != std::string::npos) text.resize(zero);
     }
     ExperimentContents contents = ReadExperimentText(text);
-    if (contents.records == 0 && !text.empty()) {
-        // Nothing of an experiment: an earlier version's file, or not ours at all.
+    if (!text.empty() && contents.components.Empty() && contents.wires.Empty() &&
+        contents.looseWires.Empty()) {
+        // Nothing usable: an earlier version's file, or not an experiment at all.
         if (contents.legacyFile)
             ShowMessageBox(kLegacyFileText, "提示", kStylePlain);
         else

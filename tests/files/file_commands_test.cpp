@@ -190,6 +190,8 @@ TEST_F(FilesCommands, FailedOpenKeepsThePresentExperiment) {
     WriteBytes(Path("other-key.aie"), EncryptBytes("电灯1■电灯■0■0■0■0■0■10■0■6■0■假■0■0■0■0‖", "☆☆☆☆☆☆☆"));
     WriteBytes(Path("no-records.aie"), EncryptBytes("hello, world", password));
     WriteBytes(Path("legacy.aie"), EncryptBytes(legacy, password));
+    WriteBytes(Path("nothing-usable.aie"),
+               EncryptBytes("电炉1■电炉■0■0■0■0■0■10■0■6■0■假■0■0■0■0‖电炉1∧⊙电炉1∨⊙1|2┇⊙0‖", password));
     QDir(dir.path()).mkdir("folder.aie");
     {
         QFile big(Path("big.aie"));
@@ -204,7 +206,7 @@ TEST_F(FilesCommands, FailedOpenKeepsThePresentExperiment) {
         {"missing.aie", kOpenUnreadableText},   {"folder.aie", kOpenNotRegularText},
         {"big.aie", kOpenNotRegularText},       {"short.aie", kOpenMalformedText},
         {"other-key.aie", kOpenMalformedText},  {"no-records.aie", kOpenMalformedText},
-        {"legacy.aie", kLegacyFileText},
+        {"legacy.aie", kLegacyFileText},        {"nothing-usable.aie", kOpenMalformedText},
     };
     for (const Case& c : cases) {
         InitGlobals();
