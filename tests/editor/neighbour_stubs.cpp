@@ -1,0 +1,12 @@
+// Stand-ins for the neighbours' operations that have not landed yet.
+#include "editor/editor.h"
+#include "platform/controls.h"
+
+void DrawMeter(const std::string&, int, int, int) {}
+void DrawRheostatSlider(int, int, int) {}
+void DrawMultimeter() {}
+void SwitchToSelectTool() {
+    SetControlChecked("单选框_选择", true);
+    gCurrentTool = "";
+    SetControlText("提示编辑框", gLastStatus);
+}
