@@ -111,8 +111,22 @@ bool LiftProbesOffComponent(const ComponentRecord& c) {
         return (liftedPlus && end == kProbePlusTerminal) || (liftedMinus && end == kProbeMinusTerminal);
     };
     List<WireRecord> kept("gWires");
-    for (const WireRecord& w : gWires)
-        if (!lifted(w.endA) && !lifted(w.endB)) kept.Append(w);
+    for (const WireRecord& w : gWires) {
+        const bool aLifted = lifted(w.endA), bLifted = lifted(w.endB);
+        if (!aLifted && !bLifted) {
+            kept.Append(w);
+            continue;
+        }
+        if (w.path.empty() || (aLifted && bLifted)) continue;
+        // A wire the lifted probe had taken is the user's wire: it goes back to the loose
+        // wires, as at a put-down, and follows the component when it hangs from it.
+        WireRecord loose = w;
+        if (aLifted) loose.endA.clear(); else loose.endB.clear();
+        gLooseWires.Append(loose);
+        if (IsTerminalOf(aLifted ? w.endB : w.endA, c.name))
+            gLooseWiresOfDragged.Append(
+                AttachedWireItem{gLooseWires.Size(), loose.endA, loose.endB, loose.path});
+    }
     gWires.items = std::move(kept.items);
     ReindexAttached(gWiresFromDragged);
     ReindexAttached(gWiresToDragged);
