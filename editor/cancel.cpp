@@ -121,7 +121,11 @@ bool DoubleClickComponent(int i, int x, int y) {
 
 }  // namespace
 
-void OnDisplayCanvasLeftDown(int x, int y, int) {
+void OnDisplayCanvasLeftDown(int x, int y, int mask) {
+    // A press begins a new gesture. A drag still running lost its release (a modal window
+    // took it, say): it ends here as the release would have ended it.
+    if (gDraggingSlider == 1 || gDraggingComponent == 1 || gDraggingWireEnd == 1)
+        OnDisplayCanvasLeftUp(x, y, mask);
     gLastPointX = x;
     gLastPointY = y;
     if (IsPlacementTool(gCurrentTool))
@@ -138,6 +142,9 @@ void OnDisplayCanvasLeftDown(int x, int y, int) {
 
 void OnDisplayCanvasDoubleClick(int x, int y, int) {
     if (gCurrentTool != kToolSelect || gDrawingWire != 0 || !IsControlChecked("单选框_选择")) return;
+    // The double-click stands for the second press; no slider drag carries on through it,
+    // and the component it acts on becomes the selected one.
+    gDraggingSlider = 0;
     for (int i = 1; i <= gComponents.Size(); ++i)
         if (DoubleClickComponent(i, x, y)) return;
 }
