@@ -2,91 +2,13 @@
 // changes over every tool on a small circuit; after every event every index global must
 // be in range and every wire end must name an existing terminal or be a loose end.
 #include <random>
-#include <set>
-#include <sstream>
 
-#include "app/model_queries.h"
 #include "editor_fixture.h"
+#include "model_checks.h"
 
 using namespace editor_test;
 
 namespace {
-
-std::set<std::string> ExistingTerminals() {
-    std::set<std::string> terminals;
-    for (const ComponentRecord& c : gComponents) {
-        if (c.kind == kKindRheostat) {
-            for (const char* s : {kRheostatCoilLeft, kRheostatSlider, kRheostatCoilRight})
-                terminals.insert(c.name + s);
-        } else {
-            terminals.insert(c.name + kPlus);
-            terminals.insert(c.name + kMinus);
-        }
-    }
-    return terminals;
-}
-
-int IndexOfName(const std::string& name) {
-    for (int i = 1; i <= gComponents.Size(); ++i)
-        if (gComponents[i].name == name) return i;
-    return 0;
-}
-
-// Empty when the model is consistent, else what is wrong.
-std::string CheckModel() {
-    std::ostringstream fault;
-    const int n = gComponents.Size();
-    const std::set<std::string> terminals = ExistingTerminals();
-    if (gSelectedComponent < 0 || gSelectedComponent > n) fault << "gSelectedComponent; ";
-    const int multimeter = IndexOfName(kMultimeterName);
-    if (gMultimeterIndex != multimeter) fault << "gMultimeterIndex; ";
-    if (gKindSerials[11] != (multimeter ? 1 : 0)) fault << "multimeter slot; ";
-    if (gKindSerials[1] != (IndexOfName(kSourceName) ? 1 : 0)) fault << "source slot; ";
-    if (gHeldProbe != 0 && multimeter == 0) fault << "probe held without multimeter; ";
-    if (gHeldProbe < 0 || gHeldProbe > 2) fault << "gHeldProbe; ";
-    if (gSelectedWireKind.empty() && gSelectedWireIndex != 0) fault << "selection index; ";
-    if (gSelectedWireKind == kSelectedWire &&
-        (gSelectedWireIndex < 1 || gSelectedWireIndex > gWires.Size()))
-        fault << "selected wire; ";
-    if (gSelectedWireKind == kSelectedLooseWire &&
-        (gSelectedWireIndex < 1 || gSelectedWireIndex > gLooseWires.Size()))
-        fault << "selected loose wire; ";
-    if (gDraggingWireEnd == 1 && gSelectedWireKind != kSelectedLooseWire) fault << "end drag; ";
-    if (gDraggingSlider == 1 && (gSelectedComponent < 1 ||
-                                 gComponents[gSelectedComponent].kind != kKindRheostat))
-        fault << "slider drag; ";
-    if (gDraggingComponent == 1) {
-        if (gSelectedComponent < 1) fault << "component drag; ";
-        for (const List<AttachedWireItem>* list :
-             {&gWiresFromDragged, &gWiresToDragged, &gWiresWithinDragged})
-            for (const AttachedWireItem& item : *list)
-                if (item.wireIndex < 1 || item.wireIndex > gWires.Size() ||
-                    gWires[item.wireIndex].endA != item.endA ||
-                    gWires[item.wireIndex].endB != item.endB)
-                    fault << "attached wire " << item.wireIndex << "; ";
-        for (const AttachedWireItem& item : gLooseWiresOfDragged)
-            if (item.wireIndex < 1 || item.wireIndex > gLooseWires.Size() ||
-                gLooseWires[item.wireIndex].endA != item.endA ||
-                gLooseWires[item.wireIndex].endB != item.endB)
-                fault << "attached loose wire " << item.wireIndex << "; ";
-    }
-    for (const WireRecord& w : gWires)
-        if (!terminals.count(w.endA) || !terminals.count(w.endB))
-            fault << "wire end " << w.endA << "/" << w.endB << "; ";
-    for (const WireRecord& w : gLooseWires) {
-        const bool oneEmpty = w.endA.empty() != w.endB.empty();
-        const std::string& end = w.endA.empty() ? w.endB : w.endA;
-        if (!oneEmpty || !terminals.count(end)) fault << "loose end " << w.endA << "/" << w.endB << "; ";
-    }
-    if (gDrawingWire == 1 && !terminals.count(gWireStartTerminal)) fault << "wire start; ";
-    int motors = 0;
-    for (const ComponentRecord& c : gComponents)
-        if (c.kind == kKindMotor) ++motors;
-    if (motors != gMotors.Size()) fault << "motor records; ";
-    for (const MotorRecord& m : gMotors)
-        if (!IndexOfName(m.name)) fault << "motor record " << m.name << "; ";
-    return fault.str();
-}
 
 class EditorRandomEvents : public EditorTest {
 protected:
@@ -202,7 +124,7 @@ protected:
 
 TEST_F(EditorRandomEvents, EveryIndexAndWireEndStaysValid) {
     BuildSmallCircuit();
-    ASSERT_EQ(CheckModel(), "");
+    ASSERT_EQ(CheckModelConsistency(), "");
     ASSERT_FALSE(gWires.Empty());
     int presses = 0, doubleClicks = 0, deletions = 0;
     bool held = false;
@@ -246,7 +168,7 @@ TEST_F(EditorRandomEvents, EveryIndexAndWireEndStaysValid) {
             what = "leave";
         }
         if (gComponents.Size() < before) ++deletions;
-        const std::string fault = CheckModel();
+        const std::string fault = CheckModelConsistency();
         ASSERT_EQ(fault, "") << "event " << event << ": " << what << " at " << x << "," << y
                              << " tool '" << gCurrentTool << "'";
         if (gComponents.Empty()) BuildSmallCircuit();
