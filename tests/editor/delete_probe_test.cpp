@@ -252,3 +252,93 @@ TEST_F(EditorProbe, NoProbeWithoutAMultimeter) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the multimeter shows must be what a solve of the wiring gives.
+struct Reading {
+    double amperes;
+    int inCircuit;
+    std::string status;
+    bool operator==(const Reading&) const = default;
+};
+Reading MultimeterReading() {
+    const ComponentRecord& m = gComponents[gMultimeterIndex];
+    return Reading{m.currentReading, m.inSolvedCircuit, gLastStatus};
+}
+Reading ReadingOfAFreshSolve() {
+    SolveCircuit();
+    return MultimeterReading();
+}
+class EditorProbeSolve : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        gCurrentTool = "";
+        ComponentRecord source = Part("电源", "电源1", 0, 0);  // ∧ snap (21, 5), ∨ snap (54, 5)
+        source.voltage = 6.0;
+        Add(source);
+        gSourceEmf = 6.0;
+        ComponentRecord r = Part("电阻", "电阻1", 100, 200);  // ∧ snap (101, 212), ∨ (218, 210)
+        r.resistance = 100.0;
+        Add(r);
+        Wire("电源1∧", "电阻1∧", "21|5┇101|212┇");
+        ComponentRecord m = Multimeter(300, 0);
+        m.state = 20;  // direct current, 1 A
+        Add(m);
+        SolveCircuit();
+    }
+    ComponentRecord& M() { return gComponents[gMultimeterIndex]; }
+    void PickUp(int probe) {
+        if (probe == 1) Press(M().plusProbeX + 20, M().plusProbeY - 20);
+        else Press(M().minusProbeX - 20, M().minusProbeY - 20);
+        ASSERT_EQ(gHeldProbe, probe);
+    }
+};
+
+TEST_F(EditorProbeSolve, ReadingFollowsEveryPutDown) {
+    PickUp(1);
+    Press(218, 210);  // ∧ on 电阻1∨
+    PickUp(2);
+    Press(54, 5);  // ∨ on 电源1∨: the meter closes the loop
+    EXPECT_EQ(MultimeterReading(), ReadingOfAFreshSolve());
+    EXPECT_EQ(gLastStatus, " 提示：电路畅通。");
+
+    PickUp(2);
+    Press(228, 220);  // ∨ onto 电阻1∨ too, beyond 6 pixels of the tip of ∧: tips coincide
+    ASSERT_EQ(M().minusProbeX, M().plusProbeX);
+    ASSERT_EQ(M().minusProbeY, M().plusProbeY);
+    EXPECT_EQ(MultimeterReading(), ReadingOfAFreshSolve());
+
+    // Lifting ∧ to bare canvas hands its contact to ∨ and leaves ∧ touching nothing: the
+    // wiring changed although no record was taken out, so it is solved.
+    PickUp(1);
+    Press(480, 420);
+    EXPECT_EQ(gWires.Size(), 3);
+    EXPECT_EQ(MultimeterReading(), ReadingOfAFreshSolve());
+
+    // Back onto the source: the loop closes again.
+    PickUp(1);
+    Press(54, 5);
+    PickUp(2);
+    Press(480, 300);
+    PickUp(2);
+    Press(218, 210);
+    EXPECT_EQ(MultimeterReading(), ReadingOfAFreshSolve());
+    EXPECT_EQ(gLastStatus, " 提示：电路畅通。");
+}
+
+TEST_F(EditorProbeSolve, PressOnTheHeldProbeItselfSolvesTheLiftedContact) {
+    PickUp(1);
+    Press(218, 210);
+    PickUp(2);
+    Press(54, 5);
+    ASSERT_EQ(gLastStatus, " 提示：电路畅通。");
+    PickUp(2);
+    Press(M().minusProbeX - 30, M().minusProbeY - 30);  // its own body: it stays held
+    EXPECT_EQ(gHeldProbe, 2);
+    EXPECT_EQ(MultimeterReading(), ReadingOfAFreshSolve());
+    EXPECT_NE(gLastStatus, " 提示：电路畅通。") << "the lifted contact opened the loop";
+}
+
+}  // namespace
