@@ -4,6 +4,7 @@
 #include "app/model_queries.h"
 #include "app/services.h"
 #include "editor/editor.h"
+#include "render/meter_pictures.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/text.h"

@@ -81,8 +81,5 @@ void DeleteWireAt(int x, int y);
 void PaintWireAt(int x, int y);
 
 // ---- Neighbours' operations the editor calls ---------------------------------------
-// (render/: the moving-part pictures; app/: the select tool chosen from code)
-void DrawMeter(const std::string& kind, int step, int x, int y);
-void DrawRheostatSlider(int x, int y, int position);
-void DrawMultimeter();
+// (app/: the select tool chosen from code)
 void SwitchToSelectTool();

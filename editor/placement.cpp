@@ -3,6 +3,7 @@
 #include "app/model.h"
 #include "app/services.h"
 #include "editor/editor.h"
+#include "render/meter_pictures.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"

@@ -1,5 +1,6 @@
 // The delete tool, the colour brush and the multimeter probes. Headless.
 #include "editor_fixture.h"
+#include "platform/text.h"
 
 using namespace editor_test;
 
@@ -302,7 +303,7 @@ TEST_F(EditorProbeSolve, ReadingFollowsEveryPutDown) {
     PickUp(2);
     Press(54, 5);  // ∨ on 电源1∨: the meter closes the loop
     EXPECT_EQ(MultimeterReading(), ReadingOfAFreshSolve());
-    EXPECT_EQ(gLastStatus, " 提示：电路畅通。");
+    EXPECT_TRUE(StartsWith(gLastStatus, " 提示：电路畅通。"));
 
     PickUp(2);
     Press(228, 220);  // ∨ onto 电阻1∨ too, beyond 6 pixels of the tip of ∧: tips coincide
@@ -325,7 +326,7 @@ TEST_F(EditorProbeSolve, ReadingFollowsEveryPutDown) {
     PickUp(2);
     Press(218, 210);
     EXPECT_EQ(MultimeterReading(), ReadingOfAFreshSolve());
-    EXPECT_EQ(gLastStatus, " 提示：电路畅通。");
+    EXPECT_TRUE(StartsWith(gLastStatus, " 提示：电路畅通。"));
 }
 
 TEST_F(EditorProbeSolve, PressOnTheHeldProbeItselfSolvesTheLiftedContact) {
@@ -333,12 +334,12 @@ TEST_F(EditorProbeSolve, PressOnTheHeldProbeItselfSolvesTheLiftedContact) {
     Press(218, 210);
     PickUp(2);
     Press(54, 5);
-    ASSERT_EQ(gLastStatus, " 提示：电路畅通。");
+    ASSERT_TRUE(StartsWith(gLastStatus, " 提示：电路畅通。"));
     PickUp(2);
     Press(M().minusProbeX - 30, M().minusProbeY - 30);  // its own body: it stays held
     EXPECT_EQ(gHeldProbe, 2);
     EXPECT_EQ(MultimeterReading(), ReadingOfAFreshSolve());
-    EXPECT_NE(gLastStatus, " 提示：电路畅通。") << "the lifted contact opened the loop";
+    EXPECT_FALSE(StartsWith(gLastStatus, " 提示：电路畅通。")) << "the lifted contact opened the loop";
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 #include "editor/editor.h"
 #include "platform/controls.h"
 
-void DrawMeter(const std::string&, int, int, int) {}
-void DrawRheostatSlider(int, int, int) {}
-void DrawMultimeter() {}
 void SwitchToSelectTool() {
     SetControlChecked("单选框_选择", true);
     gCurrentTool = "";
