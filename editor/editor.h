@@ -79,7 +79,3 @@ void DeleteToolPress(int x, int y);
 void DeleteComponentWithWires(int index);
 void DeleteWireAt(int x, int y);
 void PaintWireAt(int x, int y);
-
-// ---- Neighbours' operations the editor calls ---------------------------------------
-// (app/: the select tool chosen from code)
-void SwitchToSelectTool();
