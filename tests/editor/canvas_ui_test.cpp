@@ -273,8 +273,8 @@ TEST_F(EditorUiPotentiometer, ProbesTouchTheSliderAndTheCoilEnd) {
     EXPECT_EQ(Shown(), Solved()) << "every slider move solves";
 }
 
-// Waits for the solver's ideal-meter passes, which give the multimeter its reading.
-TEST_F(EditorUiPotentiometer, DISABLED_ReadsTheVoltageBetweenSliderAndCoilEnd) {
+// The multimeter on its 10 V range reads the voltage the slider taps off.
+TEST_F(EditorUiPotentiometer, ReadsTheVoltageBetweenSliderAndCoilEnd) {
     EXPECT_NEAR(gComponents[3].voltageReading, 3.0, 1e-9);
     EXPECT_NE(Hint().find("多用表1两端实际电压为3伏特"), std::string::npos);
     MoveSliderTo(80);
