@@ -477,3 +477,25 @@ TEST(MainPictures, MeterFacesHaveTheirMarksUnderTheNeedleTips) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, FirstShowLoadsPicturesAndTables) {
+    OpenWindow();
+    EXPECT_EQ(gComponentPictures[1], 0);
+    Show();
+    QCoreApplication::processEvents();
+    for (int slot = 1; slot <= 31; slot++) EXPECT_NE(gComponentPictures[slot], 0) << slot;
+    EXPECT_NE(gMultimeterSelectorPictures[20], 0);
+    EXPECT_NE(gMultimeterZeroKnobPictures[10], 0);
+    EXPECT_EQ(gMeterNeedleTable.Size(), 252);
+    EXPECT_EQ(gRedLeadPointCount, 285);
+    EXPECT_EQ(gBlackLeadPointCount, 295);
+    int first = gComponentPictures[1];
+    window->hide();
+    Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gComponentPictures[1], first);  // loaded once
+}
+
+}  // namespace
