@@ -480,6 +480,57 @@ TEST(MainPictures, MeterFacesHaveTheirMarksUnderTheNeedleTips) {
 
 namespace {
 
+void MoveOver(QWidget* w, QPoint at, Qt::MouseButtons held = Qt::NoButton) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, held,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+}
+
+// Moving over the controls around the canvas ends a drag; the wire button, the multimeter
+// button and the settings edits do not.
+TEST_F(MainWindowTest, HoveringAroundTheCanvasEndsDrags) {
+    OpenWindow();
+    Show();
+    struct Case {
+        const char* control;
+        bool ends;
+    };
+    const Case cases[] = {{"单选框_电源", true},  {"单选框_选择", true},  {"工具箱顶标签", true},
+                          {"元件说明标签", true}, {"标签_设置", true},    {"单选框_导线", false},
+                          {"单选框_多用表", false}, {"名称编辑框", false}, {"问对框", false}};
+    for (const auto& c : cases) {
+        gDraggingComponent = 1;
+        auto* w = qobject_cast<QWidget*>(FindControl(c.control));
+        ASSERT_NE(w, nullptr) << c.control;
+        MoveOver(w, QPoint(3, 3));
+        EXPECT_EQ(gDraggingComponent, c.ends ? 0 : 1) << c.control;
+    }
+    // The hint box takes its moves on its viewport.
+    gDraggingComponent = 1;
+    MoveOver(Control<QTextEdit>("提示编辑框")->viewport(), QPoint(5, 5));
+    EXPECT_EQ(gDraggingComponent, 0);
+    // The window's own surface.
+    gDraggingComponent = 1;
+    MoveOver(static_cast<QMainWindow*>(window.get())->centralWidget(), QPoint(2, 484 - 2));
+    EXPECT_EQ(gDraggingComponent, 0);
+}
+
+// While a button is held the canvas keeps the mouse; leaving it over one of those controls
+// ends the drag all the same.
+TEST_F(MainWindowTest, LeavingTheCanvasWithAButtonHeldEndsDrags) {
+    OpenWindow();
+    Show();
+    auto* canvas = Control<QWidget>("显示画板");
+    auto* power = Control<QWidget>("单选框_电源");
+    gDraggingComponent = 1;
+    MoveOver(canvas, canvas->mapFrom(window.get(), power->mapTo(window.get(), QPoint(30, 10))), Qt::LeftButton);
+    EXPECT_EQ(gDraggingComponent, 0);
+}
+
+}  // namespace
+
+namespace {
+
 TEST_F(MainWindowTest, FirstShowLoadsPicturesAndTables) {
     OpenWindow();
     EXPECT_EQ(gComponentPictures[1], 0);
