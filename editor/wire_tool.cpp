@@ -47,6 +47,14 @@ void StartWire(const std::string& terminal, int x, int y, int sx, int sy) {
     ComposeCanvases(true);
 }
 
+// The start terminal may have gone while the wire was drawn (its meter renamed in the
+// settings panel, its component deleted); a wire must not end on a terminal that is gone.
+bool StartTerminalExists() {
+    for (const ComponentRecord& c : gComponents)
+        if (IsTerminalOf(gWireStartTerminal, c.name)) return true;
+    return false;
+}
+
 }  // namespace
 
 void WireToolPress(int x, int y) {
@@ -113,7 +121,8 @@ void CancelPendingWire() {
 }
 
 void FinishWireAtTerminal(const std::string& end, int x, int y) {
-    if (end == gWireStartTerminal || WireExistsBetween(gWireStartTerminal, end) == 1) {
+    if (end == gWireStartTerminal || WireExistsBetween(gWireStartTerminal, end) == 1 ||
+        !StartTerminalExists()) {
         CancelPendingWire();
         return;
     }
@@ -125,6 +134,10 @@ void FinishWireAtTerminal(const std::string& end, int x, int y) {
 }
 
 void FinishWireAsLooseWire() {
+    if (!StartTerminalExists()) {
+        CancelPendingWire();
+        return;
+    }
     gModified = 1;
     gLooseWires.Append(WireRecord{gWireStartTerminal, std::string(), gWirePath, gWireColour});
     gWirePath.clear();

@@ -1,4 +1,5 @@
 // The wire tool from press to press, the double-click, the right press and the cancel.
+#include "app/model_queries.h"
 #include "editor_fixture.h"
 
 using namespace editor_test;
@@ -126,6 +127,22 @@ TEST_F(EditorWireTool, DualMeterRangesFollowThePositiveTerminal) {
     EXPECT_EQ(gWires[1].endB, "理想电流表1∧");
     EXPECT_EQ(gWires[1].path, "122|196┇122|196┇197|331┇");
     EXPECT_EQ(gComponents[3].state, 2);
+}
+
+TEST_F(EditorWireTool, StartTerminalRenamedWhileDrawingCancelsTheWire) {
+    Add(Part("单流表", "理想电流表1", 100, 220));  // ∨ snap (138, 351)
+    Press(138, 351);
+    ASSERT_EQ(gWireStartTerminal, "理想电流表1∨");
+    // The settings panel gives the meter an internal resistance: it loses "理想".
+    RenameComponentInWires("理想电流表1", "电流表1");
+    gComponents[3].name = "电流表1";
+    Press(122, 196);
+    EXPECT_TRUE(gWires.Empty());
+    EXPECT_EQ(gDrawingWire, 0);
+    Press(138, 351);
+    Press(400, 420);
+    ASSERT_EQ(gLooseWires.Size(), 1);
+    EXPECT_EQ(gLooseWires[1].endA, "电流表1∨");
 }
 
 TEST_F(EditorWireTool, NoComponentsNoWire) {
