@@ -15,13 +15,22 @@ int RemoveShortedElements(NodeList& nodes, int mode, int ammeterFlag, int& chang
         if (ts.size() < 2) continue;
         // Positions of each terminal, so that a large node is not compared pair by pair.
         std::unordered_map<std::string_view, std::vector<size_t>> at;
-        for (size_t k = 0; k < ts.size(); ++k) at[ts[k]].push_back(k);
+        const bool large = ts.size() > 8;
+        if (large)
+            for (size_t k = 0; k < ts.size(); ++k) at[ts[k]].push_back(k);
+        std::vector<size_t> later;
         for (size_t j = 0; j < ts.size(); ++j) {
             if (ts[j].empty()) continue;
             const std::string other = OtherTerminal(std::string(ts[j]));
-            auto found = at.find(other);
-            if (found == at.end()) continue;
-            for (size_t k : found->second) {
+            later.clear();
+            if (large) {
+                auto found = at.find(other);
+                if (found != at.end()) later = found->second;
+            } else {
+                for (size_t k = j + 1; k < ts.size(); ++k)
+                    if (ts[k] == other) later.push_back(k);
+            }
+            for (size_t k : later) {
                 if (k <= j) continue;
                 if (mode == kModeSolve && (ts[j] == "电源1∧" || ts[j] == "电源1∨")) return 1;
                 if (mode == kModeOhmmeter && (ts[j] == "多用表1∧" || ts[j] == "多用表1∨"))

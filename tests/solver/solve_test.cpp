@@ -233,3 +233,17 @@ TEST(SolverSolve, AgreesWithNodalAnalysisOnRandomNetworks) {
     }
     EXPECT_GT(compared, 100);
 }
+
+#ifndef NDEBUG
+// Names holding a glyph of the node or composition texts, or standing twice, never reach
+// the solver: the file reader and the panels refuse them, so here they are a fault.
+TEST(SolverSolveDeathTest, NamesThatWouldBreakNodeTextsAreRefused) {
+    for (const char* name : {"电阻|1", "电阻-1", "电阻#1", "电阻1∧", "电源1"}) {
+        InitGlobals();
+        AddSource(6, 1);
+        AddComponent(name, kKindResistor, 5);
+        AddWire("电源1∧", "电源1∨");
+        EXPECT_DEATH(SolveCircuit(), "") << name;
+    }
+}
+#endif
