@@ -159,5 +159,12 @@ int ReduceParallel(NodeList& nodes, int mode, int ammeterFlag, PseudoList& pseud
             rec.resistance = ComputeEquivalentResistance(pseudo, rec.composition);
         pseudo.Append(rec);
         result = 1;
+        // Every group takes terminals out of its two nodes; only a terminal standing twice
+        // in a node (which names never allow) could keep them, and the search would then
+        // find the same group for ever.
+        NodeTerminalViews(nodes[pi], terms[0]);
+        const size_t left = terms[0].size();
+        NodeTerminalViews(nodes[pj], terms[0]);
+        if (left + terms[0].size() >= termsI.size() + termsJ.size()) return result;
     }
 }

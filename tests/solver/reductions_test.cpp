@@ -281,3 +281,13 @@ TEST(SolverBridge, FastSearchAgreesWithPlainSearch) {
     }
     EXPECT_GT(found, 20);  // the random networks do hold bridges
 }
+
+// A terminal standing twice in a node cannot come from names the program accepts; the
+// pass must still end rather than find the same group for ever.
+TEST(SolverParallel, RepeatedTerminalsDoNotHang) {
+    NodeList nodes = MakeNodes({"X∧|A∧|A∧|", "Y∧|A∨|A∨|"});
+    PseudoList pseudo("pseudoElements");
+    int counter = 0;
+    EXPECT_EQ(ReduceParallel(nodes, kModeSolve, 0, pseudo, counter), 1);
+    EXPECT_LE(counter, 2);
+}
