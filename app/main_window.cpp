@@ -37,6 +37,8 @@ QPointer<MainWindow> gMainWindow;
 
 constexpr const char* kCanvasNames[] = {"元件画板", "导线画板", "显示画板"};
 constexpr const char* kCaption = "翠岭格物坊 V3.7";
+constexpr int kDesignedNoteHeight = 200;  // the description label of the designed window
+constexpr int kNoteGap = 7;               // and its gap above the colour bar there
 
 // Toolbar buttons by index with their picture of the strip (separators have none).
 struct ToolbarRow {
@@ -251,6 +253,8 @@ void MainWindow::BindControls() {
         connect(a, &QAction::triggered, this, [i = row.index] { OnToolbarButton(i); });
     }
     BindCanvas();
+    // The value boxes and the hidden-value switch of the settings panel.
+    BindSettingsPanel(this);
 }
 
 void MainWindow::BindCanvas() {
@@ -345,6 +349,11 @@ void OnMainWindowSizeChanged() {
         SetGeometry(ui.分组框1, width - 140, box.y(), box.width(), height - 144 - off);
         QRect bar = ui.彩条框->geometry();
         SetGeometry(ui.彩条框, bar.x(), height - 144 - off - 24, bar.width(), bar.height());
+        // The description runs down to the colour bar, so the longer notes are not cut off
+        // once the window is taller than designed.
+        QRect note = ui.元件说明标签->geometry();
+        SetGeometry(ui.元件说明标签, note.x(), note.y(), note.width(),
+                    std::max(kDesignedNoteHeight, ui.彩条框->y() - note.y() - kNoteGap));
         for (const char* name : kCanvasNames) {
             auto* c = w->findChild<CanvasWidget*>(ToQString(name));
             QRect g = c->geometry();
