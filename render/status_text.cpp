@@ -1,5 +1,7 @@
 #include "render/status_text.h"
 
+#include "solver/solver.h"
+
 #include "app/model_queries.h"
 #include "platform/text.h"
 
@@ -107,7 +109,9 @@ std::string StatusWithMeterReadings(const std::string& previous) {
     }
     if (gMultimeterIndex >= 1 && gMultimeterIndex <= gComponents.Size()) {
         const ComponentRecord& mm = gComponents[gMultimeterIndex];
-        m = MultimeterStatusPiece(mm, mm.inSolvedCircuit != 1 && IsComponentWired(mm) == 1);
+        // The ohmmeter pass has already said why it shows no reading; "某端空接" would be wrong.
+        if (!ContainsText(previous, kOhmBeyondMethod))
+            m = MultimeterStatusPiece(mm, mm.inSolvedCircuit != 1 && IsComponentWired(mm) == 1);
     }
     std::string status = previous + v + g + a + m;
     if (!status.empty() && !ContainsText(status, "提示：") && !ContainsText(status, "错误："))

@@ -19,9 +19,6 @@ constexpr OhmRange kOhmRanges[] = {
     {6, 1.5, 20},
 };
 
-constexpr const char* kOhmBeyondMethod =
-    " 提示：表笔间的电路结构超出程序目前的运算能力，无法测出电阻值。";
-
 bool IsOpenForOhmmeter(const ComponentRecord& c) {
     return (c.kind == kKindSwitch && c.state == 0) ||
            (c.kind == kKindLamp && c.state == 4 && gLampDamageMode == 0) ||

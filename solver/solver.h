@@ -18,6 +18,11 @@ struct SolverResult {
 };
 using ResultList = List<SolverResult>;
 
+// Added to the status when the network between the multimeter's probes conducts but lies
+// beyond the reductions: no resistance reading is shown then.
+inline constexpr const char* kOhmBeyondMethod =
+    " 提示：表笔间的电路结构超出程序目前的运算能力，无法测出电阻值。";
+
 // ---- Node texts ----------------------------------------------------------------------
 
 // The terminals of a node text (split at "|", the trailing empty item dropped).

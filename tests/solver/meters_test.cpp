@@ -272,6 +272,7 @@ TEST(SolverOhmmeter, NetworkBeyondTheMethodIsReportedNotShownAsInfinite) {
     SolveCircuit();
     EXPECT_EQ(Meter("多用表1").inSolvedCircuit, 0);
     EXPECT_TRUE(StartsWith(gLastStatus, " 提示：表笔间的电路结构超出程序目前的运算能力，无法测出电阻值。"));
+    EXPECT_FALSE(ContainsText(gLastStatus, "某端空接")) << "the probes do touch the network";
 }
 
 // Property tests against nodal analysis on random resistor networks.
