@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -207,7 +208,10 @@ void CanvasWriteText(Canvas& c, int x, int y, const std::string& gbkText) {
         p.fillRect(box, WinColourToQColor(c.backColour));
     }
     p.setPen(WinColourToQColor(c.textColour));
-    p.drawText(x, y + fm.ascent(), s);
+    // The glyphs fill the line from y down as the designed font's did. The CJK fonts here
+    // have a much taller ascent, which would sink a label into the picture just below it.
+    const int em = QFontInfo(f).pixelSize();
+    p.drawText(x, y + std::min(fm.ascent(), (em * 7 + 4) / 8), s);
     Touch(c);
 }
 
