@@ -878,8 +878,10 @@ void ResistanceBox(const QString& file) {
         QPointF c;
         QString factor;
     };
-    const Knob knobs[] = {{{58, 38}, QStringLiteral("×1000")}, {{88, 38}, QStringLiteral("×100")}, {{118, 38}, QStringLiteral("×10")},
-                          {{73, 75}, QStringLiteral("×1")},    {{103, 75}, QStringLiteral("×0.1")}};
+    // The knobs stand as in the resistance box window: tens, hundreds, thousands above,
+    // tenths and units below.
+    const Knob knobs[] = {{{58, 38}, QStringLiteral("×10")}, {{88, 38}, QStringLiteral("×100")}, {{118, 38}, QStringLiteral("×1000")},
+                          {{73, 75}, QStringLiteral("×0.1")}, {{103, 75}, QStringLiteral("×1")}};
     for (const auto& k : knobs) {
         // dial ring with ten marks
         p.setBrush(QColor(235, 235, 230));
