@@ -61,6 +61,7 @@ void ConfirmTypedText() {
                                    : nullptr;
     ParamOutcome o = ValidateParam(gParamOperation, GetControlText(kParamEdit),
                                    GetControlText(kNameBox), r ? r->name : std::string());
+    if (r) o = RefuseUnstorable(o, *r);
     if (o.change == ParamChange::None) {
         RefuseTypedText(o);
         return;

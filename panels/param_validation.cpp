@@ -106,6 +106,12 @@ ParamOutcome ValidateParam(const std::string& op, const std::string& typed,
     return ParamOutcome{};
 }
 
+ParamOutcome RefuseUnstorable(const ParamOutcome& o, const ComponentRecord& r) {
+    if (o.change == ParamChange::RatedPower && !std::isfinite(r.ratedVoltage * r.ratedVoltage / o.value))
+        return WrongInput();
+    return o;
+}
+
 ParamOutcome DefaultParamOutcome(const std::string& op) {
     if (op == kOpGalvanometerResistance || op == kOpAmmeterResistance)
         return Accept(ParamChange::MeterIdeal, 0.0, "≈0", kColourBlack);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+struct ComponentRecord;
+
 // The ten operations (also the dialog's caption).
 inline constexpr const char* kOpSourceVoltage = "修改电源电压";
 inline constexpr const char* kOpCellCount = "修改干电池数";
@@ -48,6 +50,10 @@ struct ParamOutcome {
 // panelName: the text of "名称编辑框"; componentName: the selected record's name.
 ParamOutcome ValidateParam(const std::string& operation, const std::string& typed,
                            const std::string& panelName, const std::string& componentName);
+// The outcome checked against the selected record: a rated power that would give the motor
+// a resistance beyond a double (a huge rated voltage over a tiny power) is refused as wrong
+// input, since an experiment file could store it but never read it back.
+ParamOutcome RefuseUnstorable(const ParamOutcome& outcome, const ComponentRecord& record);
 // The ideal value chosen with the default radio of the meter layout (None for the other
 // operations).
 ParamOutcome DefaultParamOutcome(const std::string& operation);

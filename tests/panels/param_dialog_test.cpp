@@ -262,6 +262,31 @@ TEST(ParamDialogUi, RejectedTextShowsTheMessageAndEmptiesTheBox) {
     EXPECT_EQ(GetControlText("电压编辑框"), "12");
 }
 
+// A motor's resistance is its rated voltage squared over the rated power; a power that makes
+// it overflow would be saved as a value that no experiment file can be read back with.
+TEST(ParamDialogUi, RatedPowerThatOverflowsTheMotorResistanceIsRefused) {
+    DialogScript script;
+    InstallDialogScript(&script);
+    Select(Make("电动机1", "电动机", 0, 0, 18, 0, 1e154));
+    DialogUser user;
+    user.steps.push_back([](QDialog* d) {
+        Type(d, "1e-5");
+        PressEnter(d);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(Edit(d)->text().isEmpty());
+        Type(d, "10");
+        PressEnter(d);
+    });
+    user.Install();
+    gParamOperation = kOpRatedPower;
+    OpenParamDialog();
+    ASSERT_EQ(script.calls.size(), 1u);
+    EXPECT_EQ(script.calls[0].text, "输入内容不正确，请重新输入。");
+    EXPECT_FALSE(user.stillOpen);
+    EXPECT_DOUBLE_EQ(gComponents[1].ratedPower, 10);
+    EXPECT_DOUBLE_EQ(gComponents[1].resistance, 1e307);
+}
+
 TEST(ParamDialogUi, DefaultRadioMakesTheMeterIdealAndIgnoresTheText) {
     Select(Make("电压表1", "单压表", 0, 0, 1000, 0, 15));
     gWires.Append(Wire("电压表1∧", "电源1∨"));
