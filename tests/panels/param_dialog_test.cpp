@@ -9,6 +9,7 @@
 
 #include "app/model.h"
 #include "app/services.h"
+#include "panels/panel_fixture.h"
 #include "panels/param_dialog.h"
 #include "panels/param_validation.h"
 #include "panels/settings_panel.h"
@@ -19,24 +20,8 @@
 
 namespace {
 
-ComponentRecord Make(const char* name, const char* kind, int state = 0, double voltage = 0, double resistance = 0,
-                     double ratedCurrent = 0, double ratedVoltage = 0) {
-    ComponentRecord r;
-    r.name = name;
-    r.kind = kind;
-    r.state = state;
-    r.voltage = voltage;
-    r.resistance = resistance;
-    r.ratedCurrent = ratedCurrent;
-    r.ratedVoltage = ratedVoltage;
-    return r;
-}
-
-int Select(const ComponentRecord& r) {
-    gComponents.Append(r);
-    ShowComponentSettings(gComponents.Size());
-    return gComponents.Size();
-}
+using panel_fixture::Make;
+using panel_fixture::Select;
 
 WireRecord Wire(const char* a, const char* b) {
     WireRecord w;

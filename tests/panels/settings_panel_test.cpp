@@ -3,6 +3,7 @@
 
 #include "app/model.h"
 #include "app/services.h"
+#include "panels/panel_fixture.h"
 #include "panels/settings_panel.h"
 #include "panels/value_boxes.h"
 #include "platform/controls.h"
@@ -10,28 +11,8 @@
 
 namespace {
 
-ComponentRecord Make(const char* name, const char* kind, int state = 0, double voltage = 0,
-                     double resistance = 0, double ratedCurrent = 0, double ratedVoltage = 0,
-                     double ratedPower = 0, int hidden = 0, int option = 0) {
-    ComponentRecord r;
-    r.name = name;
-    r.kind = kind;
-    r.state = state;
-    r.voltage = voltage;
-    r.resistance = resistance;
-    r.ratedCurrent = ratedCurrent;
-    r.ratedVoltage = ratedVoltage;
-    r.ratedPower = ratedPower;
-    r.valueHidden = hidden;
-    r.option = option;
-    return r;
-}
-
-int Select(const ComponentRecord& r) {
-    gComponents.Append(r);
-    ShowComponentSettings(gComponents.Size());
-    return gComponents.Size();
-}
+using panel_fixture::Make;
+using panel_fixture::Select;
 
 std::string Text(const char* name) { return GetControlText(name); }
 
