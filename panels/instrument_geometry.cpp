@@ -1,5 +1,7 @@
 #include "panels/instrument_geometry.h"
 
+#include "render/meter_geometry.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -122,26 +124,8 @@ double OhmFullScaleOffset(int k) {
 
 bool IsOhmPosition(int position) { return position >= 2 && position <= 6; }
 
-double MultimeterNeedleAngle(const ComponentRecord& m) {
-    static constexpr double kMidScale[] = {200000, 20000, 2000, 200, 20};          // positions 2..6
-    static constexpr double kVoltsFull[] = {500, 250, 50, 10, 2.5};                 // 12..16
-    static constexpr double kAmpsFull[] = {0.001, 0.01, 0.1, 1};                    // 17..20
-    double d = 0;
-    const int p = m.state;
-    if (IsOhmPosition(p)) {
-        const double f = kMidScale[p - 2];
-        if (!IsZero(m.measuredResistance - kInfinity)) d = m.resistance * f / (m.measuredResistance + f);
-    } else if (p >= 12 && p <= 16) {
-        d = m.voltageReading / kVoltsFull[p - 12] * 90;
-    } else if (p >= 17 && p <= 20) {
-        d = m.currentReading / kAmpsFull[p - 17] * 90;
-    }
-    double a = m.voltage + d;
-    if (!std::isfinite(a)) a = d > 0 ? 321 : 219;
-    if (Lt(a, 219)) a = 219;
-    else if (Gt(a, 321)) a = 321;
-    return a;
-}
+// The window's needle deflects and stops exactly as the canvas multimeter's does.
+double MultimeterNeedleAngle(const ComponentRecord& m) { return MultimeterAngle(m); }
 
 NeedleLine MultimeterNeedleLine(double angle, int pivotX, int pivotY, int length) {
     const double rad = angle * kPiAsDesigned / 180;
