@@ -72,10 +72,7 @@ public:
         setObjectName(QStringLiteral("MainWindow"));
         auto* timer = new QTimer(this);
         timer->setObjectName(ToQString("电机时钟"));
-        connect(timer, &QTimer::timeout, this, [] {
-            OnMotorTimer();
-            RefreshCanvasWidgets();
-        });
+        connect(timer, &QTimer::timeout, this, &OnMotorTimer);
         // Behind the toolbar: it only takes the focus away from the settings edits.
         ui.焦点编辑框->lower();
         ui.工具条1->setAutoFillBackground(true);
@@ -163,7 +160,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
                 std::string name = HoverName(childAt(p));
                 if (!name.empty() && IsCancelDragControl(name.c_str())) {
                     OnHoverAwayFromCanvas();
-                    RefreshCanvasWidgets();
                     return true;
                 }
             }
@@ -180,7 +176,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
             OnColourBarMouseMove(0, 0, 0);
         } else if (name != "电阻值标签" && IsCancelDragControl(name.c_str())) {
             OnHoverAwayFromCanvas();
-            RefreshCanvasWidgets();
         }
         return false;
     }
@@ -190,7 +185,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
         int x = static_cast<int>(me->position().x()), y = static_cast<int>(me->position().y());
         if (watched == ui.彩条框) {
             OnColourBarPressed(x, y, 0);
-            RefreshCanvasWidgets();
             return true;
         }
         if (watched == ui.导线色标签) {
@@ -202,7 +196,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease && watched == ui.电阻值标签) {
         if (static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
             OnHoverAwayFromCanvas();  // the right release on the resistance label
-            RefreshCanvasWidgets();
         }
         return false;
     }
@@ -216,10 +209,7 @@ void MainWindow::BindControls() {
         if (!b) continue;
         b->SetPicture(ToolButtonPicture(name));
         ToolHandler handler = ToolButtonHandler(name);
-        connect(b, &QAbstractButton::clicked, this, [handler] {
-            handler();
-            RefreshCanvasWidgets();
-        });
+        connect(b, &QAbstractButton::clicked, this, [handler] { handler(); });
     }
     ui.导线色标签->raise();
     ui.彩条框->setPixmap(QPixmap::fromImage(ColourBarPicture()));
@@ -240,10 +230,7 @@ void MainWindow::BindControls() {
     // Menus and toolbar.
     for (const auto& row : kMenuRows) {
         auto* a = findChild<QAction*>(ToQString(row.action));
-        if (a) connect(a, &QAction::triggered, this, [h = row.handler] {
-                h();
-                RefreshCanvasWidgets();
-            });
+        if (a) connect(a, &QAction::triggered, this, [h = row.handler] { h(); });
     }
     for (const auto& row : kToolbarRows) {
         auto* a = findChild<QAction*>(ToQString(row.action));
@@ -365,7 +352,6 @@ void OnMainWindowSizeChanged() {
         SetGeometry(ui.提示编辑框, hint.x(), height - 97 - off, width - 15, hint.height());
     }
     RedrawCanvas(0, 0);
-    RefreshCanvasWidgets();
 }
 
 void OnMainWindowFirstActivated() {

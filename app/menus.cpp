@@ -143,5 +143,4 @@ void OnToolbarButton(int index) {
         case 10: OnExitMenu(); break;
         default: break;  // separators
     }
-    RefreshCanvasWidgets();
 }

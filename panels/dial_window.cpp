@@ -118,7 +118,6 @@ void DrawEnlargedDial(const std::string& kind, double range, double reading) {
     CanvasCopy(NamedCanvas(kMiddleCanvas), 0, 0, 451, 232, back, 0, 0);
     Canvas& middle = NamedCanvas(kMiddleCanvas);
     CanvasCopy(NamedCanvas(kFrontCanvas), 0, 0, CanvasWidth(middle), CanvasHeight(middle), middle, 0, 0);
-    RefreshCanvasWidgets();
 }
 
 void CloseDialWindow() {

@@ -171,7 +171,6 @@ void RedrawMultimeterWindow() {
     Canvas& face = NamedCanvas(kFaceCanvas);
     if (face.image.isNull()) CanvasCreate(face, 420, 612);
     CanvasCopy(face, 0, 0, CanvasWidth(back), CanvasHeight(back), back, 0, 0, kCopy);
-    RefreshCanvasWidgets();
 }
 
 void DrawMultimeterWindowNeedle() {
@@ -227,7 +226,6 @@ void OnMultimeterPanelPressed(int x, int y, int) {
             LeaveControls();
             break;
     }
-    RefreshCanvasWidgets();
 }
 
 void OnMeterFaceCanvasMouseMove(int x, int y, int) {
@@ -244,7 +242,6 @@ void OnMeterFaceCanvasMouseMove(int x, int y, int) {
     if (!sameHalf) {
         RedrawMultimeterWindow();
         PaintArrows(hit.control, hit.upper);
-        RefreshCanvasWidgets();
     }
 }
 

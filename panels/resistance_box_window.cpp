@@ -128,7 +128,6 @@ void DrawResistanceBoxPanel(double resistance) {
     for (int i = 0; i < 5; ++i) *Slots(i).lastDrawn = now.*Slots(i).digit;
     SetControlText(kResBoxStatus, "当前阻值为：" + ValueToText(resistance) +
                                       "Ω， 把旋钮数字拖转到另一位置可改变电阻值。");
-    RefreshCanvasWidgets();
 }
 
 void OnResBoxCanvasPressed(int x, int y, int) {

@@ -66,7 +66,12 @@ QRect BoxRect(int x1, int y1, int x2, int y2) {
     return QRect(x1, y1, std::max(1, x2 - x1 - 1), std::max(1, y2 - y1 - 1));
 }
 
-void Touch(Canvas& c) { ++c.version; }
+void (*gCanvasChangedHook)() = nullptr;
+
+void Touch(Canvas& c) {
+    ++c.version;
+    if (gCanvasChangedHook) gCanvasChangedHook();
+}
 
 void Record(Canvas& c, char kind, int x1, int y1, int x2, int y2, const std::string& text = {}) {
     if (!c.recorder) return;
@@ -331,6 +336,10 @@ QByteArray CanvasGetPicture(const Canvas& c) {
     c.image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
     return bytes;
 }
+
+void SetCanvasChangedHook(void (*hook)()) { gCanvasChangedHook = hook; }
+
+void CanvasMarkChanged(Canvas& c) { Touch(c); }
 
 Canvas& NamedCanvas(const char* name) {
     static std::map<std::string, Canvas> canvases;

@@ -115,3 +115,9 @@ QByteArray CanvasGetPicture(const Canvas& c);
 // "电路图画板", ...). A canvas exists from its first use, headless or not; the widget that
 // shows it (platform/canvas_widget.h) paints this bitmap.
 Canvas& NamedCanvas(const char* name);
+
+// Called after every change of any canvas; the widget layer sets it so that changed canvases
+// are repainted without every drawing caller asking for it.
+void SetCanvasChangedHook(void (*hook)());
+// For code that writes a canvas's pixels directly.
+void CanvasMarkChanged(Canvas& c);

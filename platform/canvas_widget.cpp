@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "platform/canvas.h"
 #include "platform/gbk.h"
@@ -12,9 +13,21 @@ int Mask(Qt::KeyboardModifiers m) {
     return (m & Qt::ControlModifier ? 1 : 0) | (m & Qt::ShiftModifier ? 2 : 0) |
            (m & Qt::AltModifier ? 4 : 0);
 }
+bool gRefreshPending = false;
+
+// Many drawing calls make one repaint, on the next turn of the event loop.
+void ScheduleRefresh() {
+    if (gRefreshPending) return;
+    gRefreshPending = true;
+    QTimer::singleShot(0, [] {
+        gRefreshPending = false;
+        RefreshCanvasWidgets();
+    });
+}
 }  // namespace
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
+    SetCanvasChangedHook(ScheduleRefresh);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);  // press-to-press wire drawing must see every move
     setFocusPolicy(Qt::ClickFocus);
@@ -50,37 +63,31 @@ void CanvasWidget::mousePressEvent(QMouseEvent* e) {
     int x = static_cast<int>(e->position().x()), y = static_cast<int>(e->position().y());
     if (e->button() == Qt::LeftButton && onLeftDown) onLeftDown(x, y, Mask(e->modifiers()));
     if (e->button() == Qt::RightButton && onRightDown) onRightDown(x, y, Mask(e->modifiers()));
-    RefreshCanvasWidgets();
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* e) {
     int x = static_cast<int>(e->position().x()), y = static_cast<int>(e->position().y());
     if (e->button() == Qt::LeftButton && onLeftUp) onLeftUp(x, y, Mask(e->modifiers()));
     if (e->button() == Qt::RightButton && onRightUp) onRightUp(x, y, Mask(e->modifiers()));
-    RefreshCanvasWidgets();
 }
 
 void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     // A double-click is not also a second press.
     int x = static_cast<int>(e->position().x()), y = static_cast<int>(e->position().y());
     if (e->button() == Qt::LeftButton && onDoubleClick) onDoubleClick(x, y, Mask(e->modifiers()));
-    RefreshCanvasWidgets();
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* e) {
     int x = static_cast<int>(e->position().x()), y = static_cast<int>(e->position().y());
     if (onMouseMove) onMouseMove(x, y, Mask(e->modifiers()));
-    RefreshCanvasWidgets();
 }
 
 void CanvasWidget::leaveEvent(QEvent*) {
     if (onLeave) onLeave();
-    RefreshCanvasWidgets();
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent* e) {
     if (onKeyDown) onKeyDown(e->key());
-    RefreshCanvasWidgets();
 }
 
 void RefreshCanvasWidgets() {

@@ -2,7 +2,6 @@
 
 #include "app/services.h"
 #include "platform/canvas.h"
-#include "platform/canvas_widget.h"
 #include "render/meter_pictures.h"
 
 std::vector<int> AdvanceMotorFrames(List<MotorRecord>& motors) {
@@ -45,5 +44,4 @@ void OnMotorTimer() {
     if (gMultimeterIndex > 0) DrawMultimeter();
     Canvas& display = NamedCanvas("显示画板");
     CanvasCopy(display, 0, 0, CanvasWidth(parts), CanvasHeight(parts), parts, 0, 0, kCopy);
-    RefreshCanvasWidgets();
 }

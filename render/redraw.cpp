@@ -6,7 +6,6 @@
 #include "app/model_queries.h"
 #include "app/services.h"
 #include "platform/canvas.h"
-#include "platform/canvas_widget.h"
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "render/meter_pictures.h"
@@ -174,5 +173,4 @@ void RedrawCanvas(int afterSolve, int) {
     ForgetUnusedPolylines();
     if (solved) gLastStatus = StatusWithMeterReadings(gLastStatus);
     SetControlText("提示编辑框", gLastStatus);
-    RefreshCanvasWidgets();
 }

@@ -88,7 +88,7 @@ void DrawPolylineCached(Canvas& c, const std::string& key,
     const QRgb colour = WinColourToQColor(c.penColour).rgb();
     for (uint32_t p : it->second.pixels)
         reinterpret_cast<QRgb*>(bits + (p >> 16) * stride)[p & 0xFFFFu] = colour;
-    ++c.version;
+    CanvasMarkChanged(c);
 }
 
 void ForgetUnusedPolylines() {
