@@ -2,11 +2,16 @@
 
 #include <QImage>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <numeric>
 
+#include <gtest/gtest.h>
+
 #include "platform/gbk.h"
 #include "platform/text.h"
+#include "schematic/drawing/layouts.h"
 
 namespace {
 
@@ -72,8 +77,19 @@ Nets Group(UnionFind& uf, const std::vector<std::pair<std::string, int>>& labels
     return nets;
 }
 
+std::map<std::string, GlyphMeaning>& Meanings() {
+    static std::map<std::string, GlyphMeaning> meanings;
+    return meanings;
+}
+
+bool IsThreeSuffix(const std::string& terminal) {
+    return EndsWith(terminal, "○") || EndsWith(terminal, "◎") || EndsWith(terminal, "●");
+}
+
+}  // namespace
+
 // Builds the expected circuit by the meaning of each glyph, not by its layout.
-struct Expectation {
+struct ExpectationBuilder {
     const PseudoList& pseudo;
     UnionFind uf;
     std::vector<std::pair<std::string, int>> labels;
@@ -85,18 +101,49 @@ struct Expectation {
         return nullptr;
     }
 
+    void Fail(const std::string& what) {
+        ADD_FAILURE() << what;
+    }
+
+    // Runs the registered meaning of a composite element.
+    void Mean(MeaningContext& m, const PseudoElement& record) {
+        const GlyphLayout* layout = ChooseLayout(record.composition);
+        if (!layout) {
+            Fail("no glyph in composition " + ToQString(record.composition).toStdString());
+            return;
+        }
+        m.name = record.name;
+        m.glyph = layout->glyph;
+        m.composition = record.composition;
+        m.parts = SplitText(record.composition, layout->glyph);
+        m.tag = record.tag;
+        const auto tags = SplitText(record.tag, "+");
+        m.tag1 = tags.size() > 0 ? tags[0] : std::string();
+        m.tag2 = tags.size() > 1 ? tags[1] : std::string();
+        m.builder = this;
+        const auto it = Meanings().find(m.glyph);
+        if (it == Meanings().end()) {
+            Fail("no meaning registered for glyph " + ToQString(m.glyph).toStdString());
+            return;
+        }
+        it->second(m);
+    }
+
     // `terminal` lies on node a, the element's other terminal on node b.
     void Walk(const std::string& terminal, int a, int b) {
-        const std::string name = LeftText(terminal, TextLength(terminal) - 2);
+        const std::string name = StemOf(terminal);
         const PseudoElement* record = Record(name);
         if (!record || ++depth > 64) {
+            if (record) --depth;
             labels.emplace_back(terminal, a);
             if (!Other(terminal).empty()) labels.emplace_back(Other(terminal), b);
             return;
         }
         if (EndsWith(terminal, "∨")) std::swap(a, b);  // a: the "∧" node from here on
         const std::string& c = record->composition;
-        if (FindText(c, "-") > 0) {
+        const GlyphLayout* layout = ChooseLayout(c);
+        const std::string glyph = layout ? layout->glyph : std::string();
+        if (glyph == "-") {
             const auto parts = SplitText(c, "-");
             int node = a;
             for (size_t k = 0; k < parts.size(); ++k) {
@@ -104,9 +151,9 @@ struct Expectation {
                 Walk(parts[k], node, next);
                 node = next;
             }
-        } else if (FindText(c, "|") > 0) {
+        } else if (glyph == "|") {
             for (const std::string& p : SplitText(c, "|")) Walk(p, a, b);
-        } else if (FindText(c, "#") > 0) {
+        } else if (glyph == "#") {
             const auto p = SplitText(c, "#");
             const int nc = uf.Add(), nd = uf.Add();
             Walk(p[0], a, nc);
@@ -114,12 +161,12 @@ struct Expectation {
             Walk(p[2], nc, nd);
             Walk(p[3], a, nd);
             Walk(p[4], nd, b);
-        } else if (FindText(c, "@") > 0) {
+        } else if (glyph == "@") {
             uf.Join(a, b);
             Walk(LeftText(c, TextLength(c) - 1), a, a);
-        } else if (FindText(c, "&") > 0) {
+        } else if (glyph == "&") {
             for (const std::string& p : SplitText(c, "&")) Walk(p, a, uf.Add());
-        } else if (FindText(c, "*") > 0) {
+        } else if (glyph == "*") {
             std::vector<std::string> row;
             const std::string before = LeftText(c, FindText(c, "*") - 1);
             const std::string after = MidText(c, FindTextReverse(c, "*") + 1);
@@ -132,10 +179,44 @@ struct Expectation {
                 Walk(row[k], node, next);
                 node = next;
             }
+        } else if (layout && layout->threeTerminal) {
+            Fail("three-terminal " + ToQString(name).toStdString() + " used as two-terminal");
+        } else {
+            MeaningContext m;
+            m.up = a;
+            m.down = b;
+            Mean(m, *record);
         }
         --depth;
     }
+
+    // The element `terminal` names, with its three terminals on these nodes.
+    void Walk3(const std::string& terminal, int circle, int slider, int dot) {
+        const std::string name = IsThreeSuffix(terminal) || EndsWith(terminal, "∧") ||
+                                         EndsWith(terminal, "∨")
+                                     ? StemOf(terminal)
+                                     : terminal;
+        const PseudoElement* record = Record(name);
+        if (!record || ++depth > 64) {
+            if (record) --depth;
+            labels.emplace_back(name + "○", circle);
+            labels.emplace_back(name + "◎", slider);
+            labels.emplace_back(name + "●", dot);
+            return;
+        }
+        const GlyphLayout* layout = ChooseLayout(record->composition);
+        if (layout && !layout->threeTerminal)
+            Fail("two-terminal " + ToQString(name).toStdString() + " used as three-terminal");
+        MeaningContext m;
+        m.circle = circle;
+        m.slider = slider;
+        m.dot = dot;
+        Mean(m, *record);
+        --depth;
+    }
 };
+
+namespace {
 
 struct Item {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -257,8 +338,7 @@ bool RecordingSchematic::SavePng(const std::string& path) const {
     return Schematic().image.save(QString::fromStdString(path), "PNG");
 }
 
-Nets DrawnNets(const RecordingSchematic& rec, int x, int y, float width, float height,
-               const std::string& leftLabel, const std::string& rightLabel) {
+Nets DrawnNetsAt(const RecordingSchematic& rec, const std::vector<LabelledPoint>& points) {
     UnionFind uf;
     std::vector<Segment> segments;
     std::vector<int> nodes;
@@ -301,16 +381,44 @@ Nets DrawnNets(const RecordingSchematic& rec, int x, int y, float width, float h
             if (OnSegment(px, py, segments[i])) uf.Join(nodes[i], node);
     };
     for (const auto& [dx, dy] : dots) joinAt(dx, dy, uf.Add());
-    const long m = TruncateToInt(y + height / 2.0);
-    if (!leftLabel.empty()) {
-        labels.emplace_back(leftLabel, uf.Add());
-        joinAt(x, m, labels.back().second);
-    }
-    if (!rightLabel.empty()) {
-        labels.emplace_back(rightLabel, uf.Add());
-        joinAt(TruncateToInt(x + static_cast<double>(width)), m, labels.back().second);
+    // Points under one label are one terminal: a wire at any of them joins it.
+    std::map<std::string, int> pointNodes;
+    for (const LabelledPoint& p : points) {
+        if (p.label.empty()) continue;
+        auto [it, added] = pointNodes.emplace(p.label, 0);
+        if (added) {
+            it->second = uf.Add();
+            labels.emplace_back(p.label, it->second);
+        }
+        joinAt(p.x, p.y, it->second);
     }
     return Group(uf, labels);
+}
+
+Nets DrawnNets(const RecordingSchematic& rec, int x, int y, float width, float height,
+               const std::string& leftLabel, const std::string& rightLabel) {
+    const long m = TruncateToInt(y + height / 2.0);
+    return DrawnNetsAt(rec, {{leftLabel, x, m},
+                             {rightLabel, TruncateToInt(x + static_cast<double>(width)), m}});
+}
+
+Nets DrawnNets3(const RecordingSchematic& rec, int x, int y, float width, float height,
+                int flipped, const std::string& sideTag, const std::string& circleLabel,
+                const std::string& sliderLabel, const std::string& dotLabel) {
+    const long m = TruncateToInt(y + height / 2.0);
+    const long left = x, right = TruncateToInt(x + static_cast<double>(width));
+    const bool circleLeft = sideTag != "右";
+    const long sx = TruncateToInt(x + width / 2.0);
+    const long sy = flipped == 1 ? TruncateToInt(y + static_cast<double>(height)) : y;
+    const long beyond = flipped == 1 ? sy + 1 : sy - 1;
+    std::vector<LabelledPoint> points = {
+        {circleLabel, circleLeft ? left : right, m},
+        {dotLabel, circleLeft ? right : left, m},
+        {sliderLabel, sx, sy},
+    };
+    // A lead that starts one pixel outside the box still reaches the slider point.
+    points.push_back({sliderLabel, sx, beyond});
+    return DrawnNetsAt(rec, points);
 }
 
 std::string NetsText(const Nets& nets) {
@@ -325,12 +433,86 @@ std::string NetsText(const Nets& nets) {
 
 Nets ExpectedNets(const std::string& terminal, const PseudoList& pseudo,
                   const std::string& leftLabel, const std::string& rightLabel) {
-    Expectation e{pseudo, {}, {}};
+    ExpectationBuilder e{pseudo, {}, {}};
     const int a = e.uf.Add(), b = e.uf.Add();
     if (!leftLabel.empty()) e.labels.emplace_back(leftLabel, a);
     if (!rightLabel.empty()) e.labels.emplace_back(rightLabel, b);
     e.Walk(terminal, a, b);
     return Group(e.uf, e.labels);
+}
+
+Nets ExpectedNets3(const std::string& name, const PseudoList& pseudo,
+                   const std::string& circleLabel, const std::string& sliderLabel,
+                   const std::string& dotLabel) {
+    ExpectationBuilder e{pseudo, {}, {}};
+    const int c = e.uf.Add(), s = e.uf.Add(), d = e.uf.Add();
+    if (!circleLabel.empty()) e.labels.emplace_back(circleLabel, c);
+    if (!sliderLabel.empty()) e.labels.emplace_back(sliderLabel, s);
+    if (!dotLabel.empty()) e.labels.emplace_back(dotLabel, d);
+    e.Walk3(name, c, s, d);
+    return Group(e.uf, e.labels);
+}
+
+const std::string& MeaningContext::P(int k) const {
+    static const std::string kNone;
+    return k >= 1 && k <= PartCount() ? parts[k - 1] : kNone;
+}
+
+int MeaningContext::Node() { return builder->uf.Add(); }
+
+void MeaningContext::Join(int a, int b) { builder->uf.Join(a, b); }
+
+void MeaningContext::Two(const std::string& part, int atTerminal, int atOther) {
+    builder->Walk(part, atTerminal, atOther);
+}
+
+void MeaningContext::Three(const std::string& part, int circleNode, int sliderNode,
+                           int dotNode) {
+    builder->Walk3(part, circleNode, sliderNode, dotNode);
+}
+
+void MeaningContext::Label(const std::string& terminal, int node) {
+    builder->labels.emplace_back(terminal, node);
+}
+
+bool RegisterGlyphMeaning(const std::string& glyph, GlyphMeaning meaning) {
+    if (!Meanings().emplace(glyph, meaning).second) {
+        std::fprintf(stderr, "glyph meaning registered twice\n");
+        std::abort();
+    }
+    return true;
+}
+
+std::string StemOf(const std::string& terminal) {
+    return LeftText(terminal, TextLength(terminal) - 2);
+}
+
+DiagramCheck CheckWholeDiagram(const std::string& png) {
+    DiagramCheck check;
+    BuildSchematic(check.result);
+    SchematicResult& r = check.result;
+    if (r.status != kSchematicDrawn) return check;
+    check.drawn = true;
+    check.freeCircuits = r.numbered.Size() > 0;
+    RecordingSchematic rec(r.canvasWidth, r.canvasHeight);
+    DrawSchematicPicture(r);
+    if (!png.empty() && rec.SavePng(png)) check.pngPath = png;
+    auto withoutSingles = [](const Nets& nets) {
+        Nets out;
+        for (const Net& n : nets)
+            if (n.size() > 1) out.insert(n);
+        return out;
+    };
+    check.drawnNets = withoutSingles(DrawnNetsAt(rec, {}));
+    Nets wired;
+    for (const std::string& node : r.prepared) {
+        Net net;
+        for (const std::string& t : SplitText(node, "|"))
+            if (!t.empty()) net.insert(t);
+        wired.insert(net);
+    }
+    check.wiredNets = withoutSingles(wired);
+    return check;
 }
 
 std::string MirrorDifference(const RecordingSchematic& original,

@@ -1,0 +1,75 @@
+// The checkers themselves: three-terminal leaves and whole diagrams read as they are drawn.
+#include <gtest/gtest.h>
+
+#include "app/model.h"
+#include "layout_check.h"
+#include "tests/schematic/builder/circuit_fixture.h"
+
+namespace {
+
+void Potentiometer(const char* name) {
+    RheostatModeRecord r;
+    r.name = name;
+    r.mode = 0;
+    gRheostatModes.Append(r);
+}
+
+}  // namespace
+
+TEST(LayoutCheck, ThreeTerminalLeafInEveryForm) {
+    Potentiometer("变阻器1");
+    PseudoList pseudo = PseudoWithSource();
+    for (int flipped : {0, 1})
+        for (const char* side : {"左", "右"}) {
+            SCOPED_TRACE(std::string(flipped ? "flipped " : "upright ") + (side[0] ? "side" : ""));
+            RecordingSchematic rec;
+            rec.Draw("变阻器1○", pseudo, 40, 40, 96, 48, 0, flipped, side);
+            const Nets drawn = DrawnNets3(rec, 40, 40, 96, 48, flipped, side, "C", "S", "D");
+            EXPECT_EQ(NetsText(drawn), NetsText(ExpectedNets3("变阻器1", pseudo, "C", "S", "D")));
+            // Read with the other side tag, the coil ends trade places.
+            const Nets wrong = DrawnNets3(rec, 40, 40, 96, 48, flipped,
+                                          std::string(side) == "左" ? "右" : "左", "C", "S", "D");
+            EXPECT_NE(NetsText(wrong), NetsText(drawn));
+        }
+}
+
+TEST(LayoutCheck, BasicGlyphsNeedNoRegistration) {
+    // A series row entered by its "∨" end: the last part stands at the left label.
+    PseudoList pseudo = PseudoWithSource();
+    const std::string s = AddPseudo(pseudo, "电灯1∧-电阻1∨", 2, 1);
+    const Nets nets = ExpectedNets(s + "∨", pseudo, "L", "R");
+    EXPECT_EQ(NetsText(nets), NetsText(Nets{{"L", "电阻1∧"}, {"电阻1∨", "电灯1∨"}, {"电灯1∧", "R"}}));
+}
+
+TEST(LayoutCheck, WholeDiagramOfSeriesAndParallel) {
+    Place("电源1");
+    Place("开关1");
+    Place("电灯1");
+    Place("电阻1");
+    Place("电流表1");
+    Wires({{"电源1∧", "开关1∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∧", "电阻1∧"},
+           {"电灯1∨", "电阻1∨"}, {"电阻1∨", "电流表1∧"}, {"电流表1∨", "电源1∨"}});
+    const DiagramCheck check = CheckWholeDiagram();
+    ASSERT_TRUE(check.drawn);
+    EXPECT_FALSE(check.freeCircuits);
+    EXPECT_EQ(NetsText(check.drawnNets), NetsText(check.wiredNets));
+    EXPECT_EQ(check.wiredNets.size(), 4u);
+    EXPECT_TRUE(check.wiredNets.count(Net{"电灯1∨", "电阻1∨", "电流表1∧"}));
+}
+
+TEST(LayoutCheck, WholeDiagramSeesAMissingJoin) {
+    // The same drawing compared with a circuit that joins one more pair of terminals.
+    Place("电源1");
+    Place("电灯1");
+    Place("电阻1");
+    Wires({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电阻1∧"}, {"电阻1∨", "电源1∨"}});
+    DiagramCheck check = CheckWholeDiagram();
+    ASSERT_TRUE(check.drawn);
+    EXPECT_EQ(check.drawnNets, check.wiredNets);
+    Nets joined;
+    for (Net n : check.wiredNets) {
+        if (n.count("电灯1∨")) n.insert("电源1∨");
+        if (!n.count("电源1∨") || n.count("电灯1∨")) joined.insert(n);
+    }
+    EXPECT_NE(check.drawnNets, joined);
+}
