@@ -10,3 +10,7 @@ int ReduceTandemRheostats(NodeList& nodes, PseudoList& pseudo, int& counter);
 int ReduceRheostatParallelSection(NodeList& nodes, PseudoList& pseudo, int& counter);
 int AttachDanglingToRheostat(NodeList& nodes, PseudoList& pseudo, int& counter);
 int AbsorbDanglingAtStackEnds(NodeList& nodes, PseudoList& pseudo, int& counter);
+
+// Every "○" of the text becomes "●" and every "●" becomes "○"; a "★" or "☆" already in
+// the text comes out as "●" or "○".
+std::string MirrorOuterSuffixes(const std::string& text);
