@@ -190,8 +190,11 @@ void DrawElement(SchematicDrawState& state, const std::string& terminal, int x, 
     }
 
     if (record == 0) {
-        DrawRealComponent(state, terminal, name, x, y, width, height, markerMode, flipped,
-                          sideTag);
+        // A pseudo element's name whose number selects no record names nothing to draw;
+        // drawn as a component it would show a symbol without a kind.
+        if (!StartsWith(name, "拟组件"))
+            DrawRealComponent(state, terminal, name, x, y, width, height, markerMode, flipped,
+                              sideTag);
     } else if (!state.onPath[static_cast<size_t>(record)]) {
         const PseudoElement& element = (*state.pseudo)[record];
         const GlyphLayout* layout = ChooseLayout(element.composition);

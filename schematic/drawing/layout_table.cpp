@@ -2,6 +2,7 @@
 // them, with its layout. A glyph whose layout is not built yet draws nothing.
 #include "schematic/drawing/layouts.h"
 #include "schematic/drawing/pair_join_layouts.h"
+#include "schematic/drawing/rheostat_section_layouts.h"
 
 #include "platform/text.h"
 
@@ -198,29 +199,29 @@ constexpr GlyphLayout kGlyphLayouts[] = {
     {"╅", LayoutCrossedPair, false},
     {"┽", LayoutCrossedPair, false},
     // Section-bridging layouts
-    {"┾", nullptr, true},
-    {"╆", nullptr, true},
-    {"┿", nullptr, true},
+    {"┾", LayoutFirstSectionBridge, true},
+    {"╆", LayoutSecondSectionBridge, true},
+    {"┿", LayoutWholeCoilBridge, true},
     // Three-row section-bridging layouts
-    {"╁", nullptr, true},
-    {"╉", nullptr, true},
+    {"╁", LayoutWholeAndFirstBridge, true},
+    {"╉", LayoutWholeAndSecondBridge, true},
     // Section-bridging layouts
-    {"╀", nullptr, true},
+    {"╀", LayoutBothSectionsBridge, true},
     // Three-row section-bridging layouts
-    {"╂", nullptr, true},
+    {"╂", LayoutAllSectionsBridge, true},
     // Three-terminal pair layout
-    {"〓", nullptr, true},
+    {"〓", LayoutThreeTerminalPair, true},
     // Tandem-rheostat layouts
-    {"≡", nullptr, true},
-    {"\\", nullptr, false},
-    {"/", nullptr, false},
-    {"∴", nullptr, false},
-    {"∵", nullptr, false},
+    {"≡", LayoutTandemChain, true},
+    {"\\", LayoutTandemFreeSliders, false},
+    {"/", LayoutTandemFreeEnd, false},
+    {"∴", LayoutTandemOneEnd, false},
+    {"∵", LayoutTandemSlidersOnly, false},
     // Layouts of elements dangling at a rheostat
-    {"$", nullptr, false},
-    {"!", nullptr, false},
-    {"^", nullptr, false},
-    {"~", nullptr, false},
+    {"$", LayoutSliderDangling, false},
+    {"!", LayoutEndDangling, false},
+    {"^", LayoutBothEndsDangling, false},
+    {"~", LayoutSliderAndEndDangling, false},
     // Series, parallel, bridge, shorted, dangling-group and source-row layouts
     {"-", LayoutSeries, false},
     {"|", LayoutParallel, false},
