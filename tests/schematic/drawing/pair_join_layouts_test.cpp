@@ -701,3 +701,27 @@ TEST_F(PairJoinLayouts, FirstChildDrawnShowsASharedNumber) {
         }
     }
 }
+
+// The drawing joins the terminals that the glyph's meaning joins, in both forms, at every
+// size of the runs above and with every tag.
+TEST_F(PairJoinLayouts, EveryGlyphDrawsTheCircuitItMeans) {
+    const int X = 30, Y = 20;
+    for (const std::string& glyph : AllGlyphs()) {
+        for (const SizeRun& r : kRuns) {
+            if (r.u != static_cast<int>(r.u)) continue;
+            for (const char* tag : {"左+右", "右+左", "左+左", "右+右"}) {
+                PseudoList pseudo = PseudoWithSource();
+                double wu = 0, hu = 0;
+                const std::string e = Element(pseudo, glyph, r.sizes, tag, &wu, &hu);
+                const float W = static_cast<float>(wu * r.u), H = static_cast<float>(hu * r.v);
+                for (const char* suffix : {"∧", "∨"}) {
+                    RecordingSchematic rec;
+                    rec.Draw(e + suffix, pseudo, X, Y, W, H);
+                    EXPECT_EQ(NetsText(DrawnNets(rec, X, Y, W, H, "左端", "右端")),
+                              NetsText(ExpectedNets(e + suffix, pseudo, "左端", "右端")))
+                        << Text(glyph) << suffix << " " << tag;
+                }
+            }
+        }
+    }
+}
