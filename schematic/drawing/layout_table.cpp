@@ -5,6 +5,7 @@
 #include "schematic/drawing/rheostat_section_layouts.h"
 
 #include "platform/text.h"
+#include "schematic/drawing/pair_slider_layouts.h"
 
 namespace {
 
@@ -68,45 +69,45 @@ constexpr GlyphLayout kGlyphLayouts[] = {
     {"н", nullptr, false},
     {"о", nullptr, false},
     // Rheostat pair layouts in three rows
-    {"п", nullptr, false},
+    {"п", LayoutThreeRowsPe, false},
     // Rheostat pair layouts with a top wire
     {"р", nullptr, false},
     {"с", nullptr, false},
     // Rheostat pair layouts in three rows
-    {"т", nullptr, false},
+    {"т", LayoutThreeRowsTe, false},
     // Rheostat pair layouts with a top wire
     {"у", nullptr, false},
     // Rheostat pair layouts in three rows
-    {"ф", nullptr, false},
+    {"ф", LayoutThreeRowsEf, false},
     // Rheostat pair layouts with a top wire
     {"х", nullptr, false},
     // Rheostat pair layouts in three rows
-    {"ц", nullptr, false},
-    {"ч", nullptr, false},
+    {"ц", LayoutThreeRowsTse, false},
+    {"ч", LayoutThreeRowsChe, false},
     // Rheostat pair layouts with A's slider on B's coil
-    {"ш", nullptr, false},
-    {"щ", nullptr, false},
-    {"ъ", nullptr, false},
-    {"ы", nullptr, false},
+    {"ш", LayoutSliderOnCoilSha, false},
+    {"щ", LayoutSliderOnCoilShcha, false},
+    {"ъ", LayoutSliderOnCoilHardSign, false},
+    {"ы", LayoutSliderOnCoilYeru, false},
     // Rheostat pair layouts with a slider link and up to one further neighbour
-    {"ь", nullptr, false},
-    {"э", nullptr, false},
-    {"ю", nullptr, false},
-    {"я", nullptr, false},
-    {"ㄅ", nullptr, false},
+    {"ь", LayoutSliderLinkSoftSign, false},
+    {"э", LayoutSliderLinkE, false},
+    {"ю", LayoutSliderLinkYu, false},
+    {"я", LayoutSliderLinkYa, false},
+    {"ㄅ", LayoutSliderLinkBo, false},
     // Rheostat pair layouts with a slider link and two further neighbours
-    {"ㄉ", nullptr, false},
-    {"ˇ", nullptr, false},
-    {"ˋ", nullptr, false},
-    {"ㄓ", nullptr, false},
-    {"ˊ", nullptr, false},
-    {"˙", nullptr, false},
+    {"ㄉ", LayoutSliderLinkDe, false},
+    {"ˇ", LayoutSliderLinkCaron, false},
+    {"ˋ", LayoutSliderLinkGrave, false},
+    {"ㄓ", LayoutSliderLinkZhi, false},
+    {"ˊ", LayoutSliderLinkAcute, false},
+    {"˙", LayoutSliderLinkDot, false},
     // Rheostat pair layouts with a slider link and three or four further neighbours
-    {"ㄚ", nullptr, false},
-    {"ㄞ", nullptr, false},
-    {"ㄢ", nullptr, false},
-    {"ㄦ", nullptr, false},
-    {"ㄆ", nullptr, false},
+    {"ㄚ", LayoutSliderLinkA, false},
+    {"ㄞ", LayoutSliderLinkAi, false},
+    {"ㄢ", LayoutSliderLinkAn, false},
+    {"ㄦ", LayoutSliderLinkEr, false},
+    {"ㄆ", LayoutSliderLinkPo, false},
     // Rheostat pair layouts with the coils in series in one row
     {"ㄊ", LayoutSeriesPair, false},
     {"ㄍ", LayoutSeriesPair, false},
