@@ -127,6 +127,57 @@ const std::vector<GlyphCase>& Cases() {
     return cases;
 }
 
+// What a pair element means: A's named end on the left end (through a1), its other end
+// on the right end (through a2), its slider on B's other coil end (through the link s);
+// B's named end on the right end (through b2), its slider on the left end (through bs).
+// A neighbour at a left-hand place is named by its far terminal, one at a right-hand
+// place and the link by their terminal at the rheostat.
+int RoleIndex(const GlyphCase& c, const std::string& role) {
+    for (size_t k = 0; k < c.roles.size(); ++k)
+        if (c.roles[k] == role) return static_cast<int>(k) + 1;
+    return 0;
+}
+
+void SliderPairMeaning(MeaningContext& m) {
+    const GlyphCase* c = nullptr;
+    for (const GlyphCase& g : Cases())
+        if (m.glyph == g.glyph) c = &g;
+    if (!c || m.PartCount() < static_cast<int>(c->roles.size())) return;
+    auto at = [&](const char* role) { return RoleIndex(*c, role); };
+    const int left = m.up, right = m.down;
+    int aNamed = left, aOther = right, bNamed = right, bSlider = left;
+    const int bNear = m.Node();
+    int aSlider = bNear;
+    if (const int k = at("a1")) m.Two(m.P(k), left, aNamed = m.Node());
+    if (const int k = at("a2")) m.Two(m.P(k), aOther = m.Node(), right);
+    if (const int k = at("bs")) m.Two(m.P(k), left, bSlider = m.Node());
+    if (const int k = at("b2")) m.Two(m.P(k), bNamed = m.Node(), right);
+    if (const int k = at("s")) m.Two(m.P(k), aSlider = m.Node(), bNear);
+    const std::string& a = m.P(at("A"));
+    const std::string& b = m.P(at("B"));
+    if (EndsWith(a, "○"))
+        m.Three(a, aNamed, aSlider, aOther);
+    else
+        m.Three(a, aOther, aSlider, aNamed);
+    if (EndsWith(b, "○"))
+        m.Three(b, bNamed, bSlider, bNear);
+    else
+        m.Three(b, bNear, bSlider, bNamed);
+}
+
+const bool kMeaningsRegistered = [] {
+    for (const GlyphCase& c : Cases()) RegisterGlyphMeaning(c.glyph, SliderPairMeaning);
+    return true;
+}();
+
+void ExpectConnected(const RecordingSchematic& rec, const std::string& terminal,
+                     const PseudoList& pseudo, int x, int y, float w, float h,
+                     const std::string& what) {
+    EXPECT_EQ(NetsText(DrawnNets(rec, x, y, w, h, "左端", "右端")),
+              NetsText(ExpectedNets(terminal, pseudo, "左端", "右端")))
+        << what << terminal.substr(terminal.size() - 3);
+}
+
 // A neighbour's shape: a resistor, or a record of resistors in series (wide) or in
 // parallel (tall).
 enum class Shape { Unit, Wide2, Wide3, Tall };
@@ -552,7 +603,7 @@ TEST_F(PairSliderLayouts, SliderLinkAAndAiGapWires) {
 
 // ---- Every glyph, both forms, many sizes ----
 
-TEST_F(PairSliderLayouts, EveryGlyphFitsItsBoxAndMirrorsWhereItShould) {
+TEST_F(PairSliderLayouts, EveryGlyphFitsItsBoxJoinsItsCircuitAndMirrorsWhereItShould) {
     for (const GlyphCase& c : Cases()) {
         const size_t neighbours = c.roles.size() - 2;
         std::vector<std::vector<Shape>> patterns = {{}};
@@ -587,6 +638,8 @@ TEST_F(PairSliderLayouts, EveryGlyphFitsItsBoxAndMirrorsWhereItShould) {
             down.Draw(e.name + "∨", pseudo, x, y, w, h);
             ExpectBoxesApart(up, x, y, w, h, c.roles.size(), what + "∧ ");
             ExpectBoxesApart(down, x, y, w, h, c.roles.size(), what + "∨ ");
+            ExpectConnected(up, e.name + "∧", pseudo, x, y, w, h, what);
+            ExpectConnected(down, e.name + "∨", pseudo, x, y, w, h, what);
             const std::string difference = MirrorDifference(up, down, x, y, w, h);
             if (c.mirror(WidthsOf(c, shapes)))
                 EXPECT_EQ(difference, "") << what;
