@@ -57,6 +57,17 @@ bool Touch(const Segment& a, const Segment& b) {
     const Segment* h = a.y1 == a.y2 ? &a : b.y1 == b.y2 ? &b : nullptr;
     const Segment* v = a.x1 == a.x2 ? &a : b.x1 == b.x2 ? &b : nullptr;
     if (!h || !v || h == v) return false;
+    // A wire that stops one pixel short of a perpendicular one still touches it on the
+    // screen: its last pixel is next to the other's.
+    auto near = [](long px, long py, const Segment& s) {
+        for (long dx = -1; dx <= 1; ++dx)
+            for (long dy = -1; dy <= 1; ++dy)
+                if ((dx == 0) != (dy == 0) && OnSegment(px + dx, py + dy, s)) return true;
+        return false;
+    };
+    if (near(h->x1, h->y1, *v) || near(h->x2, h->y2, *v) || near(v->x1, v->y1, *h) ||
+        near(v->x2, v->y2, *h))
+        return true;
     const long x = v->x1, y = h->y1;
     const long left = std::min(h->x1, h->x2), right = std::max(h->x1, h->x2);
     const long top = std::min(v->y1, v->y2), bottom = std::max(v->y1, v->y2);
@@ -503,7 +514,9 @@ DiagramCheck CheckWholeDiagram(const std::string& png) {
             if (n.size() > 1) out.insert(n);
         return out;
     };
-    check.drawnNets = withoutSingles(DrawnNetsAt(rec, {}));
+    const Nets all = DrawnNetsAt(rec, {});
+    for (const Net& n : all) check.drawnTerminals.insert(n.begin(), n.end());
+    check.drawnNets = withoutSingles(all);
     Nets wired;
     for (const std::string& node : r.prepared) {
         Net net;

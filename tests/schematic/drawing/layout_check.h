@@ -132,6 +132,7 @@ struct DiagramCheck {
     bool freeCircuits = false; // the picture has free circuits (drawn apart, by numbers)
     Nets drawnNets;            // nets of the whole picture among real terminals
     Nets wiredNets;            // nets of the wired circuit as the diagram names its terminals
+    Net drawnTerminals;        // every terminal the picture labels, joined or not
     std::string pngPath;       // where the picture was saved, when asked
 };
 // Generates the schematic of the model's circuit (gComponents, gWires, gSourceEmf), draws

@@ -41,6 +41,18 @@ TEST(LayoutCheck, BasicGlyphsNeedNoRegistration) {
     EXPECT_EQ(NetsText(nets), NetsText(Nets{{"L", "电阻1∧"}, {"电阻1∨", "电灯1∨"}, {"电灯1∧", "R"}}));
 }
 
+TEST(LayoutCheck, WiresJoinWhereTheirPixelsMeet) {
+    RecordingSchematic rec;
+    Canvas& c = NamedCanvas("电路图画板");
+    CanvasDrawLine(c, 100, 50, 100, 150);  // a bus
+    CanvasDrawLine(c, 60, 80, 99, 80);     // stops next to it: touches on the screen
+    CanvasDrawLine(c, 60, 120, 98, 120);   // a pixel of white between: apart
+    CanvasDrawLine(c, 80, 60, 120, 60);    // crosses it without a dot: apart
+    const Nets nets = DrawnNetsAt(rec, {{"bus", 100, 150}, {"near", 60, 80}, {"gap", 60, 120},
+                                        {"cross", 80, 60}});
+    EXPECT_EQ(nets, (Nets{{"bus", "near"}, {"gap"}, {"cross"}}));
+}
+
 TEST(LayoutCheck, WholeDiagramOfSeriesAndParallel) {
     Place("电源1");
     Place("开关1");
