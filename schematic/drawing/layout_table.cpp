@@ -2,6 +2,7 @@
 // them, with its layout. A glyph whose layout is not built yet draws nothing.
 #include "schematic/drawing/layouts.h"
 #include "schematic/drawing/pair_join_layouts.h"
+#include "schematic/drawing/pair_layouts_first.h"
 #include "schematic/drawing/rheostat_section_layouts.h"
 
 #include "platform/text.h"
@@ -34,53 +35,53 @@ constexpr GlyphLayout kGlyphLayouts[] = {
     {"∞", nullptr, false},
     {"∽", nullptr, false},
     // Rheostat pair layouts with coil-end terminals
-    {"θ", nullptr, false},
-    {"μ", nullptr, false},
-    {"ν", nullptr, false},
-    {"σ", nullptr, false},
-    {"ι", nullptr, false},
-    {"ξ", nullptr, false},
-    {"τ", nullptr, false},
+    {"θ", LayoutPairTheta, false},
+    {"μ", LayoutPairMu, false},
+    {"ν", LayoutPairNu, false},
+    {"σ", LayoutPairSigma, false},
+    {"ι", LayoutPairIota, false},
+    {"ξ", LayoutPairXi, false},
+    {"τ", LayoutPairTau, false},
     // Rheostat pair layouts entered at a slider
-    {"η", nullptr, false},
-    {"λ", nullptr, false},
-    {"ρ", nullptr, false},
-    {"κ", nullptr, false},
-    {"π", nullptr, false},
-    {"ο", nullptr, false},
-    {"υ", nullptr, false},
+    {"η", LayoutPairEta, false},
+    {"λ", LayoutPairLambda, false},
+    {"ρ", LayoutPairRho, false},
+    {"κ", LayoutPairKappa, false},
+    {"π", LayoutPairPi, false},
+    {"ο", LayoutPairOmicron, false},
+    {"υ", LayoutPairUpsilon, false},
     // Rheostat pair layouts in two rows
-    {"а", nullptr, false},
-    {"б", nullptr, false},
-    {"в", nullptr, false},
-    {"г", nullptr, false},
-    {"д", nullptr, false},
-    {"е", nullptr, false},
+    {"а", LayoutPairRowsA, false},
+    {"б", LayoutPairRowsBe, false},
+    {"в", LayoutPairRowsVe, false},
+    {"г", LayoutPairRowsGhe, false},
+    {"д", LayoutPairRowsDe, false},
+    {"е", LayoutPairRowsIe, false},
     // Rheostat pair layouts in a staircase
-    {"ё", nullptr, false},
-    {"ж", nullptr, false},
-    {"з", nullptr, false},
-    {"и", nullptr, false},
-    {"й", nullptr, false},
-    {"к", nullptr, false},
-    {"л", nullptr, false},
+    {"ё", LayoutPairStairYo, false},
+    {"ж", LayoutPairStairZhe, false},
+    {"з", LayoutPairStairZe, false},
+    {"и", LayoutPairStairI, false},
+    {"й", LayoutPairStairShortI, false},
+    {"к", LayoutPairStairKa, false},
+    {"л", LayoutPairStairEl, false},
     // Rheostat pair layouts with a top wire
-    {"м", nullptr, false},
-    {"н", nullptr, false},
-    {"о", nullptr, false},
+    {"м", LayoutPairTopEm, false},
+    {"н", LayoutPairTopEn, false},
+    {"о", LayoutPairTopO, false},
     // Rheostat pair layouts in three rows
     {"п", LayoutThreeRowsPe, false},
     // Rheostat pair layouts with a top wire
-    {"р", nullptr, false},
-    {"с", nullptr, false},
+    {"р", LayoutPairTopEr, false},
+    {"с", LayoutPairTopEs, false},
     // Rheostat pair layouts in three rows
     {"т", LayoutThreeRowsTe, false},
     // Rheostat pair layouts with a top wire
-    {"у", nullptr, false},
+    {"у", LayoutPairTopU, false},
     // Rheostat pair layouts in three rows
     {"ф", LayoutThreeRowsEf, false},
     // Rheostat pair layouts with a top wire
-    {"х", nullptr, false},
+    {"х", LayoutPairTopHa, false},
     // Rheostat pair layouts in three rows
     {"ц", LayoutThreeRowsTse, false},
     {"ч", LayoutThreeRowsChe, false},
