@@ -3,6 +3,8 @@
 
 #include "solver/passes.h"
 
+namespace pair_form {
+
 float TallestOf(const LayoutContext& ctx, const std::vector<int>& parts) {
     float units = 0.0f;
     for (int k : parts) units = MaxFloat(units, UnitsHigh(ctx, Part(ctx, k)));
@@ -90,3 +92,5 @@ void PairForm::Draw(const std::vector<int>& mirroredOrder) const {
         ::Child(ctx_, c.k, c.entry, c.x, c.y, c.w, c.h, c.flipped, c.sideTag);
     }
 }
+
+}  // namespace pair_form

@@ -10,6 +10,8 @@
 #include "platform/text.h"  // Exceeds: the sizes' a > b
 #include "schematic/drawing/layout_kit.h"
 
+namespace pair_form {
+
 // v x the largest height units, u x the largest width units of the parts named, each
 // rounded to a 32-bit float.
 float TallestOf(const LayoutContext& ctx, const std::vector<int>& parts);
@@ -54,3 +56,5 @@ private:
     const LayoutContext& ctx_;
     std::vector<Step> steps_;
 };
+
+}  // namespace pair_form

@@ -6,6 +6,8 @@
 #include "schematic/drawing/pair_form.h"
 #include "schematic/drawing/pair_layouts_first.h"
 
+using namespace pair_form;
+
 namespace {
 
 // One row, no leads: A, B side by side, the sliders joined along the top edge.

@@ -5,6 +5,8 @@
 #include "schematic/drawing/pair_form.h"
 #include "schematic/drawing/pair_layouts_first.h"
 
+using namespace pair_form;
+
 namespace {
 
 // A and B in one row, touching; the coil ends' other join runs below the row.

@@ -6,6 +6,8 @@
 #include "schematic/drawing/pair_form.h"
 #include "schematic/drawing/pair_layouts_first.h"
 
+using namespace pair_form;
+
 namespace {
 
 // The rows' heights: the top row (A's branch), N's row, the bottom row (B's branch).

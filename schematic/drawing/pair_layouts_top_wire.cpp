@@ -6,6 +6,8 @@
 #include "schematic/drawing/pair_form.h"
 #include "schematic/drawing/pair_layouts_first.h"
 
+using namespace pair_form;
+
 namespace {
 
 // hU: the upper row's height; hL: the lower row's.

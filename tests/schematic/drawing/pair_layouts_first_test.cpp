@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "app/model.h"
@@ -284,99 +285,138 @@ struct GlyphCase {
     std::function<std::pair<float, float>(const Units& w, const Units& h)> size;
     // Form ∨ is the mirror of form ∧ at these sizes (always, when not given).
     std::function<bool(const Units& w)> mirrorWhen;
+    // What the element means, as chains of joins: "<" and ">" are the element's "∧" and
+    // "∨" ends, a number k is part k passed from its left end to its right end as form ∧
+    // places them, and "k-", "k+", "k^" are part k's left end, right end and slider. The
+    // side tags say which coil end of a rheostat is its left end.
+    const char* meaning = "";
 };
 
 const std::vector<GlyphCase>& GlyphCases() {
     using U = const Units&;
     static const std::vector<GlyphCase> cases = {
-        {LayoutPairTheta, 2, [](U w, U h) { return std::pair{w[1] + w[2], Max({h[1], h[2]}) + 0.125f}; }, {}},
-        {LayoutPairMu, 3, [](U w, U h) { return std::pair{w[1] + w[2] + w[3], Max({h[1], h[2], h[3]}) + 0.125f}; }, {}},
-        {LayoutPairNu, 3, [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 0.5f, h[2] + Max({h[1], h[3]})}; }, {}},
+        {LayoutPairTheta, 2, [](U w, U h) { return std::pair{w[1] + w[2], Max({h[1], h[2]}) + 0.125f}; }, {},
+         "< 1 2 >; 1^ 2^"},
+        {LayoutPairMu, 3, [](U w, U h) { return std::pair{w[1] + w[2] + w[3], Max({h[1], h[2], h[3]}) + 0.125f}; }, {},
+         "< 1 2 3 >; 1^ 3^"},
+        {LayoutPairNu, 3, [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 0.5f, h[2] + Max({h[1], h[3]})}; }, {},
+         "< 1 3 >; 1^ 2 3^"},
         {LayoutPairSigma, 4,
-         [](U w, U h) { return std::pair{w[1] + Max({w[2], w[3]}) + w[4] + 0.5f, h[2] + Max({h[1], h[3], h[4]})}; }, {}},
-        {LayoutPairIota, 2, [](U w, U h) { return std::pair{w[1] + w[2] + 0.5f, h[1] + h[2]}; }, {}},
-        {LayoutPairXi, 3, [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 0.5f, Max({h[1], h[2]}) + h[3]}; }, {}},
+         [](U w, U h) { return std::pair{w[1] + Max({w[2], w[3]}) + w[4] + 0.5f, h[2] + Max({h[1], h[3], h[4]})}; }, {},
+         "< 1 3 4 >; 1^ 2 4^"},
+        {LayoutPairIota, 2, [](U w, U h) { return std::pair{w[1] + w[2] + 0.5f, h[1] + h[2]}; }, {},
+         "< 1-; 1^ 2 >; 1+ 2^"},
+        {LayoutPairXi, 3, [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 0.5f, Max({h[1], h[2]}) + h[3]}; }, {},
+         "< 1-; 1^ 3 >; 1+ 2 3^"},
         {LayoutPairTau, 4,
-         [](U w, U h) { return std::pair{w[1] + Max({w[2], w[3]}) + w[4] + 0.5f, Max({h[1], h[2]}) + Max({h[3], h[4]})}; }, {}},
-        {LayoutPairEta, 2, [](U w, U h) { return std::pair{w[1] + w[2] + 1, Max({h[1], h[2]}) + 0.25f}; }, {}},
+         [](U w, U h) { return std::pair{w[1] + Max({w[2], w[3]}) + w[4] + 0.5f, Max({h[1], h[2]}) + Max({h[3], h[4]})}; }, {},
+         "< 1-; 1^ 3 4 >; 1+ 2 4^"},
+        {LayoutPairEta, 2, [](U w, U h) { return std::pair{w[1] + w[2] + 1, Max({h[1], h[2]}) + 0.25f}; }, {},
+         "< 1^; 1+ 2-; 1- 2+; 2^ >"},
         {LayoutPairLambda, 3,
-         [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 1, Max({h[1], h[3]}) + h[2] + 0.125f}; }, {}},
+         [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 1, Max({h[1], h[3]}) + h[2] + 0.125f}; }, {},
+         "< 1^; 1+ 3-; 1- 2 3+; 3^ >"},
         {LayoutPairRho, 4,
-         [](U w, U h) { return std::pair{Max({w[3], w[1] + w[2] + w[4]}) + 1, Max({h[1], h[2], h[4]}) + h[3] + 0.125f}; }, {}},
-        {LayoutPairKappa, 2, [](U w, U h) { return std::pair{w[1] + w[2] + 0.75f, h[1] + h[2] + 0.125f}; }, {}},
+         [](U w, U h) { return std::pair{Max({w[3], w[1] + w[2] + w[4]}) + 1, Max({h[1], h[2], h[4]}) + h[3] + 0.125f}; }, {},
+         "< 1^; 1+ 2 4-; 1- 3 4+; 4^ >"},
+        {LayoutPairKappa, 2, [](U w, U h) { return std::pair{w[1] + w[2] + 0.75f, h[1] + h[2] + 0.125f}; }, {},
+         "< 1^; 1- 2-; 1+ 2^; 2+ >"},
         {LayoutPairPi, 3,
-         [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 0.75f, Max({h[1], h[2]}) + h[3] + 0.125f}; }, {}},
+         [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 0.75f, Max({h[1], h[2]}) + h[3] + 0.125f}; }, {},
+         "< 1^; 1- 3-; 1+ 2 3^; 3+ >"},
         {LayoutPairOmicron, 3,
-         [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 0.75f, h[1] + Max({h[2], h[3]}) + 0.125f}; }, {}},
+         [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 0.75f, h[1] + Max({h[2], h[3]}) + 0.125f}; }, {},
+         "< 1^; 1- 2 3-; 1+ 3^; 3+ >"},
         {LayoutPairUpsilon, 4,
          [](U w, U h) {
              return std::pair{Max({w[3], w[1] + w[2]}) + w[4] + 0.75f, Max({h[1], h[2]}) + Max({h[3], h[4]}) + 0.125f};
-         }, {}},
-        {LayoutPairRowsA, 3, [](U w, U h) { return std::pair{w[2] + Max({w[1], w[3]}) + 0.5f, Max({h[1], h[2]}) + h[3]}; }, {}},
+         }, {},
+         "< 1^; 1- 3 4-; 1+ 2 4^; 4+ >"},
+        {LayoutPairRowsA, 3, [](U w, U h) { return std::pair{w[2] + Max({w[1], w[3]}) + 0.5f, Max({h[1], h[2]}) + h[3]}; }, {},
+         "< 2 1 >; < 3 >; 1^ 3^"},
         {LayoutPairRowsBe, 4,
-         [](U w, U h) { return std::pair{w[2] + Max({w[1], w[4]}) + w[3] + 0.5f, Max({h[1], h[2], h[3]}) + h[4]}; }, {}},
+         [](U w, U h) { return std::pair{w[2] + Max({w[1], w[4]}) + w[3] + 0.5f, Max({h[1], h[2], h[3]}) + h[4]}; }, {},
+         "< 2 1 3 >; < 4 >; 1^ 4^"},
         {LayoutPairRowsVe, 4,
-         [](U w, U h) { return std::pair{Max({w[2], w[3]}) + Max({w[1], w[4]}) + 0.5f, Max({h[1], h[2]}) + Max({h[3], h[4]})}; }, {}},
+         [](U w, U h) { return std::pair{Max({w[2], w[3]}) + Max({w[1], w[4]}) + 0.5f, Max({h[1], h[2]}) + Max({h[3], h[4]})}; }, {},
+         "< 2 1 >; < 3 4 >; 1^ 4^"},
         {LayoutPairRowsGhe, 4,
-         [](U w, U h) { return std::pair{w[2] + Max({w[1], w[4]}) + w[3] + 0.5f, Max({h[1], h[2]}) + Max({h[3], h[4]})}; }, {}},
+         [](U w, U h) { return std::pair{w[2] + Max({w[1], w[4]}) + w[3] + 0.5f, Max({h[1], h[2]}) + Max({h[3], h[4]})}; }, {},
+         "< 2 1 >; < 4 3 >; 1^ 4^"},
         {LayoutPairRowsDe, 5,
          [](U w, U h) {
              return std::pair{Max({w[2], w[4]}) + Max({w[1], w[5]}) + w[3] + 0.5f, Max({h[1], h[2], h[3]}) + Max({h[4], h[5]})};
-         }, {}},
+         }, {},
+         "< 2 1 3 >; < 4 5 >; 1^ 5^"},
         {LayoutPairRowsIe, 6,
          [](U w, U h) {
              return std::pair{Max({w[2], w[4]}) + Max({w[1], w[6]}) + Max({w[3], w[5]}) + 0.5f,
                               Max({h[1], h[2], h[3]}) + Max({h[4], h[5], h[6]})};
-         }, {}},
-        {LayoutPairStairYo, 3, [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 0.5f, h[1] + h[2] + h[3]}; }, {}},
+         }, {},
+         "< 2 1 3 >; < 4 6 5 >; 1^ 6^"},
+        {LayoutPairStairYo, 3, [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 0.5f, h[1] + h[2] + h[3]}; }, {},
+         "< 1 >; < 3 >; 1^ 2 3^"},
         {LayoutPairStairZhe, 4,
-         [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + w[4] + 0.5f, Max({h[1], h[3]}) + h[2] + h[4]}; }, {}},
+         [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + w[4] + 0.5f, Max({h[1], h[3]}) + h[2] + h[4]}; }, {},
+         "< 3 1 >; < 4 >; 1^ 2 4^"},
         {LayoutPairStairZe, 5,
          [](U w, U h) {
              return std::pair{w[3] + w[1] + Max({w[4], w[2] + w[5]}) + 0.5f, Max({h[1], h[3], h[4]}) + h[2] + h[5]};
          },
-         [](U w) { return w[4] <= w[2] + w[5]; }},
+         [](U w) { return w[4] <= w[2] + w[5]; },
+         "< 3 1 4 >; < 5 >; 1^ 2 5^"},
         {LayoutPairStairI, 5,
          [](U w, U h) {
              return std::pair{Max({w[4], w[3] + w[1]}) + w[2] + w[5] + 0.5f, Max({h[1], h[3]}) + h[2] + Max({h[4], h[5]})};
          },
-         [](U w) { return w[4] <= w[3] + w[1]; }},
+         [](U w) { return w[4] <= w[3] + w[1]; },
+         "< 3 1 >; < 4 5 >; 1^ 2 5^"},
         {LayoutPairStairShortI, 5,
          [](U w, U h) {
              return std::pair{w[1] + w[2] + w[3] + w[4] + w[5] + 0.5f, Max({h[1], h[3]}) + h[2] + Max({h[4], h[5]})};
-         }, {}},
+         }, {},
+         "< 3 1 >; < 5 4 >; 1^ 2 5^"},
         {LayoutPairStairKa, 6,
          [](U w, U h) {
              return std::pair{Max({w[5], w[3] + w[1]}) + Max({w[4], w[2] + w[6]}) + 0.5f,
                               Max({h[1], h[3], h[4]}) + h[2] + Max({h[5], h[6]})};
          },
-         [](U w) { return w[5] <= w[3] + w[1] && w[4] <= w[2] + w[6]; }},
+         [](U w) { return w[5] <= w[3] + w[1] && w[4] <= w[2] + w[6]; },
+         "< 3 1 4 >; < 5 6 >; 1^ 2 6^"},
         {LayoutPairStairEl, 7,
          [](U w, U h) {
              return std::pair{Max({w[5], w[3] + w[1]}) + Max({w[4], w[2] + w[6] + w[7]}) + 0.5f,
                               Max({h[1], h[3], h[4]}) + h[2] + Max({h[5], h[6], h[7]})};
          },
-         [](U w) { return w[5] <= w[3] + w[1] && w[4] <= w[2] + w[6] + w[7]; }},
-        {LayoutPairTopEm, 2, [](U w, U h) { return std::pair{w[1] + w[2] + 0.5f, 0.125f + h[2] + h[1]}; }, {}},
+         [](U w) { return w[5] <= w[3] + w[1] && w[4] <= w[2] + w[6] + w[7]; },
+         "< 3 1 4 >; < 5 7 6 >; 1^ 2 7^"},
+        {LayoutPairTopEm, 2, [](U w, U h) { return std::pair{w[1] + w[2] + 0.5f, 0.125f + h[2] + h[1]}; }, {},
+         "< 1 >; 2^ <; 1^ 2-; 2+ >"},
         {LayoutPairTopEn, 3,
-         [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 0.5f, 0.125f + h[3] + Max({h[1], h[2]})}; }, {}},
+         [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 0.5f, 0.125f + h[3] + Max({h[1], h[2]})}; }, {},
+         "< 2 1 >; 3^ <; 1^ 3-; 3+ >"},
         {LayoutPairTopO, 3,
-         [](U w, U h) { return std::pair{w[1] + Max({w[2], w[3]}) + 0.5f, 0.125f + h[3] + Max({h[1], h[2]})}; }, {}},
+         [](U w, U h) { return std::pair{w[1] + Max({w[2], w[3]}) + 0.5f, 0.125f + h[3] + Max({h[1], h[2]})}; }, {},
+         "< 1 2 >; 3^ <; 1^ 3-; 3+ >"},
         {LayoutPairTopEr, 3,
-         [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 0.5f, 0.125f + Max({h[2], h[3]}) + h[1]}; }, {}},
+         [](U w, U h) { return std::pair{w[1] + w[2] + w[3] + 0.5f, 0.125f + Max({h[2], h[3]}) + h[1]}; }, {},
+         "< 1 >; 3^ <; 1^ 3-; 3+ 2 >"},
         {LayoutPairTopEs, 4,
          [](U w, U h) {
              return std::pair{w[2] + w[1] + Max({w[3], w[4]}) + 0.5f, 0.125f + h[4] + Max({h[1], h[2], h[3]})};
-         }, {}},
+         }, {},
+         "< 2 1 3 >; 4^ <; 1^ 4-; 4+ >"},
         {LayoutPairTopU, 4,
          [](U w, U h) {
              return std::pair{w[1] + w[2] + w[3] + w[4] + 0.5f, 0.125f + Max({h[3], h[4]}) + Max({h[1], h[2]})};
-         }, {}},
+         }, {},
+         "< 2 1 >; 4^ <; 1^ 4-; 4+ 3 >"},
         {LayoutPairTopHa, 4,
          [](U w, U h) {
              return std::pair{w[1] + Max({w[2], w[3] + w[4]}) + 0.5f, 0.125f + Max({h[3], h[4]}) + Max({h[1], h[2]})};
          },
-         [](U w) { return w[2] <= w[3] + w[4]; }},
+         [](U w) { return w[2] <= w[3] + w[4]; },
+         "< 1 2 >; 4^ <; 1^ 4-; 4+ 3 >"},
     };
     return cases;
 }
@@ -464,6 +504,47 @@ std::string BoxFault(const RecordingSchematic& rec, int X, int Y, float W, float
 
 const char* const kTags[] = {"左+右", "右+左", "左+左", "右+右"};
 
+// Reads a case's meaning into the expected circuit.
+void PairMeaning(MeaningContext& m) {
+    const GlyphCase* c = nullptr;
+    for (const GlyphCase& g : GlyphCases())
+        if (GlyphOf(g.routine) == m.glyph) c = &g;
+    if (!c || m.PartCount() < c->parts) return;
+    std::map<std::string, int> nodes;
+    auto node = [&](const std::string& key) {
+        if (key == "<") return m.up;
+        if (key == ">") return m.down;
+        auto it = nodes.find(key);
+        return it != nodes.end() ? it->second : nodes[key] = m.Node();
+    };
+    for (const std::string& chain : SplitText(c->meaning, ";")) {
+        int previous = -1;
+        for (const std::string& token : SplitText(chain, " ")) {
+            if (token.empty()) continue;
+            const bool part = token.find_first_not_of("0123456789") == std::string::npos;
+            const int entry = node(part ? token + "-" : token);
+            const int exit = part ? node(token + "+") : entry;
+            if (previous >= 0) m.Join(previous, entry);
+            previous = exit;
+        }
+    }
+    for (int k = 1; k <= c->parts; ++k) {
+        const std::string key = std::to_string(k);
+        const int left = node(key + "-"), right = node(key + "+");
+        if (k == 1 || k == c->parts) {
+            const bool circleLeft = (k == 1 ? m.tag1 : m.tag2) == "左";
+            m.Three(m.P(k), circleLeft ? left : right, node(key + "^"), circleLeft ? right : left);
+        } else {
+            m.Two(m.P(k), left, right);
+        }
+    }
+}
+
+const bool kMeaningsRegistered = [] {
+    for (const GlyphCase& c : GlyphCases()) RegisterGlyphMeaning(GlyphOf(c.routine), PairMeaning);
+    return true;
+}();
+
 }  // namespace
 
 TEST(PairLayoutsFirst, EveryGlyphFillsItsBoxInBothFormsAndMirrorsWhereItShould) {
@@ -536,16 +617,44 @@ TEST(PairLayoutsFirst, OtherEntriesAndMalformedCompositions) {
     }
 }
 
-TEST(PairLayoutsFirst, PartNamingAMissingRecordIsAPlainComponentOfOneUnit) {
+TEST(PairLayoutsFirst, PartNamingAMissingRecordDrawsNothingInItsUnitBox) {
     Drawing d;
-    // 拟组件9 has no record: it counts as 1 x 1 units and draws its leads, no symbol.
+    // 拟组件9 has no record: it counts as 1 x 1 units and draws nothing; the rest stands.
     const std::string mu = d.Pair(LayoutPairMu, {"变阻器1○", "拟组件9∧", "变阻器2●"}, 3, 1.125f, "左+左");
     RecordingSchematic rec;
     rec.Draw(mu + "∧", d.pseudo, 0, 0, 288, 54);
     EXPECT_EQ(Children(rec), "变阻器1○(0,3,96,48) 左; 拟组件9∧(96,3,96,48); 变阻器2●(192,3,96,48) 左; ");
+    EXPECT_EQ(MissingWires(rec, {{48, 3}, {240, 3}}), "");
     for (const DrawnElement& e : rec.RealElements()) {
         if (e.terminal == "拟组件9∧") {
-            EXPECT_EQ(e.opEnd - e.opBegin, 2u);
+            EXPECT_EQ(e.opEnd, e.opBegin);
+        }
+    }
+}
+
+TEST(PairLayoutsFirst, EveryGlyphJoinsWhatItMeansInBothForms) {
+    ASSERT_TRUE(kMeaningsRegistered);
+    const float u = 96, v = 48;
+    for (const GlyphCase& c : GlyphCases()) {
+        const std::string glyph = GlyphOf(c.routine);
+        for (int variant = -1; variant < 6; ++variant) {
+            for (const char* tag : kTags) {
+                Drawing d;
+                PartSet parts = MakeParts(d.pseudo, c.parts, variant, kUnequal);
+                // Rheostats are real here: their meaning is their own three terminals.
+                parts.texts.front() = "变阻器1○";
+                parts.texts.back() = "变阻器2●";
+                parts.w[1] = parts.h[1] = parts.w[c.parts] = parts.h[c.parts] = 1;
+                const auto [wu, hu] = c.size(parts.w, parts.h);
+                const std::string e = AddPseudo(d.pseudo, Join(parts.texts, glyph), wu, hu, tag);
+                for (const char* suffix : {"∧", "∨"}) {
+                    RecordingSchematic rec(1400, 1000);
+                    rec.Draw(e + suffix, d.pseudo, 20, 10, wu * u, hu * v);
+                    EXPECT_EQ(NetsText(DrawnNets(rec, 20, 10, wu * u, hu * v, "左端", "右端")),
+                              NetsText(ExpectedNets(e + suffix, d.pseudo, "左端", "右端")))
+                        << Readable(glyph) << " variant " << variant << " " << Readable(tag) << " " << Readable(suffix);
+                }
+            }
         }
     }
 }
