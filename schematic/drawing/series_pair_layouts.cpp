@@ -11,18 +11,6 @@
 #include "schematic/drawing/pair_join_layouts.h"
 #include "schematic/drawing/pair_layout_tables.h"
 
-std::string ChosenGlyph(const LayoutContext& ctx) {
-    const GlyphLayout* layout = ChooseLayout(ctx.composition);
-    return layout ? layout->glyph : std::string();
-}
-
-bool HasParts(const LayoutContext& ctx, int n) {
-    if (PartCount(ctx) != n) return false;
-    for (int k = 1; k <= n; ++k)
-        if (Part(ctx, k).empty()) return false;
-    return true;
-}
-
 namespace {
 
 using pair_tables::SeriesMember;

@@ -1,0 +1,17 @@
+// What the pair layouts of the coils in series, of joined and linked coil ends, of the
+// sliders as terminals and of joined and crossed sliders share.
+#include "schematic/drawing/pair_join_layouts.h"
+
+#include "schematic/drawing/layouts.h"
+
+std::string ChosenGlyph(const LayoutContext& ctx) {
+    const GlyphLayout* layout = ChooseLayout(ctx.composition);
+    return layout ? layout->glyph : std::string();
+}
+
+bool HasParts(const LayoutContext& ctx, int n) {
+    if (PartCount(ctx) != n) return false;
+    for (int k = 1; k <= n; ++k)
+        if (Part(ctx, k).empty()) return false;
+    return true;
+}
