@@ -1,6 +1,7 @@
 // What the pair layouts with a slider row share.
 #include "schematic/drawing/pair_rows_kit.h"
 
+#include "platform/text.h"
 #include "solver/passes.h"
 
 namespace pair_rows {
@@ -55,6 +56,15 @@ float WidestOf(const LayoutContext& ctx, std::initializer_list<int> parts) {
 }
 float TallestOf(const LayoutContext& ctx, std::initializer_list<int> parts) {
     return F32(ctx.v * LargestUnits(ctx, parts, false));
+}
+
+double Mid(const LayoutContext& ctx, double x, double w) {
+    // Child() reflects the box before truncating it; the wire's x is reflected before it
+    // is truncated, so the pixel is aimed at by its middle.
+    const double reflect = 2 * ctx.X + ctx.W;
+    const double boxX = ctx.mirror ? reflect - x - w : x;
+    const double lead = FloorToInt(TruncateToInt(boxX) + static_cast<double>(F32(w)) * 0.5) + 0.5;
+    return ctx.mirror ? reflect - lead : lead;
 }
 
 void Leads(const LayoutContext& ctx) {

@@ -179,8 +179,22 @@ void ExpectConnected(const RecordingSchematic& rec, const std::string& terminal,
 }
 
 // A neighbour's shape: a resistor, or a record of resistors in series (wide) or in
-// parallel (tall).
-enum class Shape { Unit, Wide2, Wide3, Tall };
+// parallel (tall), some of sizes that are no whole units, as nested pair elements have.
+enum class Shape { Unit, Wide2, Wide3, Tall, Odd, OddWide };
+
+float ShapeWidth(Shape s) {
+    switch (s) {
+    case Shape::Wide2: return 2;
+    case Shape::Wide3: return 3;
+    case Shape::Tall: return 1.5f;
+    case Shape::Odd: return 2.75f;
+    case Shape::OddWide: return 1.25f;
+    default: return 1;
+    }
+}
+float ShapeHeight(Shape s) {
+    return s == Shape::Tall ? 2 : s == Shape::Odd ? 2.25f : s == Shape::OddWide ? 2.125f : 1;
+}
 
 struct Built {
     std::string name;  // the pair element
@@ -210,18 +224,18 @@ Built BuildPair(PseudoList& pseudo, const GlyphCase& c, const std::vector<Shape>
             case Shape::Unit: part = r + "∧"; break;
             case Shape::Wide2:
                 part = AddPseudo(pseudo, r + "1∧-" + r + "2∨", 2, 1) + "∧";
-                w[k] = 2;
                 break;
             case Shape::Wide3:
                 part = AddPseudo(pseudo, r + "1∧-" + r + "2∨-" + r + "3∧", 3, 1) + "∨";
-                w[k] = 3;
                 break;
             case Shape::Tall:
-                part = AddPseudo(pseudo, r + "1∧|" + r + "2∧", 1.5f, 2) + "∧";
-                w[k] = 1.5f;
-                h[k] = 2;
+            case Shape::Odd:
+            case Shape::OddWide:
+                part = AddPseudo(pseudo, r + "1∧|" + r + "2∧", ShapeWidth(shape), ShapeHeight(shape)) + "∧";
                 break;
             }
+            w[k] = ShapeWidth(shape);
+            h[k] = ShapeHeight(shape);
         }
         composition += (k > 1 ? std::string(c.glyph) : std::string()) + part;
     }
@@ -243,7 +257,7 @@ Units WidthsOf(const GlyphCase& c, const std::vector<Shape>& shapes) {
         if (c.roles[k - 1] == "A" || c.roles[k - 1] == "B") continue;
         const Shape s = next < shapes.size() ? shapes[next] : Shape::Unit;
         ++next;
-        w[k] = s == Shape::Wide2 ? 2 : s == Shape::Wide3 ? 3 : s == Shape::Tall ? 1.5f : 1;
+        w[k] = ShapeWidth(s);
     }
     return w;
 }
@@ -616,6 +630,9 @@ TEST_F(PairSliderLayouts, EveryGlyphFitsItsBoxJoinsItsCircuitAndMirrorsWhereItSh
         }
         patterns.push_back(a);
         patterns.push_back(b);
+        std::vector<Shape> odd;
+        for (size_t i = 0; i < neighbours; ++i) odd.push_back(i % 2 ? Shape::OddWide : Shape::Odd);
+        patterns.push_back(odd);
         for (size_t i = 0; i < neighbours; ++i) {
             std::vector<Shape> one(neighbours, Shape::Unit);
             one[i] = Shape::Wide3;
@@ -624,22 +641,33 @@ TEST_F(PairSliderLayouts, EveryGlyphFitsItsBoxJoinsItsCircuitAndMirrorsWhereItSh
             patterns.push_back(one);
         }
         int variant = 0;
-        for (const std::vector<Shape>& shapes : patterns) {
+        // A main block gets a box wider than its units need: a width unit of a fraction
+        // of pixels. There a chain of parts in series may end a pixel short of the wire
+        // that continues it (each of its boxes is truncated on its own), which the
+        // checker reads as apart; the runs of that width take parts in parallel instead.
+        // A mirror is exact before truncation, so it is compared at whole pixels only.
+        for (const double unitWidth : {96.0, 131.7})
+        for (std::vector<Shape> shapes : patterns) {
             ++variant;
+            const bool wholePixels = unitWidth == 96.0;
+            if (!wholePixels)
+                for (Shape& s : shapes)
+                    if (s == Shape::Wide2 || s == Shape::Wide3) s = s == Shape::Wide2 ? Shape::OddWide : Shape::Odd;
             const std::string aNamed = variant % 2 ? "○" : "●";
             const std::string bNamed = variant % 3 ? "●" : "○";
             PseudoList pseudo = PseudoWithSource();
             const Built e = BuildPair(pseudo, c, shapes, aNamed, bNamed);
             const int x = 20, y = 10;
-            const float w = e.wu * 96, h = e.hu * 48;
+            const float w = F32(e.wu * unitWidth), h = e.hu * 48;
             const std::string what = std::string(c.glyph) + " variant " + std::to_string(variant) + ": ";
-            RecordingSchematic up(2400, 1200), down(2400, 1200);
+            RecordingSchematic up(3200, 1200), down(3200, 1200);
             up.Draw(e.name + "∧", pseudo, x, y, w, h);
             down.Draw(e.name + "∨", pseudo, x, y, w, h);
             ExpectBoxesApart(up, x, y, w, h, c.roles.size(), what + "∧ ");
             ExpectBoxesApart(down, x, y, w, h, c.roles.size(), what + "∨ ");
             ExpectConnected(up, e.name + "∧", pseudo, x, y, w, h, what);
             ExpectConnected(down, e.name + "∨", pseudo, x, y, w, h, what);
+            if (!wholePixels) continue;
             const std::string difference = MirrorDifference(up, down, x, y, w, h);
             if (c.mirror(WidthsOf(c, shapes)))
                 EXPECT_EQ(difference, "") << what;
