@@ -4,6 +4,7 @@
 // wires join, or refused; never an empty picture called a success.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -16,10 +17,6 @@
 
 namespace {
 
-struct Part {
-    std::string name, kind;
-};
-
 void PlaceComponent(const std::string& name, const std::string& kind) {
     ComponentRecord c;
     c.name = name;
@@ -31,60 +28,123 @@ void PlaceComponent(const std::string& name, const std::string& kind) {
     gComponents.Append(c);
 }
 
-// Builds one circuit into the model; returns how many rheostats it wires by three
-// terminals.
-int BuildRandomCircuit(std::mt19937& rng) {
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const int nodes = 2 + pick(1, 4);
-    std::vector<std::vector<std::string>> at(nodes);
-    auto twoNodes = [&](int& a, int& b) {
-        a = pick(0, nodes - 1);
-        do b = pick(0, nodes - 1); while (b == a);
-    };
-    PlaceComponent("电源1", kKindSource);
-    at[0].push_back("电源1∧");
-    at[1].push_back("电源1∨");
-    struct Kind {
-        const char* kind;
-        const char* word;
-    };
-    const Kind kinds[] = {{kKindSwitch, "开关"}, {kKindLamp, "电灯"}, {kKindResistor, "电阻"},
-                          {kKindAmmeter, "电流表"}, {kKindVoltmeter, "电压表"}};
+struct Builder {
+    std::mt19937& rng;
+    std::vector<std::vector<std::string>> at;  // terminals on each node
     std::map<std::string, int> serial;
-    const int count = pick(1, 6);
-    for (int i = 0; i < count; ++i) {
-        const Kind& k = kinds[pick(0, 4)];
-        const std::string name = k.word + std::to_string(++serial[k.word]);
+    int rheostats = 0, threeWired = 0;
+
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+    int NewNode() {
+        at.emplace_back();
+        return static_cast<int>(at.size()) - 1;
+    }
+    std::string Next(const char* word) { return word + std::to_string(++serial[word]); }
+
+    void TwoTerminal(int a, int b) {
+        struct Kind {
+            const char* kind;
+            const char* word;
+        };
+        static const Kind kinds[] = {{kKindSwitch, "开关"},   {kKindLamp, "电灯"},
+                                     {kKindResistor, "电阻"}, {kKindAmmeter, "电流表"},
+                                     {kKindVoltmeter, "电压表"}};
+        const Kind& k = kinds[Pick(0, 4)];
+        const std::string name = Next(k.word);
         PlaceComponent(name, k.kind);
-        int a, b;
-        twoNodes(a, b);
         at[a].push_back(name + "∧");
         at[b].push_back(name + "∨");
     }
-    int threeWired = 0;
-    const int rheostats = pick(0, 3);
-    for (int i = 1; i <= rheostats; ++i) {
-        const std::string name = "变阻器" + std::to_string(i);
+
+    // A rheostat by two of its terminals between a and b, or by all three: its coil
+    // between a and b and its slider on a third node.
+    void Rheostat(int a, int b, int slider) {
+        const std::string name = "变阻器" + std::to_string(++rheostats);
         PlaceComponent(name, kKindRheostat);
         const std::string ends[3] = {name + kRheostatCoilLeft, name + kRheostatSlider,
                                      name + kRheostatCoilRight};
-        if (nodes >= 3 && pick(0, 2) > 0) {
-            // All three terminals on three different nodes.
-            std::vector<int> order(nodes);
-            for (int n = 0; n < nodes; ++n) order[n] = n;
-            std::shuffle(order.begin(), order.end(), rng);
-            for (int t = 0; t < 3; ++t) at[order[t]].push_back(ends[t]);
+        if (slider >= 0 && slider != a && slider != b) {
+            at[a].push_back(ends[0]);
+            at[slider].push_back(ends[1]);
+            at[b].push_back(ends[2]);
             ++threeWired;
+            return;
+        }
+        const int skip = Pick(0, 2);
+        int used = 0;
+        for (int t = 0; t < 3; ++t)
+            if (t != skip) at[used++ == 0 ? a : b].push_back(ends[t]);
+    }
+
+    int RandomNode() { return Pick(0, static_cast<int>(at.size()) - 1); }
+    void TwoNodes(int& a, int& b) {
+        a = RandomNode();
+        do b = RandomNode(); while (b == a);
+    }
+
+    // A series-parallel block between a and b, with potentiometers as lessons use them: the
+    // coil in the block and the slider led to a lamp, a meter or another node.
+    void Block(int a, int b, int depth) {
+        const int choice = depth >= 3 ? 0 : Pick(0, 5);
+        if (choice <= 1) {
+            if (rheostats < 3 && Pick(0, 4) == 0) {
+                int slider = -1;
+                if (Pick(0, 2) > 0) {
+                    slider = NewNode();
+                    const int target = Pick(0, 2) == 0 ? RandomNode() : (Pick(0, 1) ? a : b);
+                    if (target != slider) TwoTerminal(slider, target);
+                }
+                Rheostat(a, b, slider);
+            } else {
+                TwoTerminal(a, b);
+            }
+        } else if (choice <= 3) {
+            const int m = NewNode();
+            Block(a, m, depth + 1);
+            Block(m, b, depth + 1);
         } else {
-            int a, b;
-            twoNodes(a, b);
-            const int skip = pick(0, 2);
-            int used = 0;
-            for (int t = 0; t < 3; ++t)
-                if (t != skip) at[used++ == 0 ? a : b].push_back(ends[t]);
+            Block(a, b, depth + 1);
+            Block(a, b, depth + 1);
         }
     }
-    for (const auto& terminals : at)
+};
+
+// Builds one circuit into the model; returns how many rheostats it wires by three
+// terminals. Odd rounds are lesson-like series-parallel blocks with potentiometers; even
+// rounds join components between random nodes, which makes meshes and loose ends too.
+int BuildRandomCircuit(std::mt19937& rng, bool lessonLike) {
+    Builder b{rng, {}, {}};
+    PlaceComponent("电源1", kKindSource);
+    const int plus = b.NewNode(), minus = b.NewNode();
+    b.at[plus].push_back("电源1∧");
+    b.at[minus].push_back("电源1∨");
+    if (lessonLike) {
+        b.Block(plus, minus, 0);
+        if (b.Pick(0, 2) == 0) {  // a voltmeter across two nodes
+            int x, y;
+            b.TwoNodes(x, y);
+            const std::string name = b.Next("电压表");
+            PlaceComponent(name, kKindVoltmeter);
+            b.at[x].push_back(name + "∧");
+            b.at[y].push_back(name + "∨");
+        }
+    } else {
+        const int extra = b.Pick(1, 4);
+        for (int i = 0; i < extra; ++i) b.NewNode();
+        const int count = b.Pick(1, 6);
+        for (int i = 0; i < count; ++i) {
+            int x, y;
+            b.TwoNodes(x, y);
+            b.TwoTerminal(x, y);
+        }
+        const int rheostats = b.Pick(0, 3);
+        for (int i = 0; i < rheostats; ++i) {
+            int x, y;
+            b.TwoNodes(x, y);
+            b.Rheostat(x, y, b.Pick(0, 2) > 0 ? b.RandomNode() : -1);
+        }
+    }
+    for (const auto& terminals : b.at)
         for (size_t k = 1; k < terminals.size(); ++k) {
             WireRecord w;
             w.endA = terminals[k - 1];
@@ -92,7 +152,7 @@ int BuildRandomCircuit(std::mt19937& rng) {
             w.path = "0|0┇";
             gWires.Append(w);
         }
-    return threeWired;
+    return b.threeWired;
 }
 
 // A record whose glyph has no layout yet draws nothing of its parts.
@@ -113,15 +173,15 @@ TEST(RandomLessonCircuits, DrawnWithTheWiredNetsOrRefused) {
     struct Tally {
         int drawn = 0, withFree = 0, refused = 0, noLayout = 0;
     };
-    std::map<int, Tally> byRheostats;
-    for (int round = 0; round < 3000; ++round) {
+    std::map<std::pair<int, int>, Tally> byRheostats;  // (lesson-like, three-wired)
+    for (int round = 0; round < 4000; ++round) {
         InitGlobals();
-        const int threeWired = BuildRandomCircuit(rng);
+        const int threeWired = BuildRandomCircuit(rng, round % 2 == 1);
         const DiagramCheck check = CheckWholeDiagram(
             std::getenv("LAB_DIAGRAM_DIR") ? std::string(std::getenv("LAB_DIAGRAM_DIR")) + "/round" +
                                                  std::to_string(round) + ".png"
                                            : std::string());
-        Tally& tally = byRheostats[threeWired];
+        Tally& tally = byRheostats[{round % 2, threeWired}];
         if (!check.drawn) {
             ++tally.refused;
             EXPECT_NE(check.result.status, kSchematicNoSource) << "round " << round;
@@ -145,9 +205,9 @@ TEST(RandomLessonCircuits, DrawnWithTheWiredNetsOrRefused) {
         ++tally.drawn;
         ASSERT_EQ(NetsText(check.drawnNets), NetsText(check.wiredNets)) << "round " << round;
     }
-    for (const auto& [n, t] : byRheostats)
+    for (const auto& [key, t] : byRheostats)
         std::printf(
-            "three-terminal rheostats %d: %d drawn, %d drawn with free circuits, %d refused, "
+            "%s, three-terminal rheostats %d: %d drawn, %d drawn with free circuits, %d refused, "
             "%d with a glyph not laid out\n",
-            n, t.drawn, t.withFree, t.refused, t.noLayout);
+            key.first ? "lesson-like" : "random mesh", key.second, t.drawn, t.withFree, t.refused, t.noLayout);
 }
