@@ -1,4 +1,8 @@
 // Results into the model: lamps, motors, non-ideal meters, and the motor timer.
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "solver/solver.h"
@@ -42,9 +46,14 @@ void SetMotorSpeed(const std::string& name, int left, int top, double ratedVolta
 
 void ApplyResults(const ResultList& results) {
     if (results.Empty()) return;
+    // Every component of each result's name, in list order, without a scan per result.
+    std::unordered_map<std::string_view, std::vector<int>> byName;
+    for (int i = 1; i <= gComponents.Size(); ++i) byName[gComponents[i].name].push_back(i);
     for (const SolverResult& r : results) {
-        for (ComponentRecord& c : gComponents) {
-            if (c.name != r.name) continue;
+        auto found = byName.find(r.name);
+        if (found == byName.end()) continue;
+        for (int i : found->second) {
+            ComponentRecord& c = gComponents[i];
             c.inSolvedCircuit = 1;
             if (c.kind == kKindLamp)
                 c.state = LampBrightness(c.ratedVoltage, r.plusPotential, r.minusPotential, c.state);

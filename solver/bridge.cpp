@@ -3,6 +3,8 @@
 #include <unordered_map>
 
 #include "solver/bridge.h"
+#include "solver/node_index.h"
+#include "solver/text_passes.h"
 
 #include "app/model_queries.h"
 #include "platform/text.h"
@@ -188,47 +190,11 @@ BridgeChoice FindFirstBridge(const NodeList& nodes, const List<std::string>& ele
     return {};
 }
 
-int ReduceBridge(NodeList& nodes, int mode, int /*ammeterFlag*/, PseudoList& pseudo,
-                 int& counter) {
-    if (nodes.Size() < 4) return 0;
-    List<std::string> elements("elements");
-    ListElements(nodes, elements);
-    int result = 0;
-    for (;;) {
-        const BridgeChoice c = FindFirstBridge(nodes, elements, mode);
-        if (!c.found) return result;
-        const std::string& e1 = elements[c.element[0]];
-        PseudoElement rec;
-        ++counter;
-        rec.name = "拟组件" + std::to_string(counter);
-        rec.tag = "#";
-        rec.composition = OtherTerminal(c.j) + "#" + c.k + "#" + e1 + "∧#" +
-                          OtherTerminal(c.l) + "#" + c.m;
-        if (mode == kModeSolve || mode == kModeOhmmeter)
-            rec.resistance = ComputeEquivalentResistance(pseudo, rec.composition);
-        if (mode == kModeSchematic) {
-            float w[5], h[5];
-            for (int k = 0; k < 5; ++k) {
-                w[k] = PseudoElementWidth(elements[c.element[k]], pseudo);
-                h[k] = PseudoElementHeight(elements[c.element[k]], pseudo);
-            }
-            rec.width = MaxFloat(w[1], w[3]) + w[0] + MaxFloat(w[2], w[4]) + 1.0f;
-            const float top = MaxFloat(h[1], h[2]);
-            const float bottom = MaxFloat(h[3], h[4]);
-            if ((h[0] + 1.0f) - (top + bottom) / 2.0f > kTolerance)
-                rec.height = top / 2.0f + h[0] + bottom / 2.0f + 1.0f;
-            else
-                rec.height = top + bottom;
-        }
-        pseudo.Append(rec);
-        const std::string plus = rec.name + kPlus, minus = rec.name + kMinus;
-        for (std::string& node : nodes) {
-            node = RewriteNodeText(node, OtherTerminal(c.j), plus, OtherTerminal(c.k), minus);
-            node = RewriteNodeText(node, c.j, "", c.k, "");
-            node = RewriteNodeText(node, c.l, "", c.m, "");
-            node = RewriteNodeText(node, OtherTerminal(c.l), "", OtherTerminal(c.m), "");
-            node = RewriteNodeText(node, e1 + kPlus, "", e1 + kMinus, "");
-        }
-        result = 1;
-    }
+int ReduceBridge(NodeList& nodes, int mode, int ammeterFlag, PseudoList& pseudo, int& counter) {
+    thread_local NodeIndex index;  // keeps its storage from call to call
+    if (!index.Load(nodes, counter))
+        return text_passes::ReduceBridge(nodes, mode, ammeterFlag, pseudo, counter);
+    const int result = index.Bridge(mode, pseudo, counter);
+    if (result) index.Store(nodes);
+    return result;
 }

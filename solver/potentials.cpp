@@ -4,6 +4,7 @@
 
 #include "app/model_queries.h"
 #include "platform/text.h"
+#include "solver/component_lookup.h"
 #include "solver/solver.h"
 
 namespace {
@@ -17,16 +18,22 @@ const PseudoElement* FindPseudo(const std::string& name, const PseudoList& pseud
     return nullptr;
 }
 
+// The first component in list order that the name means: the component of that name, or
+// a rheostat part ("左" or "右" after the rheostat's name).
 double ComponentResistance(const std::string& name, bool* found) {
     *found = true;
-    for (const ComponentRecord& c : gComponents) {
-        if (name.size() == c.name.size() + 2 && name.compare(0, c.name.size(), c.name) == 0) {
-            std::string tail = name.substr(c.name.size());
-            if (tail == "左") return c.resistance * c.state / 100.0;
-            if (tail == "右") return c.resistance * (1.0 - c.state / 100.0);
-        }
-        if (name == c.name) return c.resistance;
+    const int whole = ComponentByName(name);
+    int part = 0;
+    std::string tail;
+    if (name.size() > 2) {
+        tail = name.substr(name.size() - 2);
+        if (tail == "左" || tail == "右") part = ComponentByName(name.substr(0, name.size() - 2));
     }
+    if (part && (!whole || part < whole)) {
+        const ComponentRecord& c = gComponents[part];
+        return tail == "左" ? c.resistance * c.state / 100.0 : c.resistance * (1.0 - c.state / 100.0);
+    }
+    if (whole) return gComponents[whole].resistance;
     *found = false;
     return 0.0;
 }

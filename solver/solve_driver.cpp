@@ -6,6 +6,8 @@
 #include "app/services.h"
 #include "platform/controls.h"
 #include "platform/text.h"
+#include "solver/component_lookup.h"
+#include "solver/node_index.h"
 #include "solver/solver.h"
 
 namespace {
@@ -42,15 +44,28 @@ bool IsOpenInSolve(const ComponentRecord& c) {
            StartsWith(c.name, "理想电压表") || (c.kind == kKindMultimeter && c.state <= 16);
 }
 
-void CutOut(NodeList& nodes, const std::string& name) {
-    const std::string plus = name + kPlus, minus = name + kMinus;
-    for (std::string& node : nodes)
-        if (ContainsText(node, name)) node = RewriteNodeText(node, plus, "", minus, "");
-}
-
 enum class Outcome { Reduced, Shorted, NoLoop };
 
-Outcome ReduceMain(NodeList& work, PseudoList& pseudo, int& counter) {
+// The reductions of the main solve until nothing changes, on one index of the node list
+// kept across the passes; the texts are written back once at the end.
+Outcome ReduceIndexed(NodeIndex& net, PseudoList& pseudo, int& counter) {
+    for (;;) {
+        int changed = 0;
+        if (net.Shorted(kModeSolve, 0, changed)) return Outcome::Shorted;
+        if (net.Series(kModeSolve, 0, pseudo, counter)) changed = 1;
+        if (net.Parallel(kModeSolve, 0, pseudo, counter)) changed = 1;
+        if (!changed && net.Bridge(kModeSolve, pseudo, counter)) changed = 1;
+        if (!changed) {
+            FreeCircuitList discarded("freeCircuits");
+            if (net.Dangling(kModeSolve, 0, pseudo, discarded)) changed = 1;
+        }
+        if (net.HasLoneNode("电源1∧") || net.HasLoneNode("电源1∨")) return Outcome::NoLoop;
+        if (!changed) return Outcome::Reduced;
+    }
+}
+
+// The same on the texts, for a node list the index cannot hold.
+Outcome ReduceTexts(NodeList& work, PseudoList& pseudo, int& counter) {
     for (;;) {
         int changed = 0;
         if (RemoveShortedElements(work, kModeSolve, 0, changed)) return Outcome::Shorted;
@@ -66,6 +81,26 @@ Outcome ReduceMain(NodeList& work, PseudoList& pseudo, int& counter) {
             if (node == "电源1∧|" || node == "电源1∨|") return Outcome::NoLoop;
         if (!changed) return Outcome::Reduced;
     }
+}
+
+// The open components cut out, then the reductions.
+Outcome ReduceMain(const NodeList& nodes, NodeList& work, PseudoList& pseudo, int& counter) {
+    thread_local NodeIndex net;  // keeps its storage from solve to solve
+    if (net.Load(nodes, counter)) {
+        for (const ComponentRecord& c : gComponents)
+            if (IsOpenInSolve(c)) net.CutElement(c.name);
+        const Outcome outcome = ReduceIndexed(net, pseudo, counter);
+        net.Store(work);
+        return outcome;
+    }
+    work = nodes;
+    for (const ComponentRecord& c : gComponents) {
+        if (!IsOpenInSolve(c)) continue;
+        const std::string plus = c.name + kPlus, minus = c.name + kMinus;
+        for (std::string& node : work)
+            if (ContainsText(node, c.name)) node = RewriteNodeText(node, plus, "", minus, "");
+    }
+    return ReduceTexts(work, pseudo, counter);
 }
 
 // The other item of the node whose item 1 or 2 is the terminal, searched in the order
@@ -107,6 +142,7 @@ void SolveCircuit() {
 
 int SolveModel() {
     assert(NamesFitNodeTexts());
+    const ComponentNameIndex names;  // resistances are looked up by name throughout
     gLastSolveResults.Clear();
     gSolverBusy = 1;
     SetControlText(kHintBox, "");
@@ -193,15 +229,13 @@ int SolveModel() {
 
     const double emf = gSourceEmf, r = gSourceInternalResistance;
     PseudoList pseudo("pseudoElements");
+    pseudo.items.reserve(static_cast<size_t>(gComponents.Size()) * 2);  // at most one a part
     int counter = 0;
     for (;;) {
         results.Clear();
         gLastStatus.clear();
-        NodeList work = nodes;
-        for (const ComponentRecord& c : gComponents)
-            if (IsOpenInSolve(c)) CutOut(work, c.name);
-
-        const Outcome outcome = ReduceMain(work, pseudo, counter);
+        NodeList work("work");
+        const Outcome outcome = ReduceMain(nodes, work, pseudo, counter);
         if (outcome == Outcome::Shorted) {
             WriteStatus(kShorted);
             results.Append({kSourceName, 0, 0, IsZero(r) ? -kInfinity : -emf / r, 0});

@@ -1,0 +1,667 @@
+// The reductions on the index of terminals and nodes (see node_index.h). Each pass follows
+// its text form step by step: the same scans in node order, the same choices, the same
+// compositions; only where the text form splits and searches texts this one looks up.
+#include "solver/node_index.h"
+
+#include <algorithm>
+#include <cassert>
+#include <climits>
+#include <deque>
+
+#include "app/model_queries.h"
+#include "platform/text.h"
+#include "solver/solver.h"
+
+namespace {
+std::string PseudoName(int n) { return "拟组件" + std::to_string(n); }
+
+// Whether the element name is "拟组件" + a number above the counter.
+bool PseudoNumberedAbove(const std::string& name, int counter) {
+    static const std::string prefix = "拟组件";
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+    const std::string digits = name.substr(prefix.size());
+    if (digits[0] == '0' || digits.size() > 9) return digits[0] != '0';
+    for (char c : digits)
+        if (c < '0' || c > '9') return false;
+    return std::stoi(digits) > counter;
+}
+
+bool MayRemoveLone(const std::string& t, int mode, int ammeterFlag) {
+    switch (mode) {
+        case kModeSolve: return !StartsWith(t, "电源1");
+        case kModeOhmmeter: return !StartsWith(t, "多用表");
+        case kModeIdealAmmeter: return IsIdealAmmeterElement(StripTerminalSuffix(t), ammeterFlag);
+        default: return false;
+    }
+}
+
+const char* ExcludedElement(int mode) {
+    switch (mode) {
+        case kModeSolve: return kSourceName;
+        case kModeOhmmeter: return kMultimeterName;
+        case kModeSchematic: return "拟电源1";
+        default: return "";
+    }
+}
+}  // namespace
+
+// ---- The index ------------------------------------------------------------------------
+
+int NodeIndex::Intern(const std::string& text) {
+    auto [it, added] = termIds_.try_emplace(text, static_cast<int>(terms_.size()));
+    if (added) {
+        Term t;
+        t.text = text;
+        t.element = ElementId(StripTerminalSuffix(text));
+        terms_.push_back(std::move(t));
+        elements_[static_cast<size_t>(terms_.back().element)].terms.push_back(it->second);
+    }
+    return it->second;
+}
+
+int NodeIndex::ElementId(const std::string& name) {
+    auto [it, added] = elementIds_.try_emplace(name, static_cast<int>(elements_.size()));
+    if (added) {
+        Element e;
+        e.name = name;
+        elements_.push_back(std::move(e));
+    }
+    return it->second;
+}
+
+int NodeIndex::Side(int t) {
+    Term& term = terms_[static_cast<size_t>(t)];
+    if (term.side < 0) term.side = EndsWith(term.text, kPlus) ? 1 : EndsWith(term.text, kMinus) ? 2 : 0;
+    return term.side;
+}
+
+// OtherTerminal as a number. Every terminal of an element is its name and two bytes, so
+// the other one, when it is known, is among the element's terminals.
+int NodeIndex::Other(int t) {
+    if (terms_[static_cast<size_t>(t)].other != -2) return terms_[static_cast<size_t>(t)].other;
+    int o = -1;
+    const int side = Side(t);
+    if (side) {
+        const Term& term = terms_[static_cast<size_t>(t)];
+        const char* want = side == 1 ? kMinus : kPlus;
+        for (int u : elements_[static_cast<size_t>(term.element)].terms) {
+            const std::string& text = terms_[static_cast<size_t>(u)].text;
+            if (text.size() == term.text.size() && text.compare(text.size() - 2, 2, want) == 0) {
+                o = u;
+                break;
+            }
+        }
+    }
+    if (o < 0) o = Intern(OtherTerminal(terms_[static_cast<size_t>(t)].text));
+    terms_[static_cast<size_t>(t)].other = o;
+    return o;
+}
+
+// ComputeEquivalentResistance of a composition of these parts (terminals, in the order
+// the composition names them), from resistances looked up once per element. Parts whose
+// names the composition text would not give back whole take the text's way.
+double NodeIndex::Equivalent(const std::vector<int>& parts, char glyph, const PseudoList& pseudo,
+                             const std::string& composition) {
+    for (int t : parts) {
+        Element& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(t)].element)];
+        if (e.plain < 0)
+            e.plain = !e.name.empty() && !ContainsText(e.name, kPlus) && !ContainsText(e.name, kMinus) &&
+                      !ContainsText(e.name, "-") && !ContainsText(e.name, "|") &&
+                      !ContainsText(e.name, "#");
+        if (!e.plain || !Side(t)) return ComputeEquivalentResistance(pseudo, composition);
+    }
+    auto r = [&](int t) {
+        Element& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(t)].element)];
+        if (!e.hasResistance) e.resistance = ElementResistance(e.name, pseudo), e.hasResistance = true;
+        return e.resistance;
+    };
+    if (glyph == '-') {
+        double sum = 0.0;
+        for (int t : parts) {
+            const double x = r(t);
+            if (x > kTolerance) sum += x;
+        }
+        return sum;
+    }
+    if (glyph == '|') {
+        double conductance = 0.0;
+        for (int t : parts) {
+            const double x = r(t);
+            if (x <= kTolerance) return 0.0;
+            conductance += 1.0 / x;
+        }
+        return conductance > 0.0 ? 1.0 / conductance : 0.0;
+    }
+    double v[5];
+    return BridgeResistance(r(parts[0]), r(parts[1]), r(parts[2]), r(parts[3]), r(parts[4]), 0.0,
+                            &v[0], &v[1], &v[2], &v[3], &v[4]);
+}
+
+bool NodeIndex::Glyph(int t) {
+    Term& term = terms_[static_cast<size_t>(t)];
+    if (term.glyph < 0) term.glyph = HasThreeTerminalGlyph(term.text) ? 1 : 0;
+    return term.glyph == 1;
+}
+
+bool NodeIndex::NodeHasGlyph(int n) {
+    for (int t : nodes_[static_cast<size_t>(n)].terms)
+        if (Glyph(t)) return true;
+    return false;
+}
+
+void NodeIndex::UseModeCache(int mode, int ammeterFlag) {
+    if (mode == cacheMode_ && ammeterFlag == cacheFlag_) return;
+    cacheMode_ = mode, cacheFlag_ = ammeterFlag;
+    for (Element& e : elements_) e.eligible = e.ammeter = -1;
+    for (Term& t : terms_) t.lone = -1;
+    for (Node& n : nodes_) n.noSeed = n.noPartner = n.noShorted = false;
+}
+
+bool NodeIndex::Eligible(int t, int mode, int ammeterFlag) {
+    Element& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(t)].element)];
+    if (e.eligible < 0) e.eligible = IsEligibleElement(e.name, mode, ammeterFlag) ? 1 : 0;
+    return e.eligible == 1;
+}
+
+bool NodeIndex::Ammeter(int element, int ammeterFlag) {
+    Element& e = elements_[static_cast<size_t>(element)];
+    if (e.ammeter < 0) e.ammeter = IsIdealAmmeterElement(e.name, ammeterFlag) ? 1 : 0;
+    return e.ammeter == 1;
+}
+
+bool NodeIndex::Load(const NodeList& nodes, int counter) {
+    terms_.clear();
+    elements_.clear();
+    nodes_.clear();
+    termIds_.clear();
+    elementIds_.clear();
+    cacheMode_ = cacheFlag_ = -1;
+    // Room for the terminals, the others they name and the pseudo elements' terminals.
+    size_t bytes = 0;
+    for (const std::string& text : nodes) bytes += text.size();
+    terms_.reserve(bytes / 4 + 16);
+    elements_.reserve(bytes / 8 + 16);
+    nodes_.reserve(static_cast<size_t>(nodes.Size()));
+    std::vector<std::string_view> views;
+    for (const std::string& text : nodes) {
+        const int n = static_cast<int>(nodes_.size());
+        nodes_.emplace_back();
+        nodes_.back().text = text;
+        NodeTerminalViews(text, views);
+        size_t length = 0;
+        for (std::string_view v : views) {
+            if (v.empty()) return false;
+            length += v.size() + 1;
+            const int t = Intern(std::string(v));
+            Term& term = terms_[static_cast<size_t>(t)];
+            if (term.node >= 0) return false;
+            if (PseudoNumberedAbove(elements_[static_cast<size_t>(term.element)].name, counter))
+                return false;
+            term.node = n;
+            nodes_.back().terms.push_back(t);
+        }
+        if (length != text.size()) return false;
+    }
+    return true;
+}
+
+void NodeIndex::Store(NodeList& nodes) {
+    nodes.Clear();
+    for (Node& n : nodes_) {
+        if (!n.alive) continue;
+        if (n.dirty) {
+            n.text.clear();
+            for (int t : n.terms) {
+                n.text += terms_[static_cast<size_t>(t)].text;
+                n.text += '|';
+            }
+            n.dirty = false;
+        }
+        nodes.Append(n.text);
+    }
+}
+
+void NodeIndex::Replace(int t, int with) {
+    const int n = terms_[static_cast<size_t>(t)].node;
+    if (n < 0) return;
+    assert(terms_[static_cast<size_t>(with)].node < 0);
+    Node& node = nodes_[static_cast<size_t>(n)];
+    *std::find(node.terms.begin(), node.terms.end(), t) = with;
+    node.dirty = true;
+    node.noSeed = node.noPartner = node.noShorted = false;
+    terms_[static_cast<size_t>(t)].node = -1;
+    terms_[static_cast<size_t>(with)].node = n;
+}
+
+void NodeIndex::Remove(int t) {
+    const int n = terms_[static_cast<size_t>(t)].node;
+    if (n < 0) return;
+    Node& node = nodes_[static_cast<size_t>(n)];
+    node.terms.erase(std::find(node.terms.begin(), node.terms.end(), t));
+    node.dirty = true;
+    node.noSeed = false;  // two terminals may be left (fewer never make a partner or a short)
+    terms_[static_cast<size_t>(t)].node = -1;
+}
+
+void NodeIndex::Kill(int n) {
+    Node& node = nodes_[static_cast<size_t>(n)];
+    for (int t : node.terms) terms_[static_cast<size_t>(t)].node = -1;
+    node.terms.clear();
+    node.alive = false;
+}
+
+int NodeIndex::AliveCount() const {
+    int alive = 0;
+    for (const Node& n : nodes_) alive += n.alive ? 1 : 0;
+    return alive;
+}
+
+// Elements in the order their first terminal stands in the node list (ListElements).
+std::vector<int> NodeIndex::ElementList() {
+    ++stamp_;
+    std::vector<int> list;
+    for (const Node& n : nodes_) {
+        if (!n.alive) continue;
+        for (int t : n.terms) {
+            const Term& term = terms_[static_cast<size_t>(t)];
+            if (term.text.size() <= 2) continue;  // no element name
+            Element& e = elements_[static_cast<size_t>(term.element)];
+            if (e.stamp == stamp_) continue;
+            e.stamp = stamp_;
+            list.push_back(term.element);
+        }
+    }
+    return list;
+}
+
+void NodeIndex::CutElement(const std::string& name) {
+    for (const char* suffix : {kPlus, kMinus}) {
+        auto it = termIds_.find(name + suffix);
+        if (it != termIds_.end()) Remove(it->second);
+    }
+}
+
+bool NodeIndex::HasLoneNode(const std::string& terminal) {
+    auto it = termIds_.find(terminal);
+    if (it == termIds_.end()) return false;
+    const int n = terms_[static_cast<size_t>(it->second)].node;
+    return n >= 0 && nodes_[static_cast<size_t>(n)].terms.size() == 1;
+}
+
+// ---- Series chains ----------------------------------------------------------------------
+
+int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counter) {
+    UseModeCache(mode, ammeterFlag);
+    const bool layout = mode == kModeSchematic;
+    auto eligible = [&](int t) { return Eligible(t, mode, ammeterFlag); };
+    auto width = [&](int t) {
+        return PseudoElementWidth(elements_[static_cast<size_t>(terms_[static_cast<size_t>(t)].element)].name, pseudo);
+    };
+    auto height = [&](int t) {
+        return PseudoElementHeight(elements_[static_cast<size_t>(terms_[static_cast<size_t>(t)].element)].name, pseudo);
+    };
+    auto text = [&](int t) -> const std::string& { return terms_[static_cast<size_t>(t)].text; };
+    int result = 0;
+    for (;;) {
+        int seed = -1;
+        for (size_t i = 0; i < nodes_.size() && seed < 0; ++i) {
+            Node& n = nodes_[i];
+            if (!n.alive || n.noSeed) continue;
+            const bool fits = n.terms.size() == 2 && !(layout && NodeHasGlyph(static_cast<int>(i))) &&
+                              terms_[static_cast<size_t>(n.terms[0])].element !=
+                                  terms_[static_cast<size_t>(n.terms[1])].element &&
+                              eligible(n.terms[0]) && eligible(n.terms[1]);
+            if (fits)
+                seed = static_cast<int>(i);
+            else
+                n.noSeed = true;
+        }
+        if (seed < 0) return result;
+
+        const int t0 = nodes_[static_cast<size_t>(seed)].terms[0];
+        const int t1 = nodes_[static_cast<size_t>(seed)].terms[1];
+        PseudoElement rec;
+        int start = Other(t0), end = Other(t1);
+        rec.composition = text(start) + "-" + text(t1);
+        std::deque<int> chain{start, t1};
+        if (layout) {
+            rec.width = width(t0) + width(t1);
+            rec.height = MaxFloat(height(t0), height(t1));
+        }
+        Kill(seed);
+
+        // One sweep in node order: a node joins the chain when it holds one of the chain's
+        // outer terminals as it stands when the sweep reaches the node. Nodes holding
+        // neither are passed over unchanged, so the sweep visits only the holders.
+        int at = -1;
+        for (;;) {
+            const int a = terms_[static_cast<size_t>(start)].node;
+            const int b = terms_[static_cast<size_t>(end)].node;
+            int next = INT_MAX;
+            if (a > at) next = a;
+            if (b > at && b < next) next = b;
+            if (next == INT_MAX) break;
+            at = next;
+            const Node& n = nodes_[static_cast<size_t>(next)];
+            if (n.terms.size() != 2 || (layout && NodeHasGlyph(next))) continue;
+            const int u1 = n.terms[0], u2 = n.terms[1];
+            int added;
+            if (start == u1 && eligible(u2)) {
+                start = Other(u2);
+                rec.composition = text(start) + "-" + rec.composition;
+                chain.push_front(start);
+                added = u2;
+            } else if (start == u2 && eligible(u1)) {
+                start = Other(u1);
+                rec.composition = text(start) + "-" + rec.composition;
+                chain.push_front(start);
+                added = u1;
+            } else if (end == u1 && eligible(u2)) {
+                rec.composition += "-" + text(u2);
+                chain.push_back(u2);
+                end = Other(u2);
+                added = u2;
+            } else if (end == u2 && eligible(u1)) {
+                rec.composition += "-" + text(u1);
+                chain.push_back(u1);
+                end = Other(u1);
+                added = u1;
+            } else {
+                continue;
+            }
+            if (layout) {
+                rec.width = rec.width + width(added);
+                rec.height = MaxFloat(rec.height, height(added));
+            }
+            Kill(next);
+        }
+
+        if (mode == kModeSolve || mode == kModeOhmmeter)
+            rec.resistance = Equivalent(std::vector<int>(chain.begin(), chain.end()), '-', pseudo,
+                                        rec.composition);
+        ++counter;
+        rec.name = PseudoName(counter);
+        rec.tag = "-";
+        const int plus = Intern(rec.name + kPlus), minus = Intern(rec.name + kMinus);
+        pseudo.Append(std::move(rec));
+        Replace(start, plus);
+        if (end != start) Replace(end, minus);
+        result = 1;
+    }
+}
+
+// ---- Parallel groups --------------------------------------------------------------------
+
+int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& counter) {
+    UseModeCache(mode, ammeterFlag);
+    const bool layout = mode == kModeSchematic;
+    auto takes = [&](int t) { return !(layout && Glyph(t)) && Eligible(t, mode, ammeterFlag); };
+    mark_.resize(std::max(mark_.size(), nodes_.size()));
+    count_.resize(std::max(count_.size(), nodes_.size()));
+    int result = 0;
+    for (;;) {
+        // The first pair of nodes (i, j), j after i, both of three or more terminals,
+        // joined by two or more elements that i's side lets into a group.
+        int pi = -1, pj = -1;
+        for (size_t i = 0; i < nodes_.size() && pi < 0; ++i) {
+            Node& n = nodes_[i];
+            if (!n.alive || n.noPartner || n.terms.size() <= 2) continue;
+            ++stamp_;
+            int best = INT_MAX;
+            for (int t : n.terms) {
+                if (!takes(t)) continue;
+                const int j = terms_[static_cast<size_t>(Other(t))].node;
+                if (j <= static_cast<int>(i) || nodes_[static_cast<size_t>(j)].terms.size() <= 2)
+                    continue;
+                if (mark_[static_cast<size_t>(j)] != stamp_)
+                    mark_[static_cast<size_t>(j)] = stamp_, count_[static_cast<size_t>(j)] = 0;
+                if (++count_[static_cast<size_t>(j)] >= 2 && j < best) best = j;
+            }
+            if (best != INT_MAX)
+                pi = static_cast<int>(i), pj = best;
+            else
+                n.noPartner = true;
+        }
+        if (pi < 0) return result;
+
+        ++counter;
+        PseudoElement rec;
+        rec.name = PseudoName(counter);
+        rec.tag = "|";
+        const int plus = Intern(rec.name + kPlus), minus = Intern(rec.name + kMinus);
+        int k = 0;
+        std::vector<int> parts;  // in the order the loop meets them: the text's reverse
+        const std::vector<int> termsI = nodes_[static_cast<size_t>(pi)].terms;
+        for (int t : termsI) {
+            if (!takes(t)) continue;
+            const int s = Other(t);
+            if (terms_[static_cast<size_t>(s)].node != pj) continue;
+            ++k;
+            rec.composition = terms_[static_cast<size_t>(t)].text + "|" + rec.composition;
+            parts.push_back(t);
+            if (layout) {
+                const std::string& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(t)].element)].name;
+                rec.width = MaxFloat(PseudoElementWidth(e, pseudo), rec.width) + 0.5f;
+                rec.height = rec.height + PseudoElementHeight(e, pseudo);
+            }
+            if (k == 1) {
+                Replace(t, plus);
+                Replace(s, minus);
+            } else {
+                Remove(t);
+                Remove(s);
+            }
+        }
+        if (mode == kModeSolve || mode == kModeOhmmeter) {
+            std::reverse(parts.begin(), parts.end());
+            rec.resistance = Equivalent(parts, '|', pseudo, rec.composition);
+        }
+        pseudo.Append(std::move(rec));
+        result = 1;
+    }
+}
+
+// ---- Shorted and dangling elements ------------------------------------------------------
+
+int NodeIndex::Shorted(int mode, int ammeterFlag, int& changed) {
+    UseModeCache(mode, ammeterFlag);
+    mark_.resize(std::max(mark_.size(), terms_.size()));
+    count_.resize(std::max(count_.size(), terms_.size()));
+    std::vector<int> ts;
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        if (!nodes_[i].alive || nodes_[i].noShorted || nodes_[i].terms.size() < 2) continue;
+        ts = nodes_[i].terms;  // the scan goes over the node as it stood
+        ++stamp_;
+        bool any = false;
+        for (size_t k = 0; k < ts.size(); ++k) {
+            mark_[static_cast<size_t>(ts[k])] = stamp_;
+            count_[static_cast<size_t>(ts[k])] = static_cast<int>(k);
+        }
+        for (size_t j = 0; j < ts.size(); ++j) {
+            const int t = ts[j];
+            const int o = Other(t);
+            if (static_cast<size_t>(o) >= mark_.size() || mark_[static_cast<size_t>(o)] != stamp_ ||
+                count_[static_cast<size_t>(o)] <= static_cast<int>(j))
+                continue;
+            any = true;
+            const std::string& text = terms_[static_cast<size_t>(t)].text;
+            if (mode == kModeSolve && (text == "电源1∧" || text == "电源1∨")) return 1;
+            if (mode == kModeOhmmeter && (text == "多用表1∧" || text == "多用表1∨")) return 1;
+            if (mode == kModeIdealAmmeter &&
+                !Ammeter(terms_[static_cast<size_t>(t)].element, ammeterFlag))
+                continue;
+            if (terms_[static_cast<size_t>(t)].node == static_cast<int>(i)) Remove(t);
+            if (terms_[static_cast<size_t>(o)].node == static_cast<int>(i)) Remove(o);
+            changed = 1;
+        }
+        if (!any) nodes_[i].noShorted = true;
+    }
+    return 0;
+}
+
+int NodeIndex::Dangling(int mode, int ammeterFlag, PseudoList& pseudo,
+                        FreeCircuitList& freeCircuits) {
+    UseModeCache(mode, ammeterFlag);
+    int changed = 0;
+    // 1. Lone terminals (the schematic keeps them).
+    if (mode != kModeSchematic) {
+        for (size_t i = 0; i < nodes_.size(); ++i) {
+            if (!nodes_[i].alive || nodes_[i].terms.size() != 1) continue;
+            const int t = nodes_[i].terms[0];
+            Term& term = terms_[static_cast<size_t>(t)];
+            if (term.lone < 0) term.lone = MayRemoveLone(term.text, mode, ammeterFlag) ? 1 : 0;
+            if (term.lone == 0) continue;
+            const int o = Other(t);
+            Remove(t);
+            Remove(o);
+            changed = 1;
+        }
+    }
+    // 2. Elements with one of their two terminals left.
+    for (int e : ElementList()) {
+        const std::string name = elements_[static_cast<size_t>(e)].name;
+        if (!IsEligibleElement(name, mode, ammeterFlag)) continue;
+        auto p = termIds_.find(name + kPlus), m = termIds_.find(name + kMinus);
+        const int plus = p == termIds_.end() ? -1 : p->second;
+        const int minus = m == termIds_.end() ? -1 : m->second;
+        const bool hasPlus = plus >= 0 && terms_[static_cast<size_t>(plus)].node >= 0;
+        const bool hasMinus = minus >= 0 && terms_[static_cast<size_t>(minus)].node >= 0;
+        if (hasPlus == hasMinus) continue;
+        if (mode == kModeSchematic)
+            freeCircuits.Append(FreeCircuitRecord{hasPlus ? name + kPlus : name + kMinus,
+                                                  PseudoElementWidth(name, pseudo),
+                                                  PseudoElementHeight(name, pseudo)});
+        Remove(hasPlus ? plus : minus);
+        changed = 1;
+    }
+    // 3. Empty nodes leave the list.
+    for (Node& n : nodes_) {
+        if (n.alive && n.terms.empty()) {
+            n.alive = false;
+            changed = 1;
+        }
+    }
+    return changed;
+}
+
+// ---- Bridges ----------------------------------------------------------------------------
+
+int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
+    if (AliveCount() < 4) return 0;
+    const std::vector<int> list = ElementList();  // fixed for the whole pass
+    for (Element& e : elements_) e.listed = 0;
+    const std::string excluded = ExcludedElement(mode);
+    for (size_t k = 0; k < list.size(); ++k) {
+        Element& e = elements_[static_cast<size_t>(list[k])];
+        if (e.name != excluded) e.listed = static_cast<int>(k) + 1;
+    }
+    const size_t known = elements_.size();  // elements made later are in no list
+    auto tri = [&](int n) { return n >= 0 && nodes_[static_cast<size_t>(n)].terms.size() == 3; };
+    // The list position of the element a terminal gives an arm to (0: none).
+    auto owner = [&](int t) {
+        if (mode == kModeSchematic && Glyph(t)) return 0;
+        const size_t e = static_cast<size_t>(terms_[static_cast<size_t>(t)].element);
+        return e < known ? elements_[e].listed : 0;
+    };
+    // Whether two listed elements have terminals in one three-terminal node.
+    auto share = [&](int x, int y) {
+        const Element& ex = elements_[static_cast<size_t>(list[static_cast<size_t>(x - 1)])];
+        const Element& ey = elements_[static_cast<size_t>(list[static_cast<size_t>(y - 1)])];
+        for (int a : ex.terms) {
+            const int n = terms_[static_cast<size_t>(a)].node;
+            if (!tri(n) || !owner(a)) continue;
+            for (int b : ey.terms)
+                if (terms_[static_cast<size_t>(b)].node == n && owner(b)) return true;
+        }
+        return false;
+    };
+    struct Arms {
+        int x, y, tx, ty;
+    };
+    auto armsAt = [&](int terminal, int bridge, std::vector<Arms>& arms) {
+        arms.clear();
+        if (terminal < 0) return;
+        const int n = terms_[static_cast<size_t>(terminal)].node;
+        if (!tri(n)) return;
+        std::pair<int, int> others[3];
+        int count = 0;
+        for (int t : nodes_[static_cast<size_t>(n)].terms) {
+            const int o = owner(t);
+            if (o && o != bridge) others[count++] = {o, t};
+        }
+        for (int f = 0; f < count; ++f)
+            for (int g = 0; g < count; ++g)
+                if (others[f].first != others[g].first)
+                    arms.push_back({others[f].first, others[g].first, others[f].second, others[g].second});
+        std::stable_sort(arms.begin(), arms.end(), [](const Arms& a, const Arms& b) {
+            return a.x != b.x ? a.x < b.x : a.y < b.y;
+        });
+    };
+    auto find = [&](const std::string& text) {
+        auto it = termIds_.find(text);
+        return it == termIds_.end() ? -1 : it->second;
+    };
+
+    int result = 0;
+    std::vector<Arms> atP, atQ;
+    for (;;) {
+        bool found = false;
+        int e[5] = {0, 0, 0, 0, 0};
+        int j = -1, k = -1, l = -1, m = -1;
+        for (size_t e1 = 1; e1 <= list.size() && !found; ++e1) {
+            const Element& bridge = elements_[static_cast<size_t>(list[e1 - 1])];
+            if (bridge.name == excluded) continue;
+            armsAt(find(bridge.name + kPlus), static_cast<int>(e1), atP);
+            if (atP.empty()) continue;
+            armsAt(find(bridge.name + kMinus), static_cast<int>(e1), atQ);
+            for (const Arms& p : atP) {
+                for (const Arms& q : atQ) {
+                    if (q.x == p.x || q.x == p.y || q.y == p.x || q.y == p.y) continue;
+                    if (!share(p.x, q.x) || !share(p.y, q.y)) continue;
+                    found = true;
+                    e[0] = static_cast<int>(e1), e[1] = p.x, e[2] = p.y, e[3] = q.x, e[4] = q.y;
+                    j = p.tx, k = p.ty, l = q.tx, m = q.ty;
+                    break;
+                }
+                if (found) break;
+            }
+        }
+        if (!found) return result;
+
+        auto name = [&](int position) -> const std::string& {
+            return elements_[static_cast<size_t>(list[static_cast<size_t>(position - 1)])].name;
+        };
+        const std::string e1 = name(e[0]);
+        PseudoElement rec;
+        ++counter;
+        rec.name = PseudoName(counter);
+        rec.tag = "#";
+        const int oj = Other(j), ok = Other(k), ol = Other(l), om = Other(m);
+        rec.composition = terms_[static_cast<size_t>(oj)].text + "#" + terms_[static_cast<size_t>(k)].text +
+                          "#" + e1 + kPlus + "#" + terms_[static_cast<size_t>(ol)].text + "#" +
+                          terms_[static_cast<size_t>(m)].text;
+        if (mode == kModeSolve || mode == kModeOhmmeter)
+            rec.resistance = Equivalent({oj, k, Intern(e1 + kPlus), ol, m}, '#', pseudo, rec.composition);
+        if (mode == kModeSchematic) {
+            float w[5], h[5];
+            for (int a = 0; a < 5; ++a) {
+                w[a] = PseudoElementWidth(name(e[a]), pseudo);
+                h[a] = PseudoElementHeight(name(e[a]), pseudo);
+            }
+            rec.width = MaxFloat(w[1], w[3]) + w[0] + MaxFloat(w[2], w[4]) + 1.0f;
+            const float top = MaxFloat(h[1], h[2]);
+            const float bottom = MaxFloat(h[3], h[4]);
+            if ((h[0] + 1.0f) - (top + bottom) / 2.0f > kTolerance)
+                rec.height = top / 2.0f + h[0] + bottom / 2.0f + 1.0f;
+            else
+                rec.height = top + bottom;
+        }
+        const int plus = Intern(rec.name + kPlus), minus = Intern(rec.name + kMinus);
+        pseudo.Append(std::move(rec));
+        Replace(oj, plus);
+        if (ok != oj) Replace(ok, minus);
+        for (int t : {j, k, l, m, ol, om, find(e1 + kPlus), find(e1 + kMinus)})
+            if (t >= 0) Remove(t);
+        result = 1;
+    }
+}

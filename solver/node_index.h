@@ -1,0 +1,95 @@
+// The node list held as numbers for the reductions: every terminal text is numbered once,
+// knows the node it stands in and the element it belongs to, and every rewrite keeps that
+// up to date, so that a pass looks terminals up instead of splitting and searching every
+// node text again. The passes give exactly the node texts, their order, the pseudo
+// elements and the numbering of the text passes (text_passes.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "solver/passes.h"
+
+class NodeIndex {
+public:
+    // Takes the list. False (and the caller keeps to the text passes) when the texts break
+    // what the index relies on: every terminal non-empty, followed by "|" and standing once
+    // in the whole list, and no pseudo element numbered above the counter, whose name the
+    // next pass would give a second time.
+    bool Load(const NodeList& nodes, int counter);
+    // Writes the held list back as texts.
+    void Store(NodeList& nodes);
+
+    int Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counter);
+    int Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& counter);
+    int Bridge(int mode, PseudoList& pseudo, int& counter);
+    int Shorted(int mode, int ammeterFlag, int& changed);
+    int Dangling(int mode, int ammeterFlag, PseudoList& pseudo, FreeCircuitList& freeCircuits);
+
+    // Takes the element's "∧" and "∨" terminals out of their nodes.
+    void CutElement(const std::string& name);
+    // Whether a node holds this terminal alone.
+    bool HasLoneNode(const std::string& terminal);
+
+private:
+    struct Term {
+        std::string text;
+        int element = -1;
+        int node = -1;    // -1: in no node
+        int other = -2;   // the terminal OtherTerminal names; -2 until asked
+        int8_t glyph = -1;  // HasThreeTerminalGlyph, -1 until asked
+        int8_t side = -1;   // 1 ends in "∧", 2 in "∨", 0 neither; -1 until asked
+        int8_t lone = -1;   // may go as a lone terminal in the dangling pass, -1 until asked
+    };
+    struct Element {
+        std::string name;
+        std::vector<int> terms;  // every terminal of that name
+        int8_t eligible = -1;    // IsEligibleElement in the mode of the cache, -1 until asked
+        int8_t ammeter = -1;     // IsIdealAmmeterElement with the flag of the cache
+        int listed = 0;          // position in the element list of a bridge pass
+        int stamp = 0;
+        int8_t plain = -1;       // a name that compositions give back whole, -1 until asked
+        bool hasResistance = false;
+        double resistance = 0.0;  // ElementResistance, once asked
+    };
+    // Terminals never move from node to node: a rewrite only takes one out or puts a new
+    // one in its place. A node found without a seed, a parallel partner or a shorted
+    // element therefore keeps that answer until its own terminals change (and the pass's
+    // mode stays), and the scans pass over it.
+    struct Node {
+        std::vector<int> terms;
+        std::string text;  // valid while !dirty
+        bool dirty = false;
+        bool alive = true;
+        bool noSeed = false, noPartner = false, noShorted = false;
+    };
+
+    int Intern(const std::string& text);
+    int ElementId(const std::string& name);
+    int Other(int t);
+    int Side(int t);
+    double Equivalent(const std::vector<int>& parts, char glyph, const PseudoList& pseudo,
+                      const std::string& composition);
+    bool Glyph(int t);
+    bool NodeHasGlyph(int n);
+    bool Eligible(int t, int mode, int ammeterFlag);
+    bool Ammeter(int element, int ammeterFlag);
+    void UseModeCache(int mode, int ammeterFlag);
+    void Replace(int t, int with);
+    void Remove(int t);
+    void Kill(int n);
+    std::vector<int> ElementList();
+    int AliveCount() const;
+
+    std::vector<Term> terms_;
+    std::vector<Element> elements_;
+    std::vector<Node> nodes_;
+    std::unordered_map<std::string, int> termIds_;
+    std::unordered_map<std::string, int> elementIds_;
+    std::vector<int> mark_;  // per node or terminal scratch, compared with stamp_
+    std::vector<int> count_;
+    int stamp_ = 0;
+    int cacheMode_ = -1, cacheFlag_ = -1;
+};
