@@ -2,7 +2,7 @@
 # Installs the Debian packages the laboratory needs, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev nettle-dev
-          libjpeg62-turbo-dev libgtest-dev libbenchmark-dev fonts-noto-cjk xvfb xauth)
+          libjpeg62-turbo-dev libgtest-dev libbenchmark-dev libeigen3-dev fonts-noto-cjk xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
