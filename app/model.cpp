@@ -80,7 +80,6 @@ int gPressedKnobSector = 0;
 
 int gSchematicWindowOpen = 0;
 int gSchematicMinimised = 0;
-std::string gSchematicPicture;
 List<RheostatModeRecord> gRheostatModes("gRheostatModes");
 
 const KindInfo* FindKind(const std::string& kind) {
@@ -188,6 +187,5 @@ void InitGlobals() {
 
     gSchematicWindowOpen = 0;
     gSchematicMinimised = 0;
-    gSchematicPicture.clear();
     gRheostatModes.Clear();
 }

@@ -211,7 +211,6 @@ extern int gPressedKnobSector;
 // Schematic window
 extern int gSchematicWindowOpen;
 extern int gSchematicMinimised;
-extern std::string gSchematicPicture;  // BMP bytes of the last drawn diagram
 extern List<RheostatModeRecord> gRheostatModes;
 
 // Creates every list empty and every fixed table with all items 0, and sets every other

@@ -22,6 +22,9 @@
 namespace {
 
 QPointer<SchematicWindow> gWindow;
+// The last drawn diagram, for the restore after a minimise: the canvas's own pixels,
+// shared with it until either changes (BMP bytes are made only when the diagram is saved).
+QImage gDrawnDiagram;
 
 Canvas& SchematicCanvas() { return NamedCanvas("电路图画板"); }
 
@@ -84,24 +87,28 @@ void SchematicWindow::closeEvent(QCloseEvent* e) {
 
 SchematicWindow* CurrentSchematicWindow() { return gWindow; }
 
+const QImage& LastSchematicPicture() { return gDrawnDiagram; }
+
 int GenerateSchematic() {
     SchematicResult r;
     BuildSchematic(r);
     if (r.status == kSchematicNoSource) {
-        gSchematicPicture.clear();
+        gDrawnDiagram = QImage();
         if (gWindow) gWindow->hide();
         ShowMessageBox(kNoSourceMessage, "提示：", kStyleInformation);
         DestroySchematicWindow();
         return 1;
     }
     if (r.status != kSchematicDrawn) {
-        gSchematicPicture.clear();
+        gDrawnDiagram = QImage();
         ShowMessageBox(kBeyondDrawingMessage, "提示", kStyleInformation);
         DestroySchematicWindow();
         return 1;
     }
 
     Canvas& canvas = SchematicCanvas();
+    // Released before drawing, so that the canvas does not copy itself away from it.
+    gDrawnDiagram = QImage();
     if (gWindow) {
         gWindow->resize(r.windowWidth, r.windowHeight);
         // A hidden window gets its resize event only when shown: lay out now.
@@ -111,8 +118,7 @@ int GenerateSchematic() {
         CanvasResize(canvas, r.canvasWidth, r.canvasHeight);
     }
     DrawSchematicPicture(r);
-    QByteArray bytes = CanvasGetPicture(canvas);
-    gSchematicPicture.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    gDrawnDiagram = canvas.image;
     if (gWindow) {
         gWindow->show();
         gWindow->ui->电路图画板->update();
@@ -174,10 +180,7 @@ void OnSchematicWindowMoved() {
     const int state = WindowState(gWindow);
     if (gSchematicMinimised == 1 && state == 0) {
         Canvas& canvas = SchematicCanvas();
-        QImage picture = QImage::fromData(
-            QByteArray(gSchematicPicture.data(), static_cast<qsizetype>(gSchematicPicture.size())),
-            "BMP");
-        canvas.background = picture.convertToFormat(QImage::Format_RGB32);
+        canvas.background = gDrawnDiagram.convertToFormat(QImage::Format_RGB32);
         CanvasClear(canvas);
         gWindow->ui->电路图画板->update();
         gSchematicMinimised = 0;

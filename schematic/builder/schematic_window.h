@@ -1,6 +1,7 @@
 // The modeless schematic window: the diagram on "电路图画板" with refresh, save and exit.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <memory>
 
@@ -25,6 +26,9 @@ protected:
 
 // The open window, or nullptr (also once a refused generation has scheduled its deletion).
 SchematicWindow* CurrentSchematicWindow();
+// The last drawn diagram as the restore after a minimise puts it back (null after a
+// refused generation).
+const QImage& LastSchematicPicture();
 
 // Handlers of the window's events.
 void OnSchematicWindowCreated();

@@ -73,7 +73,7 @@ TEST_F(SchematicWindowTest, NoSourceLeavesNoWindow) {
     EXPECT_EQ(script.calls[0].style, kStyleInformation);
     EXPECT_EQ(gSchematicWindowOpen, 0);
     EXPECT_EQ(CurrentSchematicWindow(), nullptr);
-    EXPECT_TRUE(gSchematicPicture.empty());
+    EXPECT_TRUE(LastSchematicPicture().isNull());
     Flush();
     EXPECT_EQ(FindControl("刷新按钮"), nullptr);
 }
@@ -100,7 +100,7 @@ TEST_F(SchematicWindowTest, LampCircuitIsDrawnAndSized) {
     }
     QByteArray bmp = CanvasGetPicture(canvas);
     EXPECT_TRUE(bmp.startsWith("BM"));
-    EXPECT_EQ(gSchematicPicture, std::string(bmp.constData(), static_cast<size_t>(bmp.size())));
+    EXPECT_EQ(LastSchematicPicture(), canvas.image);
     EXPECT_NE(FindControl("保存按钮"), nullptr);
 }
 
@@ -112,7 +112,7 @@ TEST_F(SchematicWindowTest, RefusedRefreshClosesTheWindowForGood) {
     Control<QPushButton>("刷新按钮")->click();
     EXPECT_EQ(Messages(kNoSourceMessage), 1);
     EXPECT_EQ(gSchematicWindowOpen, 0);
-    EXPECT_TRUE(gSchematicPicture.empty());
+    EXPECT_TRUE(LastSchematicPicture().isNull());
     EXPECT_EQ(CurrentSchematicWindow(), nullptr);
     // The menu's bring-forward after a refused generation finds nothing to raise.
     RestoreSchematicWindow();
