@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFont>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -265,12 +267,26 @@ void SetGeometry(QWidget* w, int x, int y, int width, int height) {
 
 }  // namespace
 
-QWidget* CreateMainWindow() {
+QWidget* CreateMainWindow() { return CreateMainWindow(QRect()); }
+
+QWidget* CreateMainWindow(const QRect& geometry) {
     auto* window = new MainWindow;
     gMainWindow = window;
     OnMainWindowCreated();
+    if (geometry.isValid()) window->setGeometry(geometry);
     // Created hidden, the window gets its first layout here; showing it lays it out again.
     OnMainWindowSizeChanged();
+    return window;
+}
+
+QWidget* StartMainWindow() {
+    QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 9));
+    InitGlobals();
+    // Where no window manager maximises windows, the window still fills the screen.
+    QRect screen;
+    if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->availableGeometry();
+    QWidget* window = CreateMainWindow(screen);
+    window->showMaximized();
     return window;
 }
 
