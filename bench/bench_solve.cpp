@@ -38,8 +38,8 @@ void BM_SolveCircuit(benchmark::State& state) {
 // (kind, elements): 0 classroom, 1 ladder, 2 bridge chain, 3 over-capacity network.
 void Sizes(benchmark::internal::Benchmark* b) {
     for (int n : {5, 10, 30}) b->Args({0, n});
-    for (int n : {100, 300}) b->Args({1, n});
-    for (int n : {100, 300}) b->Args({2, n});
+    for (int n : {100, 300, 1000}) b->Args({1, n});
+    for (int n : {100, 300, 1000}) b->Args({2, n});
     b->Args({3, 30});
     b->Unit(benchmark::kMicrosecond);
 }

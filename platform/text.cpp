@@ -195,8 +195,9 @@ int FindText(const std::string& text, const std::string& needle, int start) {
     // Walk to the first character boundary at or after `start`.
     while (i < text.size() && static_cast<int>(i) + 1 < start) i += CharLength(text, i);
     if (needle.empty()) return i < text.size() ? static_cast<int>(i) + 1 : -1;
+    const char first = needle[0];
     while (i < text.size()) {
-        if (text.size() - i >= needle.size() &&
+        if (text[i] == first && text.size() - i >= needle.size() &&
             std::memcmp(text.data() + i, needle.data(), needle.size()) == 0)
             return static_cast<int>(i) + 1;
         i += CharLength(text, i);

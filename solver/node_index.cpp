@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cassert>
 #include <climits>
-#include <deque>
 
 #include "app/model_queries.h"
 #include "platform/text.h"
@@ -35,6 +34,20 @@ bool MayRemoveLone(const std::string& t, int mode, int ammeterFlag) {
     }
 }
 
+// Whether a composition gives the name back whole: not empty, and none of the glyphs a
+// composition is split or stripped at stands in it (ContainsText of each, in one walk).
+bool PlainName(const std::string& name) {
+    if (name.empty()) return false;
+    const std::string plus = kPlus, minus = kMinus;
+    for (size_t i = 0; i < name.size(); i += CharLength(name, i)) {
+        const char c = name[i];
+        if (c == '-' || c == '|' || c == '#') return false;
+        if (name.compare(i, plus.size(), plus) == 0 || name.compare(i, minus.size(), minus) == 0)
+            return false;
+    }
+    return true;
+}
+
 const char* ExcludedElement(int mode) {
     switch (mode) {
         case kModeSolve: return kSourceName;
@@ -47,26 +60,38 @@ const char* ExcludedElement(int mode) {
 
 // ---- The index ------------------------------------------------------------------------
 
-int NodeIndex::Intern(const std::string& text) {
-    auto [it, added] = termIds_.try_emplace(text, static_cast<int>(terms_.size()));
-    if (added) {
-        Term t;
-        t.text = text;
-        t.element = ElementId(StripTerminalSuffix(text));
-        terms_.push_back(std::move(t));
-        elements_[static_cast<size_t>(terms_.back().element)].terms.push_back(it->second);
-    }
-    return it->second;
+int NodeIndex::Intern(std::string_view text) {
+    auto found = termIds_.find(text);
+    if (found != termIds_.end()) return found->second;
+    const int id = static_cast<int>(terms_.size());
+    Term t;
+    t.text = std::string(text);
+    // StripTerminalSuffix
+    t.element = ElementId(text.size() <= 2 ? std::string_view() : text.substr(0, text.size() - 2));
+    termIds_.emplace(t.text, id);
+    terms_.push_back(std::move(t));
+    elements_[static_cast<size_t>(terms_.back().element)].terms.push_back(id);
+    return id;
 }
 
-int NodeIndex::ElementId(const std::string& name) {
-    auto [it, added] = elementIds_.try_emplace(name, static_cast<int>(elements_.size()));
-    if (added) {
-        Element e;
-        e.name = name;
-        elements_.push_back(std::move(e));
-    }
-    return it->second;
+int NodeIndex::ElementId(std::string_view name) {
+    auto found = elementIds_.find(name);
+    if (found != elementIds_.end()) return found->second;
+    const int id = static_cast<int>(elements_.size());
+    Element e;
+    e.name = std::string(name);
+    elementIds_.emplace(e.name, id);
+    elements_.push_back(std::move(e));
+    return id;
+}
+
+// A pseudo element just made: where the list and the counter agree, its record is the
+// one ElementResistance finds by its name, and the resistance is known.
+void NodeIndex::KnownResistance(int plus, const PseudoList& pseudo, int counter) {
+    if (pseudo.Size() != counter) return;
+    Element& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(plus)].element)];
+    e.resistance = pseudo[pseudo.Size()].resistance;
+    e.hasResistance = true;
 }
 
 int NodeIndex::Side(int t) {
@@ -104,10 +129,7 @@ double NodeIndex::Equivalent(const std::vector<int>& parts, char glyph, const Ps
                              const std::string& composition) {
     for (int t : parts) {
         Element& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(t)].element)];
-        if (e.plain < 0)
-            e.plain = !e.name.empty() && !ContainsText(e.name, kPlus) && !ContainsText(e.name, kMinus) &&
-                      !ContainsText(e.name, "-") && !ContainsText(e.name, "|") &&
-                      !ContainsText(e.name, "#");
+        if (e.plain < 0) e.plain = PlainName(e.name) ? 1 : 0;
         if (!e.plain || !Side(t)) return ComputeEquivalentResistance(pseudo, composition);
     }
     auto r = [&](int t) {
@@ -154,7 +176,19 @@ void NodeIndex::UseModeCache(int mode, int ammeterFlag) {
     cacheMode_ = mode, cacheFlag_ = ammeterFlag;
     for (Element& e : elements_) e.eligible = e.ammeter = -1;
     for (Term& t : terms_) t.lone = -1;
-    for (Node& n : nodes_) n.noSeed = n.noPartner = n.noShorted = false;
+    for (Node& n : nodes_) {
+        n.noSeed = n.noPartner = n.noShorted = false;
+        n.partners.clear();
+    }
+    AllToWork();
+}
+
+void NodeIndex::AllToWork() {
+    for (std::set<int>* work : {&seedWork_, &partnerWork_, &shortWork_}) {
+        work->clear();
+        for (size_t i = 0; i < nodes_.size(); ++i)
+            if (nodes_[i].alive) work->insert(work->end(), static_cast<int>(i));
+    }
 }
 
 bool NodeIndex::Eligible(int t, int mode, int ammeterFlag) {
@@ -181,6 +215,8 @@ bool NodeIndex::Load(const NodeList& nodes, int counter) {
     for (const std::string& text : nodes) bytes += text.size();
     terms_.reserve(bytes / 4 + 16);
     elements_.reserve(bytes / 8 + 16);
+    termIds_.reserve(bytes / 4 + 16);
+    elementIds_.reserve(bytes / 8 + 16);
     nodes_.reserve(static_cast<size_t>(nodes.Size()));
     std::vector<std::string_view> views;
     for (const std::string& text : nodes) {
@@ -192,7 +228,7 @@ bool NodeIndex::Load(const NodeList& nodes, int counter) {
         for (std::string_view v : views) {
             if (v.empty()) return false;
             length += v.size() + 1;
-            const int t = Intern(std::string(v));
+            const int t = Intern(v);
             Term& term = terms_[static_cast<size_t>(t)];
             if (term.node >= 0) return false;
             if (PseudoNumberedAbove(elements_[static_cast<size_t>(term.element)].name, counter))
@@ -202,7 +238,7 @@ bool NodeIndex::Load(const NodeList& nodes, int counter) {
         }
         if (length != text.size()) return false;
     }
-    return true;
+    return true;  // the first pass's mode fills the work lists
 }
 
 void NodeIndex::Store(NodeList& nodes) {
@@ -228,9 +264,58 @@ void NodeIndex::Replace(int t, int with) {
     Node& node = nodes_[static_cast<size_t>(n)];
     *std::find(node.terms.begin(), node.terms.end(), t) = with;
     node.dirty = true;
-    node.noSeed = node.noPartner = node.noShorted = false;
+    node.noSeed = false;
+    seedWork_.insert(n);
     terms_[static_cast<size_t>(t)].node = -1;
     terms_[static_cast<size_t>(with)].node = n;
+}
+
+// A new pseudo element's terminals are in their nodes: the one place where a node may
+// gain a shorted element or a parallel partner.
+void NodeIndex::Placed(int plus, int minus) {
+    const int a = terms_[static_cast<size_t>(plus)].node, b = terms_[static_cast<size_t>(minus)].node;
+    if (a < 0 || b < 0) return;
+    if (a == b) {
+        nodes_[static_cast<size_t>(a)].noShorted = false;
+        shortWork_.insert(a);
+        return;
+    }
+    Node& first = nodes_[static_cast<size_t>(std::min(a, b))];
+    if (first.noPartner) first.partners.push_back(std::max(a, b));
+    partnerWork_.insert(std::min(a, b));
+}
+
+bool NodeIndex::Takes(int t, int mode, int ammeterFlag) {
+    return !(mode == kModeSchematic && Glyph(t)) && Eligible(t, mode, ammeterFlag);
+}
+
+// The terminals of node i that a parallel group takes toward node j, in i's order. The
+// smaller node is walked: every terminal with "∧" or "∨" is the other of its other.
+void NodeIndex::Links(int i, int j, int mode, int ammeterFlag, std::vector<int>& out) {
+    out.clear();
+    if (strayOther_ == -2) {
+        auto it = termIds_.find(OtherTerminal(""));
+        if (it != termIds_.end()) strayOther_ = it->second;
+    }
+    const bool strayInJ = strayOther_ >= 0 && terms_[static_cast<size_t>(strayOther_)].node == j;
+    const std::vector<int>& a = nodes_[static_cast<size_t>(i)].terms;
+    const std::vector<int>& b = nodes_[static_cast<size_t>(j)].terms;
+    if (a.size() <= b.size() || strayInJ) {
+        for (int t : a)
+            if (Takes(t, mode, ammeterFlag) && terms_[static_cast<size_t>(Other(t))].node == j)
+                out.push_back(t);
+        return;
+    }
+    for (int s : b) {
+        const int t = Other(s);
+        if (terms_[static_cast<size_t>(t)].node == i && Other(t) == s && Takes(t, mode, ammeterFlag))
+            out.push_back(t);
+    }
+    if (out.size() < 2) return;
+    std::vector<std::pair<long, int>> placed;
+    for (int t : out) placed.push_back({std::find(a.begin(), a.end(), t) - a.begin(), t});
+    std::sort(placed.begin(), placed.end());
+    for (size_t k = 0; k < placed.size(); ++k) out[k] = placed[k].second;
 }
 
 void NodeIndex::Remove(int t) {
@@ -239,7 +324,8 @@ void NodeIndex::Remove(int t) {
     Node& node = nodes_[static_cast<size_t>(n)];
     node.terms.erase(std::find(node.terms.begin(), node.terms.end(), t));
     node.dirty = true;
-    node.noSeed = false;  // two terminals may be left (fewer never make a partner or a short)
+    node.noSeed = false;  // two terminals may be left
+    seedWork_.insert(n);
     terms_[static_cast<size_t>(t)].node = -1;
 }
 
@@ -304,17 +390,20 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
     int result = 0;
     for (;;) {
         int seed = -1;
-        for (size_t i = 0; i < nodes_.size() && seed < 0; ++i) {
-            Node& n = nodes_[i];
-            if (!n.alive || n.noSeed) continue;
-            const bool fits = n.terms.size() == 2 && !(layout && NodeHasGlyph(static_cast<int>(i))) &&
+        for (auto it = seedWork_.begin(); it != seedWork_.end() && seed < 0;) {
+            const int i = *it;
+            Node& n = nodes_[static_cast<size_t>(i)];
+            const bool fits = n.alive && !n.noSeed && n.terms.size() == 2 &&
+                              !(layout && NodeHasGlyph(i)) &&
                               terms_[static_cast<size_t>(n.terms[0])].element !=
                                   terms_[static_cast<size_t>(n.terms[1])].element &&
                               eligible(n.terms[0]) && eligible(n.terms[1]);
-            if (fits)
-                seed = static_cast<int>(i);
-            else
+            if (fits) {
+                seed = i;
+            } else {
                 n.noSeed = true;
+                it = seedWork_.erase(it);
+            }
         }
         if (seed < 0) return result;
 
@@ -323,7 +412,7 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
         PseudoElement rec;
         int start = Other(t0), end = Other(t1);
         rec.composition = text(start) + "-" + text(t1);
-        std::deque<int> chain{start, t1};
+        std::vector<int> before{start}, after{t1};  // the chain: before reversed, then after
         if (layout) {
             rec.width = width(t0) + width(t1);
             rec.height = MaxFloat(height(t0), height(t1));
@@ -349,21 +438,21 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
             if (start == u1 && eligible(u2)) {
                 start = Other(u2);
                 rec.composition = text(start) + "-" + rec.composition;
-                chain.push_front(start);
+                before.push_back(start);
                 added = u2;
             } else if (start == u2 && eligible(u1)) {
                 start = Other(u1);
                 rec.composition = text(start) + "-" + rec.composition;
-                chain.push_front(start);
+                before.push_back(start);
                 added = u1;
             } else if (end == u1 && eligible(u2)) {
                 rec.composition += "-" + text(u2);
-                chain.push_back(u2);
+                after.push_back(u2);
                 end = Other(u2);
                 added = u2;
             } else if (end == u2 && eligible(u1)) {
                 rec.composition += "-" + text(u1);
-                chain.push_back(u1);
+                after.push_back(u1);
                 end = Other(u1);
                 added = u1;
             } else {
@@ -376,16 +465,20 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
             Kill(next);
         }
 
-        if (mode == kModeSolve || mode == kModeOhmmeter)
-            rec.resistance = Equivalent(std::vector<int>(chain.begin(), chain.end()), '-', pseudo,
-                                        rec.composition);
+        if (mode == kModeSolve || mode == kModeOhmmeter) {
+            std::reverse(before.begin(), before.end());
+            before.insert(before.end(), after.begin(), after.end());
+            rec.resistance = Equivalent(before, '-', pseudo, rec.composition);
+        }
         ++counter;
         rec.name = PseudoName(counter);
         rec.tag = "-";
         const int plus = Intern(rec.name + kPlus), minus = Intern(rec.name + kMinus);
         pseudo.Append(std::move(rec));
+        KnownResistance(plus, pseudo, counter);
         Replace(start, plus);
         if (end != start) Replace(end, minus);
+        Placed(plus, minus);
         result = 1;
     }
 }
@@ -395,7 +488,7 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
 int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& counter) {
     UseModeCache(mode, ammeterFlag);
     const bool layout = mode == kModeSchematic;
-    auto takes = [&](int t) { return !(layout && Glyph(t)) && Eligible(t, mode, ammeterFlag); };
+    auto takes = [&](int t) { return Takes(t, mode, ammeterFlag); };
     mark_.resize(std::max(mark_.size(), nodes_.size()));
     count_.resize(std::max(count_.size(), nodes_.size()));
     int result = 0;
@@ -403,24 +496,49 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
         // The first pair of nodes (i, j), j after i, both of three or more terminals,
         // joined by two or more elements that i's side lets into a group.
         int pi = -1, pj = -1;
-        for (size_t i = 0; i < nodes_.size() && pi < 0; ++i) {
+        for (auto it = partnerWork_.begin(); it != partnerWork_.end() && pi < 0;) {
+            const size_t i = static_cast<size_t>(*it);
             Node& n = nodes_[i];
-            if (!n.alive || n.noPartner || n.terms.size() <= 2) continue;
-            ++stamp_;
-            int best = INT_MAX;
-            for (int t : n.terms) {
-                if (!takes(t)) continue;
-                const int j = terms_[static_cast<size_t>(Other(t))].node;
-                if (j <= static_cast<int>(i) || nodes_[static_cast<size_t>(j)].terms.size() <= 2)
-                    continue;
-                if (mark_[static_cast<size_t>(j)] != stamp_)
-                    mark_[static_cast<size_t>(j)] = stamp_, count_[static_cast<size_t>(j)] = 0;
-                if (++count_[static_cast<size_t>(j)] >= 2 && j < best) best = j;
+            // Nodes never gain terminals: one of two or fewer never takes part again.
+            if (!n.alive || n.terms.size() <= 2 || (n.noPartner && n.partners.empty())) {
+                n.partners.clear();
+                it = partnerWork_.erase(it);
+                continue;
             }
+            int best = INT_MAX;
+            auto partner = [&](int j) {
+                return j > static_cast<int>(i) && nodes_[static_cast<size_t>(j)].alive &&
+                       nodes_[static_cast<size_t>(j)].terms.size() > 2;
+            };
+            if (!n.noPartner) {
+                // Every later node joined to this one by two or more elements.
+                ++stamp_;
+                n.partners.clear();
+                for (int t : n.terms) {
+                    if (!takes(t)) continue;
+                    const int j = terms_[static_cast<size_t>(Other(t))].node;
+                    if (!partner(j)) continue;
+                    if (mark_[static_cast<size_t>(j)] != stamp_)
+                        mark_[static_cast<size_t>(j)] = stamp_, count_[static_cast<size_t>(j)] = 0;
+                    if (++count_[static_cast<size_t>(j)] == 2) n.partners.push_back(j);
+                }
+                n.noPartner = true;
+            } else {
+                // Only the nodes it may have gained as partners since.
+                size_t kept = 0;
+                for (size_t k = 0; k < n.partners.size(); ++k) {
+                    const int j = n.partners[k];
+                    if (!partner(j)) continue;
+                    Links(static_cast<int>(i), j, mode, ammeterFlag, links_);
+                    if (links_.size() >= 2) n.partners[kept++] = j;
+                }
+                n.partners.resize(kept);
+            }
+            for (int j : n.partners) best = std::min(best, j);
             if (best != INT_MAX)
                 pi = static_cast<int>(i), pj = best;
             else
-                n.noPartner = true;
+                it = partnerWork_.erase(it);
         }
         if (pi < 0) return result;
 
@@ -431,11 +549,10 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
         const int plus = Intern(rec.name + kPlus), minus = Intern(rec.name + kMinus);
         int k = 0;
         std::vector<int> parts;  // in the order the loop meets them: the text's reverse
-        const std::vector<int> termsI = nodes_[static_cast<size_t>(pi)].terms;
-        for (int t : termsI) {
-            if (!takes(t)) continue;
+        Links(pi, pj, mode, ammeterFlag, links_);
+        const std::vector<int> group = links_;
+        for (int t : group) {
             const int s = Other(t);
-            if (terms_[static_cast<size_t>(s)].node != pj) continue;
             ++k;
             rec.composition = terms_[static_cast<size_t>(t)].text + "|" + rec.composition;
             parts.push_back(t);
@@ -452,11 +569,13 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
                 Remove(s);
             }
         }
+        Placed(plus, minus);
         if (mode == kModeSolve || mode == kModeOhmmeter) {
             std::reverse(parts.begin(), parts.end());
             rec.resistance = Equivalent(parts, '|', pseudo, rec.composition);
         }
         pseudo.Append(std::move(rec));
+        KnownResistance(plus, pseudo, counter);
         result = 1;
     }
 }
@@ -468,8 +587,13 @@ int NodeIndex::Shorted(int mode, int ammeterFlag, int& changed) {
     mark_.resize(std::max(mark_.size(), terms_.size()));
     count_.resize(std::max(count_.size(), terms_.size()));
     std::vector<int> ts;
-    for (size_t i = 0; i < nodes_.size(); ++i) {
-        if (!nodes_[i].alive || nodes_[i].noShorted || nodes_[i].terms.size() < 2) continue;
+    for (auto it = shortWork_.begin(); it != shortWork_.end();) {
+        const size_t i = static_cast<size_t>(*it);
+        if (!nodes_[i].alive || nodes_[i].noShorted || nodes_[i].terms.size() < 2) {
+            nodes_[i].noShorted = true;  // fewer than two terminals stay fewer
+            it = shortWork_.erase(it);
+            continue;
+        }
         ts = nodes_[i].terms;  // the scan goes over the node as it stood
         ++stamp_;
         bool any = false;
@@ -494,7 +618,12 @@ int NodeIndex::Shorted(int mode, int ammeterFlag, int& changed) {
             if (terms_[static_cast<size_t>(o)].node == static_cast<int>(i)) Remove(o);
             changed = 1;
         }
-        if (!any) nodes_[i].noShorted = true;
+        if (!any) {
+            nodes_[i].noShorted = true;
+            it = shortWork_.erase(it);
+        } else {
+            ++it;
+        }
     }
     return 0;
 }
@@ -602,6 +731,13 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         return it == termIds_.end() ? -1 : it->second;
     };
 
+    // The "∧" and "∨" terminals of the listed elements, looked up once.
+    std::vector<int> plusOf(list.size()), minusOf(list.size());
+    for (size_t k = 0; k < list.size(); ++k) {
+        const std::string& name = elements_[static_cast<size_t>(list[k])].name;
+        plusOf[k] = find(name + kPlus);
+        minusOf[k] = find(name + kMinus);
+    }
     int result = 0;
     std::vector<Arms> atP, atQ;
     for (;;) {
@@ -609,11 +745,10 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         int e[5] = {0, 0, 0, 0, 0};
         int j = -1, k = -1, l = -1, m = -1;
         for (size_t e1 = 1; e1 <= list.size() && !found; ++e1) {
-            const Element& bridge = elements_[static_cast<size_t>(list[e1 - 1])];
-            if (bridge.name == excluded) continue;
-            armsAt(find(bridge.name + kPlus), static_cast<int>(e1), atP);
+            if (elements_[static_cast<size_t>(list[e1 - 1])].listed == 0) continue;  // excluded
+            armsAt(plusOf[e1 - 1], static_cast<int>(e1), atP);
             if (atP.empty()) continue;
-            armsAt(find(bridge.name + kMinus), static_cast<int>(e1), atQ);
+            armsAt(minusOf[e1 - 1], static_cast<int>(e1), atQ);
             for (const Arms& p : atP) {
                 for (const Arms& q : atQ) {
                     if (q.x == p.x || q.x == p.y || q.y == p.x || q.y == p.y) continue;
@@ -658,10 +793,12 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         }
         const int plus = Intern(rec.name + kPlus), minus = Intern(rec.name + kMinus);
         pseudo.Append(std::move(rec));
+        KnownResistance(plus, pseudo, counter);
         Replace(oj, plus);
         if (ok != oj) Replace(ok, minus);
         for (int t : {j, k, l, m, ol, om, find(e1 + kPlus), find(e1 + kMinus)})
             if (t >= 0) Remove(t);
+        Placed(plus, minus);
         result = 1;
     }
 }

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -55,19 +57,24 @@ private:
         double resistance = 0.0;  // ElementResistance, once asked
     };
     // Terminals never move from node to node: a rewrite only takes one out or puts a new
-    // one in its place. A node found without a seed, a parallel partner or a shorted
-    // element therefore keeps that answer until its own terminals change (and the pass's
-    // mode stays), and the scans pass over it.
+    // pseudo element's terminal in its place, and nodes only lose terminals. A node found
+    // without a seed keeps that answer until its own terminals change. Two nodes gain an
+    // element in common, or one node both ends of an element, only where a new pseudo
+    // element's two terminals are put in: a node found without parallel partners or a
+    // shorted element keeps that answer but for those (the scans pass over it while the
+    // pass's mode stays).
     struct Node {
         std::vector<int> terms;
         std::string text;  // valid while !dirty
         bool dirty = false;
         bool alive = true;
         bool noSeed = false, noPartner = false, noShorted = false;
+        std::vector<int> partners;  // with noPartner: later nodes that may still be partners
     };
 
-    int Intern(const std::string& text);
-    int ElementId(const std::string& name);
+    int Intern(std::string_view text);
+    int ElementId(std::string_view name);
+    void KnownResistance(int plus, const PseudoList& pseudo, int counter);
     int Other(int t);
     int Side(int t);
     double Equivalent(const std::vector<int>& parts, char glyph, const PseudoList& pseudo,
@@ -78,6 +85,9 @@ private:
     bool Ammeter(int element, int ammeterFlag);
     void UseModeCache(int mode, int ammeterFlag);
     void Replace(int t, int with);
+    void Placed(int plus, int minus);
+    bool Takes(int t, int mode, int ammeterFlag);
+    void Links(int i, int j, int mode, int ammeterFlag, std::vector<int>& out);
     void Remove(int t);
     void Kill(int n);
     std::vector<int> ElementList();
@@ -86,10 +96,20 @@ private:
     std::vector<Term> terms_;
     std::vector<Element> elements_;
     std::vector<Node> nodes_;
-    std::unordered_map<std::string, int> termIds_;
-    std::unordered_map<std::string, int> elementIds_;
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> termIds_;
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> elementIds_;
     std::vector<int> mark_;  // per node or terminal scratch, compared with stamp_
     std::vector<int> count_;
+    std::vector<int> links_;
+    // Nodes the scans must look at, in list order; the others hold, as their flags say, no
+    // seed, no parallel partner, no shorted element.
+    std::set<int> seedWork_, partnerWork_, shortWork_;
+    void AllToWork();
+    int strayOther_ = -2;  // the terminal OtherTerminal names for one without "∧" or "∨"
     int stamp_ = 0;
     int cacheMode_ = -1, cacheFlag_ = -1;
 };
