@@ -9,6 +9,7 @@
 #include <set>
 
 #include "app/model.h"
+#include "app/model_queries.h"
 #include "layout_check.h"
 #include "platform/gbk.h"
 #include "platform/text.h"
@@ -655,6 +656,45 @@ TEST(PairLayoutsFirst, EveryGlyphJoinsWhatItMeansInBothForms) {
                         << Readable(glyph) << " variant " << variant << " " << Readable(tag) << " " << Readable(suffix);
                 }
             }
+        }
+    }
+}
+
+TEST(PairLayoutsFirst, FormDownDrawsItsChildrenInItsOwnOrder) {
+    // Two neighbours share an attach node: the first drawn shows its number. Form ∨ of the
+    // two-row layout draws the right neighbour first, the staircase the bottom rheostat's
+    // row first, the top-wire layout B's far neighbour first.
+    struct Case {
+        LayoutRoutine routine;
+        std::vector<std::string> parts;
+        float w, h;
+        std::string shared;   // the attach node
+        std::string upShows, downShows;
+    };
+    const Case cases[] = {
+        {LayoutPairRowsBe, {"变阻器1○", "电阻2∧", "电阻3∧", "变阻器2○"}, 3.5f, 2, "电阻2∧|电阻3∨",
+         "电阻2", "电阻3"},
+        {LayoutPairStairZhe, {"变阻器1○", "电阻2∧", "电阻3∧", "变阻器2○"}, 4.5f, 3, "电阻3∧|电阻2∨",
+         "电阻3", "电阻2"},
+        {LayoutPairTopU, {"变阻器1○", "电阻2∧", "电阻3∧", "变阻器2○"}, 4.5f, 2.125f, "电阻2∧|电阻3∨",
+         "电阻2", "电阻3"},
+    };
+    for (const Case& c : cases) {
+        Drawing d;
+        const std::string e = d.Pair(c.routine, c.parts, c.w, c.h, "左+左");
+        for (const char* suffix : {"∧", "∨"}) {
+            List<std::string> attach("attachNodes");
+            attach.Append(c.shared);
+            RecordingSchematic rec;
+            rec.Draw(e + suffix, d.pseudo, attach, 0, 0, c.w * 96, c.h * 48);
+            std::string shows;
+            for (const DrawnElement& el : rec.RealElements())
+                for (size_t i = el.opBegin; i < el.opEnd; ++i)
+                    if (rec.recorder.ops[i].kind != 'L' && rec.recorder.ops[i].text == "1")
+                        shows = StripTerminalSuffix(el.terminal);
+            EXPECT_EQ(shows, std::string(suffix) == "∧" ? c.upShows : c.downShows)
+                << Readable(GlyphOf(c.routine)) << Readable(suffix);
+            EXPECT_EQ(attach[1], "");
         }
     }
 }
