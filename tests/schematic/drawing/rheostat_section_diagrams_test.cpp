@@ -86,8 +86,14 @@ TEST(SchematicSectionDiagrams, DrawnNetsAreTheWiredNets) {
         for (const char* name : c.components) Place(name);
         for (const auto& [a, b] : c.wires) Wire(a, b);
         const DiagramCheck check = CheckWholeDiagram();
-        if (*c.glyph) EXPECT_TRUE(AnyRecordHolds(check.result, c.glyph)) << Compositions(check.result);
-        if (c.finishedByNeighbourPatterns && !check.drawn) continue;
+        if (c.finishedByNeighbourPatterns && !check.drawn) {
+            // Refused only after the section element was built.
+            EXPECT_TRUE(AnyRecordHolds(check.result, c.glyph)) << Compositions(check.result);
+            continue;
+        }
+        // Once drawn, the reductions around one rheostat may also have found it first.
+        if (*c.glyph && !c.finishedByNeighbourPatterns)
+            EXPECT_TRUE(AnyRecordHolds(check.result, c.glyph)) << Compositions(check.result);
         ASSERT_TRUE(check.drawn);
         EXPECT_EQ(check.result.picture, kPictureMain);
         EXPECT_FALSE(check.freeCircuits);
