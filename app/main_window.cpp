@@ -273,7 +273,11 @@ QWidget* CreateMainWindow(const QRect& geometry) {
     auto* window = new MainWindow;
     gMainWindow = window;
     OnMainWindowCreated();
-    if (geometry.isValid()) window->setGeometry(geometry);
+    if (geometry.isValid()) {
+        window->setGeometry(geometry);
+        // A hidden window gets no resize event: the layout learns of the size here.
+        if (QLayout* l = window->layout()) l->invalidate();
+    }
     // Created hidden, the window gets its first layout here; showing it lays it out again.
     OnMainWindowSizeChanged();
     return window;
