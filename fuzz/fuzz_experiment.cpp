@@ -4,7 +4,9 @@
 //
 // Besides crashes and sanitizer reports it checks that whatever the reader keeps is
 // written and read back unchanged, with nothing skipped or adjusted the second time: the
-// reader only lets through what this program itself could have written.
+// reader only lets through what this program itself could have written. What the reader
+// keeps is then put into the model and solved as opening the file would, so that a
+// circuit the solver cannot take (too deep, too large) shows up here too.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 
 #include "files/experiment_text.h"
 #include "files/experiment_wrapper.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -20,8 +23,29 @@ namespace {
     std::abort();
 }
 
+// The model reset that opening a file makes, less the windows.
+void ResetModel() {
+    gComponents.Clear();
+    gWires.Clear();
+    gLooseWires.Clear();
+    gMotors.Clear();
+    gKindSerials.Fill(0);
+    gMultimeterIndex = 0;
+    gSourceEmf = 0.0;
+    gSourceInternalResistance = 0.0;
+    gLastStatus.clear();
+}
+
+void Solve(const ExperimentContents& contents) {
+    ResetModel();
+    ApplyExperimentContents(contents);
+    SolveModel();
+    gSolverBusy = 0;
+}
+
 void CheckText(const std::string& text) {
     ExperimentContents read = ReadExperimentText(text);
+    Solve(read);
     std::string written = SerializeExperimentText(read.components, read.wires, read.looseWires);
     ExperimentContents again = ReadExperimentText(written);
     if (again.skippedRecords != 0 || again.adjustedValues != 0 || again.legacyFile != 0)
