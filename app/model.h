@@ -125,6 +125,20 @@ void ComponentPictureSize(const ComponentRecord& c, int* width, int* height);
 std::string DisplayName(const std::string& name);
 bool IsIdealName(const std::string& name);
 
+// ---- Limits of an experiment -------------------------------------------------------
+
+// What one experiment may hold. Every circuit a lesson uses fits many times over, and the
+// largest experiment still opens, solves and redraws at once. Placement stops here and a
+// file holding more is refused.
+inline constexpr int kMaxComponents = 1000;
+// Wires and loose wires together, as the wire tool counts them; the multimeter's two
+// probe contacts come on top.
+inline constexpr int kMaxWires = 2000;
+inline constexpr int kMaxProbeContacts = 2;
+// The largest serial a name may carry (nine decimal digits), so that every name placed
+// reads back from a file.
+inline constexpr int kMaxSerial = 999999999;
+
 // ---- Program globals ---------------------------------------------------------------
 
 // Model

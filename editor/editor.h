@@ -36,6 +36,12 @@ inline constexpr const char* kWireToProbeRefusal =
 inline constexpr const char* kSecondSourceRefusal =
     "程序目前只支持一套电源的实验，您可以随意设置电源的类型和参数。";
 inline constexpr const char* kSecondMultimeterRefusal = "程序目前只支持一个多用表的实验。";
+inline constexpr const char* kComponentLimitRefusal =
+    "实验中的元件已达1000个，程序不支持更多的元件，不能再放置元件。";
+inline constexpr const char* kSerialsExhaustedRefusal =
+    "此类元件的编号已经用完，不能再放置此类元件。";
+inline constexpr const char* kWireLimitRefusal =
+    "实验中的导线已达2000条，程序不支持更多的导线，不能再连接导线。";
 
 // ---- Canvases -----------------------------------------------------------------------
 

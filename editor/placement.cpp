@@ -130,6 +130,11 @@ void PlaceMultimeter(const PlacementRow& row, int left, int top) {
 }
 
 void PlaceNumbered(const PlacementRow& row, int left, int top) {
+    // A longer serial would make a name that no file could give back.
+    if (gKindSerials[row.slot] >= kMaxSerial) {
+        RefusePlacement(kSerialsExhaustedRefusal);
+        return;
+    }
     gKindSerials[row.slot] += 1;
     const std::string n = ValueToText(gKindSerials[row.slot]);
     DrawNewPicture(row, left, top);
@@ -165,6 +170,10 @@ bool IsPlacementTool(const std::string& tool) { return FindRow(tool) != nullptr;
 void PlaceComponent(const std::string& tool, int x, int y) {
     const PlacementRow* row = FindRow(tool);
     if (!row) return;
+    if (gComponents.Size() >= kMaxComponents) {
+        RefusePlacement(kComponentLimitRefusal);
+        return;
+    }
     const int left = x - row->dx, top = y - row->dy;
     if (row->slot == 1)
         PlaceSource(*row, left, top);

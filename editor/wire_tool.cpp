@@ -84,6 +84,11 @@ void WireToolPress(int x, int y) {
         if (gDrawingWire != 0) {
             gDrawingWire = 0;
             FinishWireAtTerminal(terminal, sx, sy);
+        } else if (gWires.Size() + gLooseWires.Size() >= kMaxWires) {
+            // The range a dual meter's press claimed goes back with the refused wire.
+            ResetUnwiredDualMeters();
+            ShowMessageBox(kWireLimitRefusal, "提示", kStylePlain);
+            SwitchToSelectTool();
         } else {
             StartWire(terminal, x, y, sx, sy);
         }

@@ -384,6 +384,11 @@ ExperimentContents ReadExperimentText(const std::string& text) {
     return contents;
 }
 
+bool FitsExperimentLimits(const ExperimentContents& c) {
+    return c.components.Size() <= kMaxComponents &&
+           c.wires.Size() + c.looseWires.Size() <= kMaxWires + kMaxProbeContacts;
+}
+
 std::string ReadingNoticeText(const ExperimentContents& c) {
     std::string text;
     if (c.skippedRecords > 0)

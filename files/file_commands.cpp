@@ -99,6 +99,10 @@ void OpenExperimentFile() {
             ShowFailure(kOpenMalformedText);
         return;
     }
+    if (!FitsExperimentLimits(contents)) {
+        ShowFailure(kOpenTooLargeText);
+        return;
+    }
 
     ResetExperiment();
     SetControlChecked("单选框_电源", false);

@@ -21,6 +21,8 @@ inline constexpr const char* kOpenUnreadableText = "无法读取所选文件，�
 inline constexpr const char* kOpenNotRegularText =
     "所选文件不是普通文件或大于4MB，不是实验文件，当前实验保持不变。";
 inline constexpr const char* kOpenMalformedText = "所选文件不是有效的实验文件，当前实验保持不变。";
+inline constexpr const char* kOpenTooLargeText =
+    "所选实验文件中的元件或导线过多（程序最多支持1000个元件、2000条导线），当前实验保持不变。";
 inline constexpr const char* kPictureSavedQuestion = "成功保存模拟图片，是否查看？";
 inline constexpr const char* kPictureFailedText = "模拟图片保存失败，请检查保存位置是否可写。";
 

@@ -37,6 +37,8 @@ void ResetModel() {
 }
 
 void Solve(const ExperimentContents& contents) {
+    // Opening refuses what is beyond the limits of an experiment before the model sees it.
+    if (!FitsExperimentLimits(contents)) return;
     ResetModel();
     ApplyExperimentContents(contents);
     SolveModel();

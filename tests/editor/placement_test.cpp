@@ -2,6 +2,7 @@
 #include <QImage>
 
 #include "editor_fixture.h"
+#include "files/experiment_text.h"
 #include "platform/pictures.h"
 
 using namespace editor_test;
@@ -121,6 +122,55 @@ TEST_F(EditorPlacement, SecondSourceAndMultimeterAreRefused) {
         EXPECT_EQ(dialogs.calls[0].style, 64);
         EXPECT_EQ(gCurrentTool, "") << "the next press selects";
     }
+}
+
+// The full experiment stops every kind; an exhausted serial stops its own kind only, and
+// the last name it gave is one that a file gives back.
+TEST_F(EditorPlacement, FullExperimentAndExhaustedSerialsAreRefused) {
+    gKindSerials[4] = kMaxSerial - 1;
+    gCurrentTool = "电阻";
+    Press(200, 200);
+    ASSERT_EQ(gComponents.Size(), 1);
+    EXPECT_EQ(gComponents[1].name, "电阻999999999");
+    const ExperimentContents back = ReadExperimentText(SerializeExperimentText());
+    EXPECT_EQ(back.skippedRecords, 0);
+    ASSERT_EQ(back.components.Size(), 1);
+    EXPECT_EQ(back.components[1].name, "电阻999999999");
+
+    struct Case {
+        const char* tool;
+        int components;  // filled up to this many first
+        const char* text;
+    };
+    const Case cases[] = {
+        {"电阻", 1, kSerialsExhaustedRefusal},
+        {"电灯", kMaxComponents, kComponentLimitRefusal},
+        {"电源", kMaxComponents, kComponentLimitRefusal},
+        {"多用表", kMaxComponents, kComponentLimitRefusal},
+    };
+    for (const Case& c : cases) {
+        while (gComponents.Size() < c.components)
+            gComponents.Append(Part("开关", "开关" + std::to_string(gComponents.Size()), 0, 0));
+        gCurrentTool = c.tool;
+        gModified = 0;
+        dialogs.calls.clear();
+        Press(300, 300);
+        EXPECT_EQ(gComponents.Size(), c.components) << c.tool;
+        EXPECT_EQ(gModified, 0) << c.tool;
+        ASSERT_EQ(dialogs.calls.size(), 1u) << c.tool;
+        EXPECT_EQ(dialogs.calls[0].text, c.text);
+        EXPECT_EQ(gCurrentTool, "") << "the next press selects";
+    }
+    EXPECT_EQ(gKindSerials[4], kMaxSerial);
+    EXPECT_EQ(gKindSerials[1], 0);
+    EXPECT_EQ(gKindSerials[11], 0);
+    EXPECT_EQ(gMultimeterIndex, 0);
+
+    // Another kind still places while its serials last.
+    gComponents.Clear();
+    gCurrentTool = "电灯";
+    Press(300, 300);
+    EXPECT_EQ(gComponents.Last().name, "电灯1");
 }
 
 TEST_F(EditorPlacement, SourceAndMultimeterCanComeBackAfterDeletion) {

@@ -108,6 +108,29 @@ TEST_F(EditorWireTool, ProbeTipsRefuseWires) {
     EXPECT_TRUE(gWires.Empty() && gLooseWires.Empty());
 }
 
+TEST_F(EditorWireTool, NoNewWireBeyondTheLimit) {
+    Add(Part("双流表", "理想电流表1", 100, 200));  // small snap (167, 331)
+    gComponents[3].ratedCurrent = 3.0;
+    for (int k = 1; k < kMaxWires; ++k) Loose("电灯1∨", "", "1|1┇2|2┇");
+    Press(122, 196);  // the last wire the experiment may hold
+    Press(330, 60);
+    ASSERT_EQ(gWires.Size(), 1);
+    EXPECT_TRUE(dialogs.calls.empty());
+
+    for (const auto& [x, y] : {std::pair{122, 196}, std::pair{167, 331}}) {
+        gCurrentTool = kToolWire;
+        dialogs.calls.clear();
+        Press(x, y);
+        EXPECT_EQ(gDrawingWire, 0);
+        ASSERT_EQ(dialogs.calls.size(), 1u);
+        EXPECT_EQ(dialogs.calls[0].text, kWireLimitRefusal);
+        EXPECT_EQ(gCurrentTool, "");
+    }
+    EXPECT_EQ(gComponents[3].state, 0) << "the refused wire claims no range";
+    EXPECT_DOUBLE_EQ(gComponents[3].ratedCurrent, 3.0);
+    EXPECT_EQ(gWires.Size() + gLooseWires.Size(), kMaxWires);
+}
+
 TEST_F(EditorWireTool, DualMeterRangesFollowThePositiveTerminal) {
     Add(Part("双流表", "理想电流表1", 100, 200));  // small snap (167, 331), large (197, 331)
     gComponents[3].ratedCurrent = 3.0;
