@@ -22,6 +22,9 @@ FileReadResult ReadWholeFile(const QString& path, qint64 maxSize, std::string* b
 }
 
 bool WriteWholeFile(const QString& path, const std::string& bytes) {
+    // The replacement would put a regular file where a device, pipe or folder stood.
+    QFileInfo target(path);
+    if (target.exists() && !target.isFile()) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     qint64 size = static_cast<qint64>(bytes.size());

@@ -14,5 +14,6 @@ enum class FileReadResult { Ok, NotRegularFile, TooLarge, Unreadable };
 FileReadResult ReadWholeFile(const QString& path, qint64 maxSize, std::string* bytes);
 
 // Writes through a temporary file that replaces the target only when every byte is on disk,
-// so a failed write leaves the old file as it was. False on any failure.
+// so a failed write leaves the old file as it was. False on any failure, and when the
+// target exists but is not a regular file (then it is not touched).
 bool WriteWholeFile(const QString& path, const std::string& bytes);

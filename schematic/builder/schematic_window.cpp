@@ -7,10 +7,10 @@
 
 #include <QCloseEvent>
 #include <QPointer>
-#include <QSaveFile>
 
 #include "app/model.h"
 #include "app/services.h"
+#include "files/file_access.h"
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
@@ -157,10 +157,8 @@ void OnSchematicSaveButton() {
     if (path.isEmpty()) return;
     // BMP bytes whatever extension was chosen; success is told only once they are on disk.
     QByteArray bytes = CanvasGetPicture(SchematicCanvas());
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                   file.commit();
-    if (!written) {
+    // Never onto a device, pipe or folder: WriteWholeFile refuses those.
+    if (!WriteWholeFile(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())))) {
         ShowMessageBox(kSchematicSaveFailedMessage, "提示", kStyleInformation);
         return;
     }

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "app/model.h"
 #include "app/services.h"
@@ -66,6 +69,16 @@ protected:
         gModified = 1;
     }
 
+    // The text of n resistors and of w wires (half of them loose) on the first one.
+    static std::string Experiment(int n, int w) {
+        std::string text;
+        for (int k = 1; k <= n; ++k)
+            text += "电阻" + std::to_string(k) + "■电阻■0■0■0■0■0■10■0■0■0■假■0■0■0■0‖";
+        for (int k = 1; k <= w; ++k)
+            text += k <= w / 2 ? "电阻1∧⊙电阻1∨⊙1|2┇3|4┇⊙0‖" : "电阻1∧◎◎1|2┇3|4┇◎0‖";
+        return text;
+    }
+
     std::vector<std::string> Kinds() const {
         std::vector<std::string> kinds;
         for (const DialogCall& c : script.calls) kinds.push_back(c.kind == "message" ? c.text : c.kind);
@@ -119,7 +132,10 @@ TEST_F(FilesCommands, FailedSaveIsReportedAndKeepsTheExperimentModified) {
     BuildExperiment();
     WriteBytes(Path("old.aie"), "old contents");
     QDir(dir.path()).mkdir("folder");
-    for (const char* target : {"missing/实验.aie", "folder"}) {
+    // A pipe stands for any target that is not a regular file (a device chosen in the
+    // dialog): it must not be replaced by a regular file.
+    ASSERT_EQ(mkfifo(Path("pipe").toLocal8Bit().constData(), 0600), 0);
+    for (const char* target : {"missing/实验.aie", "folder", "pipe"}) {
         script.calls.clear();
         script.fileAnswers = {Path(target)};
         EXPECT_EQ(SaveExperimentAs(), 0) << target;
@@ -129,6 +145,10 @@ TEST_F(FilesCommands, FailedSaveIsReportedAndKeepsTheExperimentModified) {
     }
     EXPECT_EQ(ReadBytes(Path("old.aie")), "old contents");
     EXPECT_EQ(ReadBytes(Path("missing/实验.aie")), "<missing>");
+    EXPECT_TRUE(QFileInfo(Path("pipe")).isSymLink() == false && !QFileInfo(Path("pipe")).isFile());
+    struct stat st{};
+    ASSERT_EQ(stat(Path("pipe").toLocal8Bit().constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(FilesCommands, NewAndOpenStopWhenTheOfferedSaveFails) {
@@ -193,6 +213,9 @@ TEST_F(FilesCommands, FailedOpenKeepsThePresentExperiment) {
     WriteBytes(Path("nothing-usable.aie"),
                EncryptBytes("电炉1■电炉■0■0■0■0■0■10■0■6■0■假■0■0■0■0‖电炉1∧⊙电炉1∨⊙1|2┇⊙0‖", password));
     QDir(dir.path()).mkdir("folder.aie");
+    WriteBytes(Path("many-components.aie"), EncryptBytes(Experiment(kMaxComponents + 1, 0), password));
+    WriteBytes(Path("many-wires.aie"),
+               EncryptBytes(Experiment(1, kMaxWires + kMaxProbeContacts + 1), password));
     {
         QFile big(Path("big.aie"));
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
@@ -207,6 +230,7 @@ TEST_F(FilesCommands, FailedOpenKeepsThePresentExperiment) {
         {"big.aie", kOpenNotRegularText},       {"short.aie", kOpenMalformedText},
         {"other-key.aie", kOpenMalformedText},  {"no-records.aie", kOpenMalformedText},
         {"legacy.aie", kLegacyFileText},        {"nothing-usable.aie", kOpenMalformedText},
+        {"many-components.aie", kOpenTooLargeText}, {"many-wires.aie", kOpenTooLargeText},
     };
     for (const Case& c : cases) {
         InitGlobals();
@@ -219,6 +243,17 @@ TEST_F(FilesCommands, FailedOpenKeepsThePresentExperiment) {
         EXPECT_EQ(gModified, 1) << c.file;
         EXPECT_EQ(Kinds(), (std::vector<std::string>{"open", c.message})) << c.file;
     }
+}
+
+TEST_F(FilesCommands, LargestExperimentOpens) {
+    const std::string text = Experiment(kMaxComponents, kMaxWires + kMaxProbeContacts);
+    WriteBytes(Path("largest.aie"), EncryptBytes(text, kDefaultExperimentPassword));
+    script.fileAnswers = {Path("largest.aie")};
+    OpenExperimentFile();
+    EXPECT_EQ(Kinds(), std::vector<std::string>{"open"});
+    EXPECT_EQ(gComponents.Size(), kMaxComponents);
+    EXPECT_EQ(gWires.Size() + gLooseWires.Size(), kMaxWires + kMaxProbeContacts);
+    EXPECT_EQ(SerializeExperimentText(), text);
 }
 
 TEST_F(FilesCommands, EmptyFileIsTheEmptyExperiment) {
