@@ -2,6 +2,7 @@
 // Kirchhoff's current law at one of their nodes, voltmeters from the potentials of the
 // nodes at their terminals.
 #include <unordered_map>
+#include <vector>
 
 #include "app/model_queries.h"
 #include "platform/text.h"
@@ -69,28 +70,36 @@ void CollectIdealMeterNodes(const std::string& g, const NodeList& reduced,
     }
 }
 
-// Hands a current down to the real meters inside an element of the pass.
+// Hands a current down to the real meters inside an element of the pass, in depth-first
+// order. The elements nest as deep as the circuit does: the walk keeps its own stack.
 void SumBranchCurrent(const std::string& element, double current, const PseudoList& pseudo,
                       std::vector<MeterCurrentItem>& items) {
-    const PseudoElement* p = nullptr;
-    for (const PseudoElement& x : pseudo)
-        if (x.name == element) p = &x;
-    if (!p) {
-        items.push_back({element, current});
-        return;
-    }
-    const bool infinite = IsZero(current - kInfinity) || IsZero(current + kInfinity);
-    const std::string& comp = p->composition;
-    if (ContainsText(comp, "|")) {
-        const std::vector<std::string> parts = SplitText(comp, "|");
-        const double share = infinite ? current : current / static_cast<double>(parts.size());
-        for (const std::string& part : parts)
-            SumBranchCurrent(StripTerminalSuffix(part), EndsWith(part, kMinus) ? -share : share,
-                             pseudo, items);
-    } else if (ContainsText(comp, "-")) {
-        for (const std::string& part : SplitText(comp, "-"))
-            SumBranchCurrent(StripTerminalSuffix(part), EndsWith(part, kMinus) ? -current : current,
-                             pseudo, items);
+    std::vector<MeterCurrentItem> stack{{element, current}};
+    std::vector<MeterCurrentItem> parts;
+    while (!stack.empty()) {
+        const MeterCurrentItem item = std::move(stack.back());
+        stack.pop_back();
+        const PseudoElement* p = nullptr;
+        for (const PseudoElement& x : pseudo)
+            if (x.name == item.name) p = &x;
+        if (!p) {
+            items.push_back(item);
+            continue;
+        }
+        const double i = item.current;
+        const bool infinite = IsZero(i - kInfinity) || IsZero(i + kInfinity);
+        const std::string& comp = p->composition;
+        parts.clear();
+        if (ContainsText(comp, "|")) {
+            const std::vector<std::string> names = SplitText(comp, "|");
+            const double share = infinite ? i : i / static_cast<double>(names.size());
+            for (const std::string& part : names)
+                parts.push_back({StripTerminalSuffix(part), EndsWith(part, kMinus) ? -share : share});
+        } else if (ContainsText(comp, "-")) {
+            for (const std::string& part : SplitText(comp, "-"))
+                parts.push_back({StripTerminalSuffix(part), EndsWith(part, kMinus) ? -i : i});
+        }
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it) stack.push_back(std::move(*it));
     }
 }
 

@@ -1,5 +1,7 @@
 // The multimeter at an ohm range: its internal battery drives the network between the
 // probes, reduced with the shared passes in mode 2.
+#include <vector>
+
 #include "app/model_queries.h"
 #include "platform/controls.h"
 #include "platform/text.h"
@@ -78,22 +80,30 @@ void ReportOhmBeyondMethod() {
 }  // namespace
 
 void ContainsSource(const std::string& element, const PseudoList& pseudo, int& found) {
-    if (found == 1) return;
-    for (const ComponentRecord& c : gComponents) {
-        if (element == c.name || element == c.name + "左" || element == c.name + "右") {
-            if (element == kSourceName) found = 1;
-            return;
+    // The pseudo elements nest as deep as the circuit: the search keeps its own stack.
+    std::vector<std::string> stack{element};
+    while (found != 1 && !stack.empty()) {
+        const std::string name = std::move(stack.back());
+        stack.pop_back();
+        bool component = false;
+        for (const ComponentRecord& c : gComponents) {
+            if (name == c.name || name == c.name + "左" || name == c.name + "右") {
+                if (name == kSourceName) found = 1;
+                component = true;
+                break;
+            }
         }
-    }
-    for (const PseudoElement& p : pseudo) {
-        if (p.name != element) continue;
-        const char* glyph = ContainsText(p.composition, "|")   ? "|"
-                            : ContainsText(p.composition, "-") ? "-"
-                            : ContainsText(p.composition, "#") ? "#"
-                                                               : nullptr;
-        if (!glyph) continue;
-        for (const std::string& part : SplitText(p.composition, glyph))
-            ContainsSource(StripTerminalSuffix(part), pseudo, found);
+        if (component) continue;
+        for (const PseudoElement& p : pseudo) {
+            if (p.name != name) continue;
+            const char* glyph = ContainsText(p.composition, "|")   ? "|"
+                                : ContainsText(p.composition, "-") ? "-"
+                                : ContainsText(p.composition, "#") ? "#"
+                                                                   : nullptr;
+            if (!glyph) continue;
+            for (const std::string& part : SplitText(p.composition, glyph))
+                stack.push_back(StripTerminalSuffix(part));
+        }
     }
 }
 

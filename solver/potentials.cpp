@@ -1,6 +1,7 @@
 // Equivalent resistances, the source current and the walk of potentials down the tree of
 // pseudo elements.
 #include <cmath>
+#include <vector>
 
 #include "app/model_queries.h"
 #include "platform/text.h"
@@ -74,58 +75,74 @@ double SolveBridge(const double r[5], double u, double v[5], double i[5]) {
     return attempt(safe);
 }
 
-void Walk(const PseudoList& pseudo, const std::string& element, double vp, double vm,
-          double known, int pass, ResultList& results);
+// One element still to be walked: its name and the potentials of its "∧" and "∨".
+struct WalkItem {
+    std::string element;
+    double vp, vm, known;
+};
 
-// A part of a composition walked with the pair given for its "∧"-written form.
-void WalkPart(const PseudoList& pseudo, const std::string& part, double a, double b,
-              double known, int pass, ResultList& results) {
-    const std::string name = StripTerminalSuffix(part);
-    if (EndsWith(part, kMinus))
-        Walk(pseudo, name, b, a, -known, pass, results);
-    else
-        Walk(pseudo, name, a, b, known, pass, results);
+// A part of a composition with the pair given for its "∧"-written form.
+WalkItem PartItem(const std::string& part, double a, double b, double known) {
+    if (EndsWith(part, kMinus)) return {StripTerminalSuffix(part), b, a, -known};
+    return {StripTerminalSuffix(part), a, b, known};
 }
 
-void Walk(const PseudoList& pseudo, const std::string& element, double vp, double vm,
-          double known, int pass, ResultList& results) {
-    const PseudoElement* p = FindPseudo(element, pseudo);
-    const double r = p ? p->resistance : ElementResistance(element, pseudo);
-    // Where the element has no resistance its current comes from the branch it lies in.
-    const double i = r > kTolerance ? (vp - vm) / r : known;
-    if (!p) {
-        results.Append(SolverResult{element, vp, vm, i, pass});
-        return;
-    }
-    const std::string& comp = p->composition;
+// The parts of a composite element with their potentials, in composition order.
+void ExpandComposite(const PseudoList& pseudo, const PseudoElement& p, const WalkItem& item,
+                     double i, std::vector<WalkItem>& parts) {
+    const double vp = item.vp, vm = item.vm;
+    const std::string& comp = p.composition;
     if (ContainsText(comp, "|")) {
-        std::vector<std::string> parts = SplitText(comp, "|");
+        std::vector<std::string> names = SplitText(comp, "|");
         int zeroParts = 0;
-        for (const std::string& part : parts)
+        for (const std::string& part : names)
             if (ElementResistance(StripTerminalSuffix(part), pseudo) <= kTolerance) ++zeroParts;
-        for (const std::string& part : parts) {
+        for (const std::string& part : names) {
             const bool zero = ElementResistance(StripTerminalSuffix(part), pseudo) <= kTolerance;
             // A shorting part carries the whole current, shared among such parts.
             const double share = zero ? i / zeroParts : 0.0;
-            WalkPart(pseudo, part, vp, vm, share, pass, results);
+            parts.push_back(PartItem(part, vp, vm, share));
         }
     } else if (ContainsText(comp, "-")) {
         double d = 0.0;
         for (const std::string& part : SplitText(comp, "-")) {
             const double rk = ElementResistance(StripTerminalSuffix(part), pseudo);
-            WalkPart(pseudo, part, vp - i * d, vp - i * (d + rk), i, pass, results);
+            parts.push_back(PartItem(part, vp - i * d, vp - i * (d + rk), i));
             d += rk;
         }
     } else if (ContainsText(comp, "#")) {
-        std::vector<std::string> parts = SplitText(comp, "#");
-        if (parts.size() != 5) return;
+        std::vector<std::string> names = SplitText(comp, "#");
+        if (names.size() != 5) return;
         double r5[5], v[5], cur[5];
-        for (int k = 0; k < 5; ++k) r5[k] = ElementResistance(StripTerminalSuffix(parts[k]), pseudo);
+        for (int k = 0; k < 5; ++k) r5[k] = ElementResistance(StripTerminalSuffix(names[k]), pseudo);
         SolveBridge(r5, vp - vm, v, cur);
         const double vP = vp - v[0], vQ = vp - v[3];
         const double pairs[5][2] = {{vp, vP}, {vP, vm}, {vP, vQ}, {vp, vQ}, {vQ, vm}};
-        for (int k = 0; k < 5; ++k)
-            WalkPart(pseudo, parts[k], pairs[k][0], pairs[k][1], cur[k], pass, results);
+        for (int k = 0; k < 5; ++k) parts.push_back(PartItem(names[k], pairs[k][0], pairs[k][1], cur[k]));
+    }
+}
+
+// Down the tree of pseudo elements to the real elements, each appended as a result in
+// depth-first order. The tree is as deep as the circuit is nested, so the walk keeps its
+// own stack rather than the call stack.
+void Walk(const PseudoList& pseudo, const std::string& element, double vp, double vm,
+          double known, int pass, ResultList& results) {
+    std::vector<WalkItem> stack{{element, vp, vm, known}};
+    std::vector<WalkItem> parts;
+    while (!stack.empty()) {
+        const WalkItem item = std::move(stack.back());
+        stack.pop_back();
+        const PseudoElement* p = FindPseudo(item.element, pseudo);
+        const double r = p ? p->resistance : ElementResistance(item.element, pseudo);
+        // Where the element has no resistance its current comes from the branch it lies in.
+        const double i = r > kTolerance ? (item.vp - item.vm) / r : item.known;
+        if (!p) {
+            results.Append(SolverResult{item.element, item.vp, item.vm, i, pass});
+            continue;
+        }
+        parts.clear();
+        ExpandComposite(pseudo, *p, item, i, parts);
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it) stack.push_back(std::move(*it));
     }
 }
 }  // namespace

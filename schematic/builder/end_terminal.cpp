@@ -48,10 +48,8 @@ std::string ApplyChange(EndChange change, const std::string& part) {
     return std::string();
 }
 
-std::string FindEnd(const std::string& terminal, const PseudoList& records, int depth) {
-    if (LeftText(terminal, 6) != "拟组件") return terminal;
-    // Each level descends to an earlier record; more levels than records means a loop.
-    if (depth > records.Size()) return std::string();
+// One step down: the terminal of the part at the same end, or "" when no rule holds.
+std::string StepDown(const std::string& terminal, const PseudoList& records) {
     const std::string name = StripTerminalSuffix(terminal);
     std::string composition, tag;
     for (const PseudoElement& r : records)
@@ -100,15 +98,20 @@ std::string FindEnd(const std::string& terminal, const PseudoList& records, int 
         if (rule->part > static_cast<int>(parts.size())) return std::string();
         part = parts[static_cast<size_t>(rule->part - 1)];
     }
-    std::string next = ApplyChange(change, part);
-    if (next.empty()) return std::string();
-    return FindEnd(next, records, depth + 1);
+    return ApplyChange(change, part);
 }
 
 }  // namespace
 
 std::string FindEndTerminal(const std::string& terminal, const PseudoList& records) {
-    return FindEnd(terminal, records, 0);
+    std::string at = terminal;
+    // Each step descends to an earlier record; more steps than records means a loop.
+    for (int depth = 0; LeftText(at, 6) == "拟组件"; ++depth) {
+        if (depth > records.Size()) return std::string();
+        at = StepDown(at, records);
+        if (at.empty()) return std::string();
+    }
+    return at;
 }
 
 std::string SwapEndSuffix(const std::string& text) {
