@@ -1,5 +1,10 @@
 // One schematic generation: nodes from the wires, their preparation, the reduction loop,
 // the refusals, the window size and the picture.
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "app/model_queries.h"
 #include "platform/canvas.h"
 #include "platform/text.h"
@@ -62,6 +67,52 @@ void LeadPen(Canvas& canvas) {
 }
 
 }  // namespace
+
+int PseudoNestingDepth(const PseudoList& records) {
+    std::unordered_map<std::string, int> index;
+    for (int k = 1; k <= records.Size(); ++k) index.emplace(records[k].name, k);
+    // The records a composition names, by their place in the list.
+    auto children = [&](int k) {
+        std::vector<int> found;
+        const std::string& text = records[k].composition;
+        for (const char* word : {"拟组件", "拟电源"}) {
+            const std::string w = word;
+            for (size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + 1)) {
+                size_t end = at + w.size();
+                while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+                auto it = index.find(text.substr(at, end - at));
+                if (it != index.end()) found.push_back(it->second);
+            }
+        }
+        return found;
+    };
+    // Depth-first with a stack of its own: 0 unknown, -1 on the path, else the depth.
+    std::vector<int> depth(static_cast<size_t>(records.Size()) + 1, 0);
+    int deepest = 0;
+    for (int root = 1; root <= records.Size(); ++root) {
+        if (depth[static_cast<size_t>(root)] != 0) continue;
+        std::vector<std::pair<int, bool>> stack{{root, false}};
+        while (!stack.empty()) {
+            const auto [k, expanded] = stack.back();
+            stack.pop_back();
+            const size_t at = static_cast<size_t>(k);
+            if (expanded) {
+                int d = 1;
+                for (int c : children(k))
+                    if (depth[static_cast<size_t>(c)] > 0) d = std::max(d, depth[static_cast<size_t>(c)] + 1);
+                depth[at] = d;
+                deepest = std::max(deepest, d);
+                continue;
+            }
+            if (depth[at] != 0) continue;
+            depth[at] = -1;
+            stack.push_back({k, true});
+            for (int c : children(k))
+                if (depth[static_cast<size_t>(c)] == 0) stack.push_back({c, false});
+        }
+    }
+    return deepest;
+}
 
 int HasBareSourceNode(const NodeList& nodes) {
     for (const std::string& node : nodes)
@@ -253,6 +304,12 @@ void BuildSchematic(SchematicResult& r) {
                              (r.finalNodes[1] == "拟电源1∧|拟电源1∨|" ||
                               r.finalNodes[1] == "拟电源1∨|拟电源1∧|");
         r.picture = shorted ? kPictureShortedSource : kPictureSourceAlone;
+    }
+    // Refused before anything is allocated or drawn.
+    if (r.canvasWidth > kMaxSchematicCanvasWidth || r.canvasHeight > kMaxSchematicCanvasHeight ||
+        PseudoNestingDepth(r.records) > kMaxSchematicDepth) {
+        r.status = kSchematicTooLarge;
+        return;
     }
     SizeWindow(r);
     r.status = kSchematicDrawn;

@@ -61,7 +61,18 @@ enum SchematicStatus {
     kSchematicTooManyNodes = 2,  // more than two nodes remain
     kSchematicUnexpectedForm = 3,  // two nodes the picture cannot be drawn from
     kSchematicStalled = 4,       // the reduction loop stopped shrinking the network
+    kSchematicTooLarge = 5,      // larger or deeper than the window can show
 };
+
+// The largest diagram the window shows: a large screen's worth at the designed scale.
+inline constexpr int kMaxSchematicCanvasWidth = 3840;
+inline constexpr int kMaxSchematicCanvasHeight = 2160;
+// Pseudo elements nested deeper than this are refused before drawing (each level is a
+// call of the recursive drawing). A diagram within the size above never nests this deep.
+inline constexpr int kMaxSchematicDepth = 120;
+// How deeply the records nest: 1 for a record of real components only; a record that
+// names itself on its own path adds nothing (the drawing skips such a cycle).
+int PseudoNestingDepth(const PseudoList& records);
 
 enum SchematicPictureKind {
     kPictureNone = 0,

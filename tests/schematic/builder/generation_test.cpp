@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
+#include "app/model_queries.h"
 #include "schematic/builder/schematic_builder.h"
+#include "solver/solver.h"
 #include "tests/schematic/builder/circuit_fixture.h"
 
 using Strings = std::vector<std::string>;
@@ -177,6 +179,31 @@ TEST(SchematicGeneration, DanglingGroupHangsOnTheSourceNode) {
     EXPECT_EQ(r.canvasHeight, 292);  // (1 + 2 + 1) x 48 + 20 + 80
 }
 
+// Three lamps joined at both ends, one end on the source's "∧" and the other on nothing:
+// the group reduces to one element whose far end is alone in its node, and hangs there as
+// a free circuit beside the working loop.
+TEST(SchematicGeneration, ParallelGroupHangingByOneEndIsAFreeCircuit) {
+    Place("电源1");
+    for (const char* p : {"电灯1", "电灯2", "电灯3", "电灯4"}) Place(p);
+    Wires({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}, {"电源1∧", "电灯2∧"}, {"电灯2∧", "电灯3∧"},
+           {"电灯3∧", "电灯4∧"}, {"电灯2∨", "电灯3∨"}, {"电灯3∨", "电灯4∨"}});
+    SchematicResult r = Generate();
+    ASSERT_EQ(r.status, kSchematicDrawn);
+    EXPECT_EQ(r.picture, kPictureMain);
+    EXPECT_EQ(r.entryTerminal, "电灯1∧");
+    ASSERT_EQ(r.numbered.Size(), 1);
+    const std::string group = StripTerminalSuffix(r.numbered[1].terminal);
+    bool found = false;
+    for (const PseudoElement& e : r.records) {
+        if (e.name != group) continue;
+        found = true;
+        for (const char* lamp : {"电灯2", "电灯3", "电灯4"}) EXPECT_NE(FindText(e.composition, lamp), -1);
+        EXPECT_EQ(e.height, 3.0f);
+    }
+    EXPECT_TRUE(found) << r.numbered[1].terminal;
+    EXPECT_TRUE(NodeHoldsTerminal(r.attach[1], "电源1∧")) << r.attach[1];
+}
+
 TEST(SchematicGeneration, RheostatUsedByTwoTerminals) {
     struct Case {
         const char* what;
@@ -254,6 +281,53 @@ TEST(SchematicGeneration, IrreducibleNetworkIsBeyondTheDrawing) {
     SchematicResult r = Generate();
     EXPECT_EQ(r.status, kSchematicTooManyNodes);
     EXPECT_GT(r.finalNodes.Size(), 2);
+}
+
+// A diagram larger than a large screen is refused before anything is drawn; up to that
+// size it is drawn. Resistors in series grow the width, in parallel the height.
+TEST(SchematicGeneration, DiagramBeyondTheLargestCanvasIsRefused) {
+    for (const bool parallel : {false, true}) {
+        bool refusedOnce = false;
+        for (int n = 30; n <= 50; ++n) {
+            InitGlobals();
+            Place("电源1");
+            std::string last = "电源1∧";
+            for (int k = 1; k <= n; ++k) {
+                const std::string r = "电阻" + std::to_string(k);
+                Place(r);
+                if (parallel) {
+                    Wire("电源1∧", r + "∧");
+                    Wire(r + "∨", "电源1∨");
+                } else {
+                    Wire(last, r + "∧");
+                    last = r + "∨";
+                }
+            }
+            if (!parallel) Wire(last, "电源1∨");
+            SchematicResult r = Generate();
+            const bool fits = r.canvasWidth <= kMaxSchematicCanvasWidth &&
+                              r.canvasHeight <= kMaxSchematicCanvasHeight;
+            EXPECT_EQ(r.status, fits ? kSchematicDrawn : kSchematicTooLarge) << n;
+            refusedOnce = refusedOnce || !fits;
+        }
+        EXPECT_TRUE(refusedOnce) << (parallel ? "parallel" : "series");
+    }
+}
+
+TEST(SchematicGeneration, NestingDepthOfTheRecords) {
+    PseudoList records;
+    records.Append(PseudoElement{"拟电源1", "*电源1∧*", 0.0, 1.0f, 1.0f, "*"});
+    records.Append(PseudoElement{"拟组件2", "电阻1∧-电阻2∧", 0.0, 2.0f, 1.0f, "-"});
+    records.Append(PseudoElement{"拟组件3", "拟组件2∧|电阻3∧|", 0.0, 2.25f, 2.0f, "|"});
+    records.Append(PseudoElement{"拟组件4", "拟组件3∧-拟组件2∨", 0.0, 4.25f, 2.0f, "-"});
+    EXPECT_EQ(PseudoNestingDepth(records), 3);
+    // Numbers are read whole: "拟组件21" is not "拟组件2".
+    records.Append(PseudoElement{"拟组件5", "拟组件21∧-电阻8∧", 0.0, 1.0f, 1.0f, "-"});
+    EXPECT_EQ(PseudoNestingDepth(records), 3);
+    // Records that name each other (none is ever made) end the count, never loop.
+    records.Append(PseudoElement{"拟组件6", "拟组件7∧-拟组件4∧", 0.0, 1.0f, 1.0f, "-"});
+    records.Append(PseudoElement{"拟组件7", "拟组件6∧-电阻9∧", 0.0, 1.0f, 1.0f, "-"});
+    EXPECT_GE(PseudoNestingDepth(records), 4);
 }
 
 TEST(SchematicGeneration, RepeatedGenerationsAgree) {
