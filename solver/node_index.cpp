@@ -646,21 +646,33 @@ int NodeIndex::Dangling(int mode, int ammeterFlag, PseudoList& pseudo,
             changed = 1;
         }
     }
-    // 2. Elements with one of their two terminals left.
+    // 2. Elements with one of their two terminals left. The schematic keeps lone nodes,
+    // so there a terminal alone in its node (as the pass found it) hangs in the air as much
+    // as a missing one: a parallel group hanging by one end becomes a free circuit.
+    std::vector<char> lone(nodes_.size(), 0);
+    if (mode == kModeSchematic)
+        for (size_t i = 0; i < nodes_.size(); ++i) lone[i] = nodes_[i].alive && nodes_[i].terms.size() == 1;
+    auto standing = [&](int t) {
+        if (t < 0) return false;
+        const int n = terms_[static_cast<size_t>(t)].node;
+        return n >= 0 && !lone[static_cast<size_t>(n)];
+    };
     for (int e : ElementList()) {
         const std::string name = elements_[static_cast<size_t>(e)].name;
         if (!IsEligibleElement(name, mode, ammeterFlag)) continue;
         auto p = termIds_.find(name + kPlus), m = termIds_.find(name + kMinus);
         const int plus = p == termIds_.end() ? -1 : p->second;
         const int minus = m == termIds_.end() ? -1 : m->second;
-        const bool hasPlus = plus >= 0 && terms_[static_cast<size_t>(plus)].node >= 0;
-        const bool hasMinus = minus >= 0 && terms_[static_cast<size_t>(minus)].node >= 0;
+        const bool hasPlus = standing(plus);
+        const bool hasMinus = standing(minus);
         if (hasPlus == hasMinus) continue;
         if (mode == kModeSchematic)
             freeCircuits.Append(FreeCircuitRecord{hasPlus ? name + kPlus : name + kMinus,
                                                   PseudoElementWidth(name, pseudo),
                                                   PseudoElementHeight(name, pseudo)});
         Remove(hasPlus ? plus : minus);
+        const int far = hasPlus ? minus : plus;  // alone in its node, if anywhere
+        if (far >= 0 && terms_[static_cast<size_t>(far)].node >= 0) Remove(far);
         changed = 1;
     }
     // 3. Empty nodes leave the list.

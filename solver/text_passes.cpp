@@ -260,13 +260,22 @@ int RemoveDanglingElements(NodeList& nodes, int mode, int ammeterFlag, PseudoLis
     List<std::string> elements("elements");
     ListElements(nodes, elements);
     std::unordered_map<std::string, std::vector<int>> where;  // terminal -> nodes
+    std::vector<char> alone(static_cast<size_t>(nodes.Size()) + 1, 0);
     for (int i = 1; i <= nodes.Size(); ++i) {
         if (nodes[i].empty()) continue;
-        for (const std::string& t : NodeTerminals(nodes[i])) where[t].push_back(i);
+        const std::vector<std::string> terminals = NodeTerminals(nodes[i]);
+        alone[static_cast<size_t>(i)] = terminals.size() == 1;
+        for (const std::string& t : terminals) where[t].push_back(i);
     }
+    // The schematic keeps single-terminal nodes, so there a terminal alone in its node
+    // hangs in the air as much as a missing one: an element (a parallel group) hanging
+    // from one node by one end becomes a free circuit.
     auto present = [&](const std::string& t) {
         auto it = where.find(t);
-        return it != where.end() && !it->second.empty();
+        if (it == where.end()) return false;
+        for (int i : it->second)
+            if (mode != kModeSchematic || !alone[static_cast<size_t>(i)]) return true;
+        return false;
     };
     for (const std::string& e : elements) {
         if (!MayRemoveElement(e, mode, ammeterFlag)) continue;

@@ -2,6 +2,7 @@
 // so that the drawing can write the same number there.
 #include "platform/text.h"
 #include "schematic/builder/schematic_builder.h"
+#include "solver/solver.h"
 
 void CopyFreeCircuitList(const FreeCircuitList& source, FreeCircuitList& target) {
     for (int i = source.Size(); i >= 1; --i) target.Append(source[i]);
@@ -16,7 +17,7 @@ void FindFreeCircuitAttachNets(const FreeCircuitList& circuits, const NodeList& 
         std::string found;
         if (!end.empty())
             for (const std::string& node : nodes)
-                if (ContainsText(node, end)) {
+                if (NodeHoldsTerminal(node, end)) {
                     found = node;
                     break;
                 }

@@ -3,6 +3,7 @@
 #include "app/model_queries.h"
 #include "platform/text.h"
 #include "schematic/builder/schematic_builder.h"
+#include "solver/solver.h"
 
 bool IsThreeTerminalText(const std::string& terminal) {
     return ContainsText(terminal, "○") || ContainsText(terminal, "●") ||
@@ -53,7 +54,8 @@ int ClassifyFarEnd(const NodeList& nodes, const std::string& terminal) {
     std::string far = OtherTerminal(terminal);
     for (const std::string& node : nodes) {
         if (node == far + "|") return 1;
-        if (ContainsText(node, far)) return 2;
+        // Whole items: "电压表1∨" is not in a node that holds "理想电压表1∨".
+        if (NodeHoldsTerminal(node, far)) return 2;
     }
     return 1;
 }

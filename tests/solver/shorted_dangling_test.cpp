@@ -69,14 +69,18 @@ TEST(SolverDangling, SchematicRecordsFreeCircuits) {
     pseudo.Append({"拟组件2", "A∧-B∧", 0, 2, 1, "-"});
     int counter = 2;
     FreeCircuitList free("freeCircuits");
-    NodeList nodes = MakeNodes({"拟电源1∧|电灯1∧|拟组件2∨|", "X∧|", "拟电源1∨|X∨|变阻器1○|"});
+    // X has its "∧" alone in a node: it hangs from the source's "∨" by its "∨" as much as
+    // an element missing one end. Y, alone at both ends, hangs from nothing and stays.
+    NodeList nodes = MakeNodes({"拟电源1∧|电灯1∧|拟组件2∨|", "X∧|", "拟电源1∨|X∨|变阻器1○|", "Y∧|", "Y∨|"});
     EXPECT_EQ(RemoveDanglingElements(nodes, kModeSchematic, 0, pseudo, counter, free), 1);
-    ASSERT_EQ(free.Size(), 2);
+    ASSERT_EQ(free.Size(), 3);
     EXPECT_EQ(free[1].terminal, "电灯1∧");
     EXPECT_EQ(free[1].width, 1.0f);
     EXPECT_EQ(free[2].terminal, "拟组件2∨");
     EXPECT_EQ(free[2].width, 2.0f);
-    // The single-terminal node stays in mode 4; the three-terminal element is passed over.
-    EXPECT_EQ(NodeTexts(nodes), (std::vector<std::string>{"拟电源1∧|", "X∧|", "拟电源1∨|X∨|变阻器1○|"}));
+    EXPECT_EQ(free[3].terminal, "X∨");
+    // The single-terminal nodes of Y stay in mode 4; the three-terminal element is passed over.
+    EXPECT_EQ(NodeTexts(nodes),
+              (std::vector<std::string>{"拟电源1∧|", "拟电源1∨|变阻器1○|", "Y∧|", "Y∨|"}));
     EXPECT_EQ(counter, 2);
 }

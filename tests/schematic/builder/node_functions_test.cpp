@@ -28,6 +28,8 @@ TEST(SchematicNodeFunctions, ClassifyFarEnd) {
     EXPECT_EQ(ClassifyFarEnd(Nodes({"拟电源1∧|电灯1∧|", "电灯1∨|"}), "电灯1∧"), 1);
     EXPECT_EQ(ClassifyFarEnd(Nodes({"拟电源1∧|电灯1∧|", "电灯1∨|电阻2∧|"}), "电灯1∧"), 2);
     EXPECT_EQ(ClassifyFarEnd(Nodes({}), "变阻器1◎"), 3);
+    // Whole items: the far end "电压表1∨" is not inside "理想电压表1∨".
+    EXPECT_EQ(ClassifyFarEnd(Nodes({"拟电源1∧|电压表1∧|", "理想电压表1∨|电阻2∧|"}), "电压表1∧"), 1);
 }
 
 TEST(SchematicNodeFunctions, ListThreeTerminalElementsNamesEachOnce) {
