@@ -92,8 +92,9 @@ TEST(SchematicSectionDiagrams, DrawnNetsAreTheWiredNets) {
             continue;
         }
         // Once drawn, the reductions around one rheostat may also have found it first.
-        if (*c.glyph && !c.finishedByNeighbourPatterns)
+        if (*c.glyph && !c.finishedByNeighbourPatterns) {
             EXPECT_TRUE(AnyRecordHolds(check.result, c.glyph)) << Compositions(check.result);
+        }
         ASSERT_TRUE(check.drawn);
         EXPECT_EQ(check.result.picture, kPictureMain);
         EXPECT_FALSE(check.freeCircuits);
