@@ -204,15 +204,24 @@ bool NodeIndex::Ammeter(int element, int ammeterFlag) {
 }
 
 bool NodeIndex::Load(const NodeList& nodes, int counter) {
-    terms_.clear();
-    elements_.clear();
-    nodes_.clear();
-    termIds_.clear();
-    elementIds_.clear();
-    cacheMode_ = cacheFlag_ = -1;
-    // Room for the terminals, the others they name and the pseudo elements' terminals.
     size_t bytes = 0;
     for (const std::string& text : nodes) bytes += text.size();
+    // Terminal and element numbers stay from load to load (a circuit solved again and again
+    // names the same terminals, and what a number knows depends on its text alone); what
+    // depends on the list, the pseudo elements or the components is cleared. Tables grown
+    // far beyond the list start afresh.
+    if (terms_.size() > bytes + 4096) {
+        terms_.clear();
+        elements_.clear();
+        termIds_.clear();
+        elementIds_.clear();
+        strayOther_ = -2;
+    }
+    for (Term& t : terms_) t.node = -1;
+    for (Element& e : elements_) e.hasResistance = false;
+    nodes_.clear();
+    cacheMode_ = cacheFlag_ = -1;
+    // Room for the terminals, the others they name and the pseudo elements' terminals.
     terms_.reserve(bytes / 4 + 16);
     elements_.reserve(bytes / 8 + 16);
     termIds_.reserve(bytes / 4 + 16);

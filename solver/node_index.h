@@ -16,10 +16,10 @@
 
 class NodeIndex {
 public:
-    // Takes the list. False (and the caller keeps to the text passes) when the texts break
-    // what the index relies on: every terminal non-empty, followed by "|" and standing once
-    // in the whole list, and no pseudo element numbered above the counter, whose name the
-    // next pass would give a second time.
+    // Takes the list (an index may be loaded again and again). False (and the caller keeps
+    // to the text passes) when the texts break what the index relies on: every terminal
+    // non-empty, followed by "|" and standing once in the whole list, and no pseudo element
+    // numbered above the counter, whose name the next pass would give a second time.
     bool Load(const NodeList& nodes, int counter);
     // Writes the held list back as texts.
     void Store(NodeList& nodes);
