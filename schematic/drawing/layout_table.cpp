@@ -4,6 +4,7 @@
 #include "schematic/drawing/pair_join_layouts.h"
 #include "schematic/drawing/pair_layouts_first.h"
 #include "schematic/drawing/rheostat_section_layouts.h"
+#include "schematic/drawing/single_rheostat_layouts.h"
 
 #include "platform/text.h"
 #include "schematic/drawing/pair_slider_layouts.h"
@@ -12,28 +13,28 @@ namespace {
 
 constexpr GlyphLayout kGlyphLayouts[] = {
     // One-rheostat layouts with neighbours on the rheostat's terminals
-    {"α", nullptr, false},
-    {"ε", nullptr, false},
-    {"γ", nullptr, false},
-    {"ζ", nullptr, false},
-    {"β", nullptr, false},
+    {"α", LayoutRheostatSliderLoop, false},
+    {"ε", LayoutRheostatSliderAbove, false},
+    {"γ", LayoutRheostatSectionBridged, false},
+    {"ζ", LayoutRheostatTwoNeighbours, false},
+    {"β", LayoutRheostatBetweenNeighbours, false},
     // One-rheostat layouts with two elements at the slider
-    {"☆", nullptr, false},
-    {"△", nullptr, false},
-    {"◇", nullptr, false},
-    {"★", nullptr, false},
-    {"▲", nullptr, false},
-    {"◆", nullptr, false},
+    {"☆", LayoutSliderForkDirect, false},
+    {"△", LayoutSliderForkOneNeighbour, false},
+    {"◇", LayoutSliderForkTwoNeighbours, false},
+    {"★", LayoutBeyondSliderDirect, false},
+    {"▲", LayoutBeyondSliderOneNeighbour, false},
+    {"◆", LayoutBeyondSliderTwoNeighbours, false},
     // One-rheostat layouts with two elements at a coil end
-    {"≮", nullptr, false},
-    {"∪", nullptr, false},
-    {"∝", nullptr, false},
-    {"≌", nullptr, false},
+    {"≮", LayoutCoilEndForkDirect, false},
+    {"∪", LayoutCoilEndForkEndNeighbour, false},
+    {"∝", LayoutCoilEndForkSliderNeighbour, false},
+    {"≌", LayoutCoilEndForkTwoNeighbours, false},
     // One-rheostat layouts with two elements beyond a coil end's neighbour
-    {"≯", nullptr, false},
-    {"∩", nullptr, false},
-    {"∞", nullptr, false},
-    {"∽", nullptr, false},
+    {"≯", LayoutBeyondCoilEndDirect, false},
+    {"∩", LayoutBeyondCoilEndEndNeighbour, false},
+    {"∞", LayoutBeyondCoilEndSliderNeighbour, false},
+    {"∽", LayoutBeyondCoilEndTwoNeighbours, false},
     // Rheostat pair layouts with coil-end terminals
     {"θ", LayoutPairTheta, false},
     {"μ", LayoutPairMu, false},
