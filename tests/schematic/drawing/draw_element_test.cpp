@@ -246,14 +246,20 @@ TEST(SchematicElement, FirstGlyphOfTheOrderChoosesTheLayout) {
 
 TEST(SchematicElement, MalformedTreesDrawNothingAndNeverLoop) {
     PseudoList pseudo = PseudoWithSource();
-    const std::string unbuilt = AddPseudo(pseudo, "电阻1∧α电灯1∧", 2, 1);
+    // A glyph of the table whose layout is not built yet, while there is one.
+    std::string unbuiltGlyph;
+    for (int k = 0; k < GlyphLayoutCount() && unbuiltGlyph.empty(); ++k)
+        if (!GlyphLayouts()[k].draw) unbuiltGlyph = GlyphLayouts()[k].glyph;
+    const std::string unbuilt = AddPseudo(pseudo, "电阻1∧" + unbuiltGlyph + "电灯1∧", 2, 1);
     const std::string noGlyph = AddPseudo(pseudo, "电阻1∧", 1, 1);
     const std::string empty = AddPseudo(pseudo, "", 1, 1);
     const std::string shortBridge = AddPseudo(pseudo, "电阻1∧#电阻2∧#电阻3∧", 2, 2);
     const std::string zeroWide = AddPseudo(pseudo, "电阻1∧-电阻2∧", 0, 1);
     const std::string zeroHigh = AddPseudo(pseudo, "电阻1∧|电阻2∧", 1, 0);
     const std::string negative = AddPseudo(pseudo, "电阻1∧|电阻2∧", -2, 1);
-    for (const std::string& name : {unbuilt, noGlyph, empty, shortBridge, zeroWide, zeroHigh, negative}) {
+    std::vector<std::string> names = {noGlyph, empty, shortBridge, zeroWide, zeroHigh, negative};
+    if (!unbuiltGlyph.empty()) names.push_back(unbuilt);
+    for (const std::string& name : names) {
         for (const char* suffix : {"∧", "∨"}) {
             RecordingSchematic rec;
             List<std::string> attach("attachNodes");

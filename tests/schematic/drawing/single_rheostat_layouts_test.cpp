@@ -287,11 +287,13 @@ TEST_F(SingleRheostatLayouts, EntriesAndPartsThatDrawNothing) {
     }
 }
 
-// Every pattern the pass builds, drawn at unit and at mixed sizes: both forms draw every
-// part once, and a form defined as a mirror equals form ∧ mirrored.
+// Every pattern the pass builds, drawn at unit and at mixed sizes: in both forms the
+// drawing joins what the pattern joins, the parts stay in the box, and a form defined as
+// a mirror equals form ∧ mirrored.
 TEST_F(SingleRheostatLayouts, EveryPatternDrawnInBothForms) {
-    const PatternSizes mixed{{{"O", {2.0f, 3.0f}}, {"P", {1.25f, 2.5f}}, {"Q", {2.75f, 1.5f}},
-                              {"R", {1.0f, 4.0f}}, {"S", {3.0f, 1.75f}}}};
+    // Parts that fill their boxes: resistors in parallel or in series.
+    const PatternSizes mixed{{{"O", {1.5f, 2.0f}}, {"P", {2.0f, 1.0f}}, {"Q", {1.5f, 3.0f}},
+                              {"R", {3.0f, 1.0f}}, {"S", {1.5f, 2.0f}}}};
     int count = 0;
     const NeighbourPattern* rows = NeighbourPatterns(&count);
     for (int i = 0; i < count; ++i) {
@@ -318,6 +320,11 @@ TEST_F(SingleRheostatLayouts, EveryPatternDrawnInBothForms) {
                     EXPECT_LE(b.y + b.h, 30 + H + 1) << Describe(children);
                 }
             }
+            // The nets drawn are the nets of the circuit the record stands for.
+            EXPECT_EQ(NetsText(DrawnNets(up, 30, 30, W, H, "左端", "右端")),
+                      NetsText(ExpectedNets(rec.name + "∧", f.pseudo, "左端", "右端")));
+            EXPECT_EQ(NetsText(DrawnNets(down, 30, 30, W, H, "左端", "右端")),
+                      NetsText(ExpectedNets(rec.name + "∨", f.pseudo, "左端", "右端")));
             const bool ownFormDown = ContainsText(rec.composition, "★") ||
                                      ContainsText(rec.composition, "▲") ||
                                      ContainsText(rec.composition, "◆");

@@ -51,13 +51,23 @@ inline PatternFixture BuildPatternFixture(const NeighbourPattern& row, bool swap
         if (it == sizes.of.end()) continue;
         f.counter += 1;
         names[key] = "拟组件" + ValueToText(f.counter);
-        // A sized two-terminal part stands for two resistors in parallel; a sized W for
-        // two rheostats side by side, as a tandem does.
-        const std::string a = ValueToText(serial++), b = ValueToText(serial++);
-        const std::string composition = std::string(key) == "W" ? "变阻器" + a + "○≡变阻器" + b + "●"
-                                                                : "电阻" + a + "∧|电阻" + b + "∧";
-        f.pseudo.Append(PseudoElement{names[key], composition, 0.0, it->second.first,
-                                      it->second.second, std::string(key) == "W" ? "≡" : "|"});
+        const float w = it->second.first, h = it->second.second;
+        std::string composition;
+        if (std::string(key) == "W") {
+            // Two rheostats side by side, as a tandem makes them.
+            const int a = serial++, b = serial++;
+            composition = "变阻器" + ValueToText(a) + "○≡变阻器" + ValueToText(b) + "●";
+        } else {
+            // Resistors in parallel (1.5 units wide, one unit high each) or in series (one
+            // unit high, one unit wide each) fill their box exactly; other sizes only count.
+            const bool parallel = !(h == 1.0f && w >= 2.0f && w == static_cast<int>(w));
+            const int n = parallel ? (h >= 2.0f && h == static_cast<int>(h) ? static_cast<int>(h) : 2)
+                                   : static_cast<int>(w);
+            for (int k = 0; k < n; ++k)
+                composition += (k ? (parallel ? "|" : "-") : "") + std::string("电阻") +
+                               ValueToText(serial++) + "∧";
+        }
+        f.pseudo.Append(PseudoElement{names[key], composition, 0.0, w, h, "-"});
     }
     const std::string W = names["W"];
     // A mirrored fixture swaps the two coil ends of the element.
