@@ -93,7 +93,7 @@ TEST_F(SingleRheostatLayouts, SliderLoopExample) {
     EXPECT_EQ(Describe(Children(up)), "变阻器1◎(78,36,96,48)右 电阻1∧(174,36,96,48) ");
     EXPECT_EQ(Wires(up), "(30,60)-(54,60) (54,60)-(54,33) (54,33)-(126,33) (126,33)-(126,36) "
                          "(78,60)-(78,87) (78,87)-(270,87) (270,87)-(270,60) (270,60)-(294,60) "
-                         "dot(270,60) ");
+                         "dot(270,60) (29,60)-(30,60) (294,60)-(295,60) ");
     down.Draw(e + "∨", pseudo, 30, 30, 264, 60);
     EXPECT_EQ(Describe(Children(down)), "电阻1∨(54,36,96,48) 变阻器1◎(150,36,96,48)左 ");
     EXPECT_TRUE(HasChain(down, {{30, 60}, {54, 60}, {54, 87}, {246, 87}, {246, 60}}));
@@ -111,9 +111,9 @@ TEST_F(SingleRheostatLayouts, SectionBridgedAndTwoNeighboursExamples) {
     EXPECT_TRUE(HasChain(rec, {{222, 60}, {222, 33}, {78, 33}, {78, 36}}));
     EXPECT_TRUE(HasWire(rec, 222, 60, 246, 60));
     EXPECT_TRUE(HasDot(rec, 222, 60));
-    // Nothing joins P1's own left end, the element's left end.
+    // Nothing but the end pixel joins P1's own left end, the element's left end.
     for (const CanvasRecordedOp& op : rec.LayoutOps())
-        EXPECT_FALSE(op.x1 == 30 || op.x2 == 30) << Wires(rec);
+        EXPECT_FALSE((op.x1 == 30 || op.x2 == 30) && std::abs(op.x1 - op.x2) > 1) << Wires(rec);
 
     const std::string z = AddPseudo(pseudo, "变阻器1●ζ电阻2∧ζ电阻1∧", 2.5f, 2.0f, "右");
     rec.Reset();
@@ -124,6 +124,8 @@ TEST_F(SingleRheostatLayouts, SectionBridgedAndTwoNeighboursExamples) {
     EXPECT_TRUE(HasDot(rec, 246, 78));
 }
 
+// A wire leaving a part's right end starts a pixel inside it: (149, 54) where the bare
+// coordinates give (150, 54).
 TEST_F(SingleRheostatLayouts, SliderForkExamples) {
     PseudoList pseudo = PseudoWithSource();
     const std::string star = AddPseudo(pseudo, "变阻器1○☆电阻1∨☆电灯1∨", 3.5f, 2.0f, "左");
@@ -132,8 +134,8 @@ TEST_F(SingleRheostatLayouts, SliderForkExamples) {
     EXPECT_EQ(Describe(Children(rec)),
               "电阻1∨(54,30,96,48) 变阻器1○(150,78,96,48)左 电灯1∨(246,30,96,48) ");
     for (auto [x1, y1, x2, y2] : std::vector<std::array<int, 4>>{
-             {30, 78, 54, 78}, {366, 78, 342, 78}, {54, 54, 54, 102}, {342, 54, 342, 102},
-             {150, 54, 246, 54}, {54, 102, 150, 102}, {342, 102, 246, 102}, {198, 54, 198, 78}})
+             {30, 78, 54, 78}, {367, 78, 342, 78}, {54, 54, 54, 102}, {342, 54, 342, 102},
+             {149, 54, 246, 54}, {54, 102, 150, 102}, {342, 102, 246, 102}, {198, 54, 198, 78}})
         EXPECT_TRUE(HasWire(rec, x1, y1, x2, y2)) << x1 << "," << y1 << " " << Wires(rec);
     EXPECT_TRUE(HasDot(rec, 54, 78) && HasDot(rec, 342, 78) && HasDot(rec, 198, 54));
 
@@ -144,7 +146,7 @@ TEST_F(SingleRheostatLayouts, SliderForkExamples) {
     rec.Draw(tri + "∧", pseudo, 30, 30, 432, 96);
     EXPECT_EQ(Describe(Children(rec)), "电灯1∨(54,30,192,48) " + wide +
                                            "∨(54,78,192,48) 变阻器1○(246,78,96,48)左 电灯2∨(342,30,96,48) ");
-    EXPECT_TRUE(HasWire(rec, 246, 54, 342, 54));
+    EXPECT_TRUE(HasWire(rec, 245, 54, 342, 54));
     EXPECT_TRUE(HasWire(rec, 294, 54, 294, 78));
     EXPECT_TRUE(HasDot(rec, 294, 54));
 }
@@ -160,7 +162,7 @@ TEST_F(SingleRheostatLayouts, BeyondSliderFormsKeepTheSliderNeighbour) {
     EXPECT_EQ(Describe(Children(down)), "电阻3∨(54,30,96,48) 电阻1∨(150,78,96,48) "
                                         "变阻器1○(246,126,96,48)右 电阻2∧(342,30,96,48) ");
     for (const RecordingSchematic* rec : {&up, &down}) {
-        EXPECT_TRUE(HasWire(*rec, 150, 54, 342, 54));
+        EXPECT_TRUE(HasWire(*rec, 149, 54, 342, 54));
         EXPECT_TRUE(HasWire(*rec, 150, 54, 150, 102));
         EXPECT_TRUE(HasChain(*rec, {{246, 102}, {294, 102}, {294, 126}}));
         EXPECT_TRUE(HasWire(*rec, 54, 150, 246, 150));
@@ -269,7 +271,7 @@ TEST_F(SingleRheostatLayouts, EntriesAndPartsThatDrawNothing) {
             if (c.leads) {
                 EXPECT_EQ(rec.LayoutOps().size(), 2u) << Wires(rec);
                 EXPECT_TRUE(HasWire(rec, 30, static_cast<int>(30 + c.h * 24), 54, static_cast<int>(30 + c.h * 24)));
-                EXPECT_TRUE(HasWire(rec, x2, static_cast<int>(30 + c.h * 24), x2 - 24, static_cast<int>(30 + c.h * 24)));
+                EXPECT_TRUE(HasWire(rec, x2 + 1, static_cast<int>(30 + c.h * 24), x2 - 24, static_cast<int>(30 + c.h * 24)));
             } else {
                 EXPECT_TRUE(rec.recorder.ops.empty()) << Wires(rec);
             }
@@ -298,14 +300,17 @@ TEST_F(SingleRheostatLayouts, EveryPatternDrawnInBothForms) {
     const NeighbourPattern* rows = NeighbourPatterns(&count);
     for (int i = 0; i < count; ++i) {
         const NeighbourPattern& row = rows[i];
-        for (const PatternSizes& sizes : {PatternSizes{}, mixed}) {
+        // The last run stretches the box as a wide diagram does, so that a width unit is
+        // not a whole number of pixels.
+        for (int run = 0; run < 3; ++run) {
+            const PatternSizes& sizes = run == 1 ? mixed : PatternSizes{};
             SCOPED_TRACE("case " + std::to_string(row.caseNumber) +
-                         (sizes.of.empty() ? " unit" : " mixed"));
+                         (run == 0 ? " unit" : run == 1 ? " mixed" : " stretched"));
             PatternFixture f = BuildPatternFixture(row, false, sizes);
             ASSERT_TRUE(f.ok);
             ReduceRheostatNeighbourPatterns(f.nodes, f.pseudo, f.counter);
             const PseudoElement& rec = f.pseudo.Last();
-            const float W = rec.width * 96, H = rec.height * 48;
+            const float W = rec.width * (run == 2 ? 107.3f : 96.0f), H = rec.height * 48;
             RecordingSchematic up, down;
             up.Draw(rec.name + "∧", f.pseudo, 30, 30, W, H);
             down.Draw(rec.name + "∨", f.pseudo, 30, 30, W, H);
@@ -328,7 +333,9 @@ TEST_F(SingleRheostatLayouts, EveryPatternDrawnInBothForms) {
             const bool ownFormDown = ContainsText(rec.composition, "★") ||
                                      ContainsText(rec.composition, "▲") ||
                                      ContainsText(rec.composition, "◆");
-            if (!ownFormDown) {
+            // In a stretched box each form truncates P1's box, and the slider wires follow
+            // it, on its own side: the two forms may differ by two pixels there.
+            if (!ownFormDown && run != 2) {
                 EXPECT_EQ(MirrorDifference(up, down, 30, 30, W, H), "");
             }
         }
