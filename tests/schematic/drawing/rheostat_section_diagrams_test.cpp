@@ -16,8 +16,8 @@ struct Circuit {
     std::vector<const char*> components;
     std::vector<std::pair<const char*, const char*>> wires;
     const char* glyph;  // built by the rheostat passes of this circuit, or "" to leave open
-    // The rheostat that remains with its elements is finished by the reductions around
-    // one rheostat; until they find it the circuit is refused as beyond the drawing.
+    // The reductions around one rheostat may find this circuit before the section pass
+    // does, so only the drawing is asserted, not the glyph.
     bool finishedByNeighbourPatterns = false;
 };
 
@@ -86,12 +86,6 @@ TEST(SchematicSectionDiagrams, DrawnNetsAreTheWiredNets) {
         for (const char* name : c.components) Place(name);
         for (const auto& [a, b] : c.wires) Wire(a, b);
         const DiagramCheck check = CheckWholeDiagram();
-        if (c.finishedByNeighbourPatterns && !check.drawn) {
-            // Refused only after the section element was built.
-            EXPECT_TRUE(AnyRecordHolds(check.result, c.glyph)) << Compositions(check.result);
-            continue;
-        }
-        // Once drawn, the reductions around one rheostat may also have found it first.
         if (*c.glyph && !c.finishedByNeighbourPatterns) {
             EXPECT_TRUE(AnyRecordHolds(check.result, c.glyph)) << Compositions(check.result);
         }
