@@ -1,0 +1,13 @@
+// The steps of the rheostat-pair pass, for the pass itself and for its tests and
+// benchmarks. ReduceRheostatPairPatterns (schematic/schematic_services.h) runs them.
+#pragma once
+
+#include "schematic/rheostat_pair/pair_catalogue.h"
+
+// The index (0-based) in PairCatalogue() of the first row that holds for the relations, or
+// -1; `alternative` receives the first alternative of that row that holds.
+int FindPairRow(const PairRelations& r, int* alternative);
+// The common action of a row: counter raised, record appended (a copy of `work` after its
+// name, sizes, composition and tag are set), and the node texts rewritten.
+void ApplyPairRow(const PairRowProgram& row, int alternative, const PairRelations& r,
+                  NodeList& nodes, PseudoList& records, int& counter, PseudoElement& work);
