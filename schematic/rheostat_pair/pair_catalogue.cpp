@@ -440,10 +440,10 @@ double SumValue(const PairRowProgram& row, const PairSizeSum& sum, const PairRel
 
 }  // namespace
 
-std::vector<PairCatalogueRow> PairCatalogueTable() {
+std::vector<PairCatalogueRow> PairCatalogueTable(bool corrected) {
     std::vector<PairCatalogueRow> rows;
     for (const Block& b : kBlocks) rows.insert(rows.end(), b.rows, b.rows + *b.count);
-    for (int k = 0; k < kPairCorrectionCount; ++k) {
+    for (int k = 0; corrected && k < kPairCorrectionCount; ++k) {
         const PairCorrection& c = kPairCorrections[k];
         for (PairCatalogueRow& row : rows) {
             if (row.number != c.number) continue;

@@ -106,8 +106,9 @@ struct PairRowProgram {
     std::string error;  // empty when every cell was read
 };
 
-// The corrected table (561 rows in their order of testing).
-std::vector<PairCatalogueRow> PairCatalogueTable();
+// The table (561 rows in their order of testing), with the corrections applied or as
+// generated.
+std::vector<PairCatalogueRow> PairCatalogueTable(bool corrected = true);
 // The rows as programs, built once.
 const std::vector<PairRowProgram>& PairCatalogue();
 // Reads one row; a cell that does not follow its grammar leaves a message in `error`.

@@ -204,3 +204,61 @@ TEST(PairStructure, FamiliesAreImagesOfTheirFirstRowUnderThePairsSymmetries) {
                            << "\n  first: " << Image(first, {false, false, false});
     }
 }
+
+TEST(PairStructure, CorrectionsReplaceTheCellsTheyNameAndNothingElse) {
+    const std::vector<PairCatalogueRow> generated = PairCatalogueTable(false);
+    const std::vector<PairCatalogueRow> corrected = PairCatalogueTable();
+    ASSERT_EQ(generated.size(), 561u);
+    ASSERT_EQ(corrected.size(), 561u);
+    std::set<int> touched;
+    for (int k = 0; k < kPairCorrectionCount; ++k) {
+        const PairCorrection& c = kPairCorrections[k];
+        touched.insert(c.number);
+        const PairCatalogueRow& g = generated[static_cast<size_t>(c.number - 1)];
+        const char* cells[] = {g.test, g.parts, g.composition, g.width, g.height, g.tag, g.ends};
+        EXPECT_STREQ(cells[c.column], c.was) << "row " << c.number;
+    }
+    EXPECT_EQ(touched, (std::set<int>{10, 18, 22, 26, 30}));
+    for (size_t k = 0; k < 561; ++k) {
+        const PairCatalogueRow& g = generated[k];
+        const PairCatalogueRow& c = corrected[k];
+        const int changed = std::strcmp(g.test, c.test) != 0 || std::strcmp(g.parts, c.parts) != 0 ||
+                            std::strcmp(g.composition, c.composition) != 0 ||
+                            std::strcmp(g.width, c.width) != 0 || std::strcmp(g.height, c.height) != 0 ||
+                            std::strcmp(g.tag, c.tag) != 0 || std::strcmp(g.ends, c.ends) != 0;
+        EXPECT_EQ(changed, static_cast<int>(touched.count(g.number))) << "row " << g.number;
+    }
+}
+
+// The first half of a tag is "左" when the composition opens with a "○" end and "右" with a
+// "●" end; the second half "左" when it closes with "●" and "右" with "○". Rows entered at a
+// slider follow the coil end that the slider meets instead.
+TEST(PairStructure, TagsFollowTheEndsOfTheComposition) {
+    int followed = 0;
+    for (const PairRowProgram& row : PairCatalogue()) {
+        const std::string first = row.composition[1].literal.substr(0, 2);
+        const std::string last = row.composition.back().literal;
+        if (first == "◎" || last == "◎") continue;
+        const std::string expected = std::string(first == "○" ? "左" : "右") + "+" + (last == "●" ? "左" : "右");
+        for (const std::string& tag : row.tags) EXPECT_EQ(tag, expected) << "row " << row.number;
+        ++followed;
+    }
+    EXPECT_EQ(followed, 561 - 43);
+
+    // Glyph κ: the slider of one element meets both coil ends of the other in turn; the
+    // first half says which coil end the slider meets ("右" at the circle, "左" at the dot),
+    // the second follows the composition's last end.
+    for (int number = 10; number <= 13; ++number) {
+        const PairRowProgram& row = PairCatalogue()[static_cast<size_t>(number - 1)];
+        ASSERT_EQ(row.alternatives.size(), 2u);
+        for (size_t alt = 0; alt < 2; ++alt) {
+            int sliderMeets = -1;  // local index of the coil end at the other element's slider
+            for (const PairAtom& a : row.alternatives[alt])
+                if (a.kind == PairAtom::kJ2 && (a.x == 0) != (a.y == 0)) sliderMeets = a.x == 0 ? a.y : a.x;
+            const std::string last = row.composition.back().literal;
+            const std::string expected =
+                std::string(sliderMeets == 1 ? "右" : "左") + "+" + (last == "●" ? "左" : "右");
+            EXPECT_EQ(row.tags[alt], expected) << "row " << number << " alternative " << alt;
+        }
+    }
+}
