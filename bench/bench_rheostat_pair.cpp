@@ -4,6 +4,7 @@
 
 #include "app/model.h"
 #include "schematic/builder/schematic_builder.h"
+#include "schematic/rheostat_pair/pair_pass.h"
 #include "schematic/schematic_services.h"
 
 namespace {
@@ -27,7 +28,7 @@ void RunPass(benchmark::State& state, const NodeList& start, int expected) {
         NodeList nodes = start;
         PseudoList records = SourceRecord();
         int counter = 1;
-        if (ReduceRheostatPairPatterns(nodes, records, counter) != expected) state.SkipWithError("result");
+        if (RunRheostatPairPass(nodes, records, counter) != expected) state.SkipWithError("result");
         benchmark::DoNotOptimize(nodes);
     }
 }
@@ -85,7 +86,7 @@ static void BM_SchematicRequestTwoRheostats(benchmark::State& state) {
     for (auto _ : state) {
         SchematicResult r;
         BuildSchematic(r);
-        if (r.status != kSchematicDrawn) state.SkipWithError("not drawn");
+        if (kPairPassInSchematic && r.status != kSchematicDrawn) state.SkipWithError("not drawn");
         benchmark::DoNotOptimize(r.records);
     }
     InitGlobals();

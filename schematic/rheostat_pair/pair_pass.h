@@ -1,8 +1,17 @@
-// The steps of the rheostat-pair pass, for the pass itself and for its tests and
-// benchmarks. ReduceRheostatPairPatterns (schematic/schematic_services.h) runs them.
+// The rheostat-pair pass and its steps, for the schematic, the tests and the benchmarks.
 #pragma once
 
 #include "schematic/rheostat_pair/pair_catalogue.h"
+
+// The whole pass: every ordered pair of three-terminal elements against the catalogue,
+// restarting after each rewrite; 1 when it rewrote anything.
+int RunRheostatPairPass(NodeList& nodes, PseudoList& records, int& counter);
+
+// Whether the schematic's reduction loop runs the pass (ReduceRheostatPairPatterns). Held
+// back while the pair layouts lose the joins of a part that is itself a three-terminal
+// pseudo element (a rheostat with elements across its sections inside a pair glyph): such
+// circuits would be drawn with wrong connections instead of being refused.
+inline constexpr bool kPairPassInSchematic = false;
 
 // The index (0-based) in PairCatalogue() of the first row that holds for the relations, or
 // -1; `alternative` receives the first alternative of that row that holds.

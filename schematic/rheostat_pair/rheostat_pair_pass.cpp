@@ -70,7 +70,7 @@ int FindPairRow(const PairRelations& r, int* alternative) {
     return -1;
 }
 
-int ReduceRheostatPairPatterns(NodeList& nodes, PseudoList& records, int& counter) {
+int RunRheostatPairPass(NodeList& nodes, PseudoList& records, int& counter) {
     PseudoElement work;
     PairRelations relations;
     int changed = 0;
@@ -94,4 +94,8 @@ int ReduceRheostatPairPatterns(NodeList& nodes, PseudoList& records, int& counte
         if (!rewrote) break;
     }
     return changed;
+}
+
+int ReduceRheostatPairPatterns(NodeList& nodes, PseudoList& records, int& counter) {
+    return kPairPassInSchematic ? RunRheostatPairPass(nodes, records, counter) : 0;
 }

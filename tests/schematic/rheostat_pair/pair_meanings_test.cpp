@@ -6,6 +6,7 @@
 #include "app/model.h"
 #include "pair_row_fixture.h"
 #include "platform/text.h"
+#include "schematic/rheostat_pair/pair_pass.h"
 #include "schematic/schematic_services.h"
 #include "tests/schematic/drawing/layout_check.h"
 
@@ -17,7 +18,7 @@ TEST(PairMeanings, EveryTwoTerminalRecordMeansTheShapeItReplaced) {
         NodeList nodes = c.nodes;
         PseudoList records = c.records;
         int counter = c.counter;
-        ASSERT_EQ(ReduceRheostatPairPatterns(nodes, records, counter), 1);
+        ASSERT_EQ(RunRheostatPairPass(nodes, records, counter), 1);
         // The wired nets of the shape: its nodes among the real terminals of the group, with
         // the new element's two ends labelled.
         Nets wired;

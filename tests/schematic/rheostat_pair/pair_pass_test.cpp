@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "schematic/rheostat_pair/pair_relations.h"
+#include "schematic/rheostat_pair/pair_pass.h"
 #include "schematic/schematic_services.h"
 #include "tests/schematic/builder/circuit_fixture.h"
 
@@ -32,7 +33,7 @@ PassRun Reduce(NodeList nodes, int counter = 1) {
         records.Append(e);
     }
     PassRun r{0, counter, {}, records};
-    r.result = ReduceRheostatPairPatterns(nodes, r.records, r.counter);
+    r.result = RunRheostatPairPass(nodes, r.records, r.counter);
     r.nodes = Texts(nodes);
     return r;
 }

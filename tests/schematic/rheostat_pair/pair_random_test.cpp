@@ -114,7 +114,7 @@ void CheckReduction(const NodeList& start, Totals& totals) {
     PseudoList onceRecords("records");
     onceRecords.Append(source);
     int onceCounter = 1;
-    const int result = ReduceRheostatPairPatterns(once, onceRecords, onceCounter);
+    const int result = RunRheostatPairPass(once, onceRecords, onceCounter);
     EXPECT_EQ(result == 1, once.items != start.items);
     EXPECT_EQ(once.items, nodes.items);
     EXPECT_EQ(onceCounter, counter);

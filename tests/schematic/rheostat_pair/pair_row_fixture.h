@@ -4,7 +4,7 @@
 // pseudo source's two ends at the row's two ends. The case also says what the pass must
 // produce, worked out from how the nodes were built, not from the pass's own relations.
 //
-// Pair-layout tests reuse it: run ReduceRheostatPairPatterns on `nodes`, `records` and
+// Pair-layout tests reuse it: run RunRheostatPairPass on `nodes`, `records` and
 // `counter`, then draw the new record `name`.
 #pragma once
 

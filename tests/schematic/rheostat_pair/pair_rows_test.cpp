@@ -40,7 +40,7 @@ TEST(PairRows, EachRowRewritesItsShapeIntoOneRecord) {
         NodeList nodes = c.nodes;
         PseudoList records = c.records;
         int counter = c.counter;
-        ASSERT_EQ(ReduceRheostatPairPatterns(nodes, records, counter), 1);
+        ASSERT_EQ(RunRheostatPairPass(nodes, records, counter), 1);
         ASSERT_GE(records.Size(), c.counter + 1);
         const PseudoElement& rec = records[c.counter + 1];
         EXPECT_EQ(rec.name, c.name);

@@ -6,6 +6,7 @@
 
 #include "pair_row_fixture.h"
 #include "schematic/rheostat_pair/pair_catalogue.h"
+#include "schematic/rheostat_pair/pair_pass.h"
 #include "schematic/schematic_services.h"
 
 namespace {
@@ -139,7 +140,7 @@ const struct {
 };
 
 PseudoElement Reduced(PairRowCase c) {
-    ReduceRheostatPairPatterns(c.nodes, c.records, c.counter);
+    RunRheostatPairPass(c.nodes, c.records, c.counter);
     return c.records.Last();
 }
 
