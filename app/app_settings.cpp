@@ -1,5 +1,8 @@
 #include "app/app_settings.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "platform/settings_store.h"
@@ -25,4 +28,19 @@ QString ReadRecordedProgramPath() {
 
 void WriteRecordedProgramPath(const QString& path) {
     WriteSettingText(kSettingsKeyPath, kProgramPathValue, QUrl::toPercentEncoding(path).toStdString());
+}
+
+QString ReadDialogFolder(const char* value) {
+    std::string text = ReadSettingText(kSettingsKeyPath, value, "");
+    QString folder = QUrl::fromPercentEncoding(QByteArray::fromStdString(text));
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    // Never the working directory, which is the program's own folder.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+void RememberDialogFolder(const char* value, const QString& chosenPath) {
+    if (chosenPath.isEmpty()) return;
+    const QString folder = QFileInfo(chosenPath).absolutePath();
+    WriteSettingText(kSettingsKeyPath, value, QUrl::toPercentEncoding(folder).toStdString());
 }

@@ -1,5 +1,6 @@
 #include "files/file_commands.h"
 
+#include "app/app_settings.h"
 #include "app/model.h"
 #include "app/model_queries.h"
 #include "app/services.h"
@@ -14,11 +15,21 @@
 
 namespace {
 
-const FileDialogRequest kExperimentDialogSave{"保存实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}};
-const FileDialogRequest kExperimentDialogOpen{"打开实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}};
+const FileDialogRequest kExperimentDialogSave{"保存实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}, {}};
+const FileDialogRequest kExperimentDialogOpen{"打开实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}, {}};
 const FileDialogRequest kPictureDialog{
     "保存模拟图片：",
-    "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*", "BMP", {}};
+    "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*", "BMP", {}, {}};
+
+// A file dialog of the kind that starts in the folder its kind last ended in, and
+// remembers the folder of the path the user chose.
+QString RunDialog(const FileDialogRequest& request, const char* folderValue, bool save) {
+    FileDialogRequest r = request;
+    r.folder = ReadDialogFolder(folderValue);
+    QString path = save ? ShowSaveFileDialog(r) : ShowOpenFileDialog(r);
+    RememberDialogFolder(folderValue, path);
+    return path;
+}
 
 void ShowFailure(const char* text) { ShowMessageBox(text, "提示", kStyleWarning); }
 
@@ -43,7 +54,7 @@ bool WriteExperimentFile(const QString& path) {
 }
 
 SaveOutcome SaveExperimentWithDialog() {
-    QString path = ShowSaveFileDialog(kExperimentDialogSave);
+    QString path = RunDialog(kExperimentDialogSave, kExperimentFolderValue, true);
     if (path.isEmpty()) return SaveOutcome::Cancelled;
     if (!WriteExperimentFile(path)) {
         ShowFailure(kSaveFailedText);
@@ -67,7 +78,7 @@ void OnOpenExperimentMenu() {
 }
 
 void OpenExperimentFile() {
-    QString path = ShowOpenFileDialog(kExperimentDialogOpen);
+    QString path = RunDialog(kExperimentDialogOpen, kExperimentFolderValue, false);
     if (path.isEmpty()) return;
 
     // Everything is read and checked before the present experiment is given up.
@@ -115,7 +126,7 @@ void OpenExperimentFile() {
 }
 
 void SaveSimulationPicture() {
-    QString path = ShowSaveFileDialog(kPictureDialog);
+    QString path = RunDialog(kPictureDialog, kPictureFolderValue, true);
     if (path.isEmpty()) return;
     // BMP data whatever the chosen name's extension.
     QByteArray picture = CanvasGetPicture(NamedCanvas("元件画板"));

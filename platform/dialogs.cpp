@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 #include "platform/gbk.h"
 #include "platform/text.h"
@@ -28,6 +31,20 @@ QString ToolkitFilter(const std::string& filter) {
 QWidget* ParentWindow() { return QApplication::activeWindow(); }
 }  // namespace
 
+bool LoadToolkitTranslation() {
+    static QTranslator* translator = nullptr;
+    if (translator) return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    translator = t;
+    return true;
+}
+
 void InstallDialogScript(DialogScript* script) { gScript = script; }
 DialogScript* CurrentDialogScript() { return gScript; }
 
@@ -36,7 +53,7 @@ int ShowMessageBox(const std::string& text, const std::string& title, int style)
     bool yesNo = (style & 0xF) == 4 || (style & 0xF) == 3;
     bool okCancel = (style & 0xF) == 1;
     if (gScript) {
-        gScript->calls.push_back({"message", text, shownTitle, style});
+        gScript->calls.push_back({"message", text, shownTitle, style, {}});
         if (!gScript->messageAnswers.empty()) {
             int a = gScript->messageAnswers.front();
             gScript->messageAnswers.pop_front();
@@ -76,7 +93,7 @@ int ShowMessageBox(const std::string& text, const std::string& title, int style)
 
 static QString RunFileDialog(const FileDialogRequest& r, bool save) {
     if (gScript) {
-        gScript->calls.push_back({save ? "save" : "open", r.filter, r.title, 0});
+        gScript->calls.push_back({save ? "save" : "open", r.filter, r.title, 0, r.folder});
         if (gScript->fileAnswers.empty()) return QString();
         QString a = gScript->fileAnswers.front();
         gScript->fileAnswers.pop_front();
@@ -87,6 +104,7 @@ static QString RunFileDialog(const FileDialogRequest& r, bool save) {
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!r.defaultExtension.empty()) dialog.setDefaultSuffix(ToQString(r.defaultExtension));
+    if (!r.folder.isEmpty()) dialog.setDirectory(r.folder);
     if (!r.initialName.isEmpty()) dialog.selectFile(r.initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().first();

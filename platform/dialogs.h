@@ -31,7 +31,12 @@ struct FileDialogRequest {
     std::string filter;
     std::string defaultExtension;  // without the dot, e.g. "aie"
     QString initialName;
+    QString folder;  // where the dialog starts; empty: the toolkit's choice
 };
+// Loads the toolkit's own Chinese texts (file dialog buttons and labels, standard
+// buttons) into the application; false when the translation is not installed.
+bool LoadToolkitTranslation();
+
 // Returns the chosen path, or an empty string when the dialog was cancelled.
 QString ShowOpenFileDialog(const FileDialogRequest& request);
 QString ShowSaveFileDialog(const FileDialogRequest& request);
@@ -41,6 +46,7 @@ struct DialogCall {
     std::string text;   // message text, or the dialog's filter
     std::string title;
     int style = 0;
+    QString folder;     // file dialogs: the folder they start in
 };
 
 struct DialogScript {

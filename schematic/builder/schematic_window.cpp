@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QPointer>
 
+#include "app/app_settings.h"
 #include "app/model.h"
 #include "app/services.h"
 #include "files/file_access.h"
@@ -153,7 +154,9 @@ void OnSchematicSaveButton() {
     request.filter =
         "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*";
     request.defaultExtension = "BMP";
+    request.folder = ReadDialogFolder(kPictureFolderValue);
     QString path = ShowSaveFileDialog(request);
+    RememberDialogFolder(kPictureFolderValue, path);
     if (path.isEmpty()) return;
     // BMP bytes whatever extension was chosen; success is told only once they are on disk.
     QByteArray bytes = CanvasGetPicture(SchematicCanvas());

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QFile>
 #include <QTemporaryDir>
 #include <string>
@@ -254,6 +255,38 @@ TEST_F(FilesCommands, LargestExperimentOpens) {
     EXPECT_EQ(gComponents.Size(), kMaxComponents);
     EXPECT_EQ(gWires.Size() + gLooseWires.Size(), kMaxWires + kMaxProbeContacts);
     EXPECT_EQ(SerializeExperimentText(), text);
+}
+
+// The experiment dialogs and the picture dialog each start where their kind last ended,
+// the first time (or when that folder is gone) in the documents folder, never in the
+// program's working folder.
+TEST_F(FilesCommands, DialogsStartInTheFolderLastUsedForThem) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_FALSE(documents.isEmpty());
+    ASSERT_NE(documents, QDir::currentPath());
+    QDir(dir.path()).mkdir("lessons");
+    QDir(dir.path()).mkdir("pictures");
+    BuildExperiment();
+    auto folderOfLastCall = [&] { return script.calls.back().folder; };
+
+    script.fileAnswers = {Path("lessons/实验.aie")};
+    SaveExperimentAs();
+    EXPECT_EQ(script.calls[0].folder, documents);
+    OpenExperimentFile();  // cancelled: the folder stays
+    EXPECT_EQ(folderOfLastCall(), Path("lessons"));
+    script.fileAnswers = {Path("pictures/图.bmp")};
+    script.messageAnswers = {kResultNo};
+    SaveSimulationPicture();
+    EXPECT_EQ(script.calls[2].kind, "save");
+    EXPECT_EQ(script.calls[2].folder, documents) << "pictures remember their own folder";
+    SaveSimulationPicture();
+    EXPECT_EQ(folderOfLastCall(), Path("pictures"));
+    SaveExperimentAs();
+    EXPECT_EQ(folderOfLastCall(), Path("lessons"));
+
+    QDir(Path("lessons")).removeRecursively();
+    OpenExperimentFile();
+    EXPECT_EQ(folderOfLastCall(), documents) << "a folder that is gone";
 }
 
 TEST_F(FilesCommands, EmptyFileIsTheEmptyExperiment) {

@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -146,9 +147,9 @@ TEST(Dialogs, ScriptRecordsCallsAndAnswersInTurn) {
     EXPECT_EQ(ShowMessageBox("当前实验已经被修改，请问是否保存？", "询问：", kStyleQuestion), kResultNo);
     EXPECT_EQ(ShowMessageBox("完成"), kResultOk);
     EXPECT_EQ(ShowMessageBox("继续？", "", kStyleQuestion), kResultYes) << "default answer";
-    EXPECT_EQ(ShowSaveFileDialog({"保存实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}}),
+    EXPECT_EQ(ShowSaveFileDialog({"保存实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}, {}}),
               QStringLiteral("/tmp/a.aie"));
-    EXPECT_TRUE(ShowOpenFileDialog({"打开实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}}).isEmpty())
+    EXPECT_TRUE(ShowOpenFileDialog({"打开实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}, {}}).isEmpty())
         << "no prepared path means the dialog was cancelled";
     ASSERT_EQ(script.calls.size(), 5u);
     EXPECT_EQ(script.calls[0].title, "询问：");
@@ -182,4 +183,12 @@ TEST(Random, SeededSourceRepeatsAndStaysInRange) {
         EXPECT_LE(v, 231);
     }
     EXPECT_EQ(RandomInteger(5, 5), 5);
+}
+
+// The toolkit's own texts (file dialogs, standard buttons) come in Chinese.
+TEST(PlatformDialogs, ToolkitTranslationIsLoaded) {
+    ASSERT_TRUE(LoadToolkitTranslation());
+    EXPECT_TRUE(LoadToolkitTranslation()) << "a second call keeps the one translation";
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
 }
