@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -30,6 +31,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/gbk.h"
+#include "platform/text.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -261,6 +263,29 @@ void MainWindow::BindCanvas() {
     display->installEventFilter(this);
 }
 
+// Screen readers and automated checks find every tool button, toolbar button and value
+// box by an accessible name: its Chinese caption, or the text of its label.
+void NameControlsForAccessibility(MainWindow* w) {
+    const std::string toolPrefix = "单选框_";
+    for (const char* name : kToolButtons)
+        if (auto* b = w->findChild<PictureRadioButton*>(ToQString(name)))
+            b->setAccessibleName(ToQString(std::string(name).substr(toolPrefix.size())));
+    for (QAction* a : w->ui.工具条1->actions())
+        if (QWidget* b = w->ui.工具条1->widgetForAction(a))
+            if (!a->text().isEmpty()) b->setAccessibleName(QString(a->text()).remove('&'));
+    const std::string box = "编辑框";
+    for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+        std::string name = FromQString(edit->objectName());
+        if (!EndsWith(name, box)) continue;
+        auto* label = w->findChild<QLabel*>(ToQString(name.substr(0, name.size() - box.size()) + "标签"));
+        if (!label) continue;
+        QString text = label->text().trimmed();
+        while (text.endsWith(QChar(0xFF1A)) || text.endsWith(':')) text.chop(1);
+        edit->setAccessibleName(text);
+    }
+    w->ui.提示编辑框->setAccessibleName(QStringLiteral("提示"));
+}
+
 void SetGeometry(QWidget* w, int x, int y, int width, int height) {
     if (w) w->setGeometry(x, y, std::max(1, width), std::max(1, height));
 }
@@ -313,6 +338,7 @@ void OnMainWindowCreated() {
         b->setMouseTracking(true);  // the toolbar's hover handler covers its new button too
         b->installEventFilter(w);
     }
+    NameControlsForAccessibility(w);
 
     ApplyStartSettings();
     RegisterToolCursors();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -14,6 +16,7 @@
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/gbk.h"
 #include "platform/shell.h"
 
@@ -116,7 +119,11 @@ void OnLampModeInstantMenu() {
     SolveCircuit();
 }
 
-void OnHelpMenu() { ShellOpen(EnsureHelpDocument()); }
+void OnHelpMenu() {
+    const QString path = EnsureHelpDocument();
+    if (QFileInfo::exists(path) && ShellOpen(path)) return;
+    ShowMessageBox(kHelpNotOpenedText + FromQString(QDir::toNativeSeparators(path)), "提示", kStyleWarning);
+}
 
 void OnAboutMenu() {
     QDialog* about = CreateAboutWindow(MainWindowWidget());

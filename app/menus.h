@@ -30,6 +30,8 @@ inline constexpr int kToolboxColourInstantMode = 0xC06000;
 inline constexpr const char* kHelpFileName = "翠岭格物坊使用帮助.html";
 // Writes the help document when no file of its name exists; returns its path.
 QString EnsureHelpDocument();
+// Shown when the help document cannot be written or no program opens it; the path follows.
+inline constexpr const char* kHelpNotOpenedText = "无法打开使用帮助文件，请检查系统中是否有打开网页文件的程序：\r\n";
 
 // About box: created with its created handler run (OnAboutMenu shows it modal).
 QDialog* CreateAboutWindow(QWidget* parent);

@@ -7,6 +7,7 @@
 
 namespace {
 std::vector<QString>* gRecorder = nullptr;
+bool gRecordedOpens = true;
 QString gDesktop;
 QString gUserData;
 }  // namespace
@@ -14,12 +15,15 @@ QString gUserData;
 bool ShellOpen(const QString& path) {
     if (gRecorder) {
         gRecorder->push_back(path);
-        return true;
+        return gRecordedOpens;
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void SetShellOpenRecorder(std::vector<QString>* recorder) { gRecorder = recorder; }
+void SetShellOpenRecorder(std::vector<QString>* recorder, bool opens) {
+    gRecorder = recorder;
+    gRecordedOpens = opens;
+}
 
 QString DesktopFolder() {
     if (!gDesktop.isEmpty()) return gDesktop;

@@ -11,7 +11,8 @@ class QWidget;
 // Opens a file with the desktop's default program; false when that failed. While a test
 // records openings (SetShellOpenRecorder), nothing is started.
 bool ShellOpen(const QString& path);
-void SetShellOpenRecorder(std::vector<QString>* recorder);
+// opens: the result the recorded openings give (false: as if no program could open them).
+void SetShellOpenRecorder(std::vector<QString>* recorder, bool opens = true);
 
 // The user's desktop folder (settable; default: the toolkit's desktop location).
 QString DesktopFolder();

@@ -2,6 +2,7 @@
 // exit question, help, launcher and about box.
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
@@ -354,6 +355,34 @@ TEST_F(MainWindowTest, ToolbarCarriesItsButtonsInOrder) {
     }
 }
 
+// Tool buttons, toolbar buttons and value boxes carry their caption or label as the
+// accessible name.
+TEST_F(MainWindowTest, ControlsHaveAccessibleNames) {
+    OpenWindow();
+    for (const char* name : kToolButtons) {
+        auto* b = Control<QWidget>(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(FromQString(b->accessibleName()), std::string(name).substr(std::string("单选框_").size()));
+    }
+    auto* toolbar = MainWindowWidget()->findChild<QToolBar*>();
+    ASSERT_NE(toolbar, nullptr);
+    int buttons = 0;
+    for (QAction* a : toolbar->actions()) {
+        QWidget* b = toolbar->widgetForAction(a);
+        if (!b || a->isSeparator()) continue;
+        ++buttons;
+        EXPECT_FALSE(b->accessibleName().isEmpty()) << FromQString(a->objectName());
+    }
+    EXPECT_EQ(buttons, 8);
+    const std::pair<const char*, const char*> boxes[] = {
+        {"名称编辑框", "名称"}, {"类别编辑框", "类别"}, {"额流编辑框", "额定电流(A)"}};
+    for (const auto& [box, label] : boxes) {
+        EXPECT_EQ(FromQString(Control<QWidget>(box)->accessibleName()), label) << box;
+    }
+    for (const char* box : {"电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框", "提示编辑框"})
+        EXPECT_FALSE(Control<QWidget>(box)->accessibleName().isEmpty()) << box;
+}
+
 TEST_F(MainWindowTest, HelpIsWrittenOnceAndOpened) {
     OpenWindow();
     Control<QAction>("菜单_使用帮助")->trigger();
@@ -375,6 +404,14 @@ TEST_F(MainWindowTest, HelpIsWrittenOnceAndOpened) {
     ASSERT_EQ(opened.size(), 2u);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("mine"));
+    EXPECT_TRUE(script.calls.empty());
+
+    // No program to open it: a message that names the file.
+    SetShellOpenRecorder(&opened, false);
+    OnToolbarButton(9);
+    ASSERT_EQ(script.calls.size(), 1u);
+    EXPECT_EQ(script.calls[0].text, kHelpNotOpenedText + FromQString(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(script.calls[0].title, "提示");
 }
 
 TEST_F(MainWindowTest, LauncherIsCreatedOnlyWhenTheProgramMoved) {
