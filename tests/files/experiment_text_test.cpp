@@ -265,6 +265,8 @@ TEST(FilesText, ChecksEveryValueRead) {
         {"path with a fraction", lamp + Wire("电灯1∧", "电灯1∨", "1.5|2┇"), 1, 0, 0, 1, 0},
         {"path with an empty vertex", lamp + Wire("电灯1∧", "电灯1∨", "1|2┇┇"), 1, 0, 0, 1, 0},
         {"far path vertex", lamp + Wire("电灯1∧", "电灯1∨", "1|2┇-99999|4┇"), 1, 1, 0, 0, 1},
+        {"path vertex of nine digits", lamp + Wire("电灯1∧", "电灯1∨", "1|2┇-999999999|4┇"), 1, 1, 0, 0, 1},
+        {"path vertex of ten digits", lamp + Wire("电灯1∧", "电灯1∨", "1|2┇9999999999|4┇"), 1, 0, 0, 1, 0},
         {"wire without path", lamp + Wire("电灯1∧", "电灯1∨", ""), 1, 0, 0, 1, 0},
         {"probe contact", lamp + Record(Fields("多用表1", "多用表")) + Wire("多用表1∧", "电灯1∨", ""),
          2, 1, 0, 0, 0},

@@ -162,6 +162,55 @@ TEST(SolverIdealVoltmeter, Readings) {
     EXPECT_EQ(Meter("多用表1").inSolvedCircuit, 1);
 }
 
+// The multimeter at the ends of its voltage ranges (12, and 16 for 2.5 V) reads across a
+// resistor, and at the ends of its current ranges (17, 20) in series.
+TEST(SolverMultimeter, VoltageAndCurrentRangesInsideASolve) {
+    struct Case {
+        int state;
+        bool across;
+    };
+    for (const Case& c : {Case{12, true}, Case{16, true}, Case{17, false}, Case{20, false}}) {
+        InitGlobals();
+        AddSource(6, 1);
+        AddComponent("电阻1", kKindResistor, 2);
+        AddComponent("电阻2", kKindResistor, 3);
+        AddMultimeter(c.state);
+        if (c.across)
+            Chain({"电源1∧", "电阻1∧", "电阻1∨", "电阻2∧", "电阻2∨", "电源1∨", "多用表1∧", "电阻2∧",
+                   "多用表1∨", "电阻2∨"});
+        else
+            Chain({"电源1∧", "电阻1∧", "电阻1∨", "多用表1∧", "多用表1∨", "电阻2∧", "电阻2∨", "电源1∨"});
+        SolveCircuit();
+        const ComponentRecord& m = Meter("多用表1");
+        EXPECT_EQ(m.inSolvedCircuit, 1) << c.state;
+        if (c.across) {
+            EXPECT_NEAR(m.voltageReading, 3.0, 1e-12) << c.state;
+        } else {
+            EXPECT_NEAR(m.currentReading, 1.0, 1e-12) << c.state;
+        }
+        EXPECT_EQ(gLastStatus.substr(0, std::string(kFlowing).size()), kFlowing) << c.state;
+    }
+}
+
+// A voltmeter from the main circuit into the network the ohmmeter drives: the two passes
+// have their own potentials, joined at the node they share.
+TEST(SolverIdealVoltmeter, AcrossTheMainCircuitAndTheOhmmetersNetwork) {
+    AddSource(6, 0);
+    AddComponent("电阻1", kKindResistor, 2);
+    AddComponent("电阻2", kKindResistor, 4);
+    AddComponent("电阻3", kKindResistor, 100);
+    AddComponent("理想电压表1", kKindVoltmeter);
+    AddMultimeter(6);  // 1.5 V behind 20 ohms
+    Chain({"电源1∧", "电阻1∧", "电阻1∨", "电阻2∧", "电阻2∨", "电源1∨", "多用表1∧", "电阻3∧", "多用表1∨",
+           "电阻3∨", "电阻3∨", "电源1∨", "理想电压表1∧", "电阻1∨", "理想电压表1∨", "电阻3∧"});
+    SolveCircuit();
+    EXPECT_NEAR(Meter("多用表1").measuredResistance, 100, 1e-9);
+    // 4 V above the shared node on one side; the ohmmeter's 1.25 V across 电阻3 puts its
+    // other end 1.25 V below that node.
+    EXPECT_EQ(Meter("理想电压表1").inSolvedCircuit, 1);
+    EXPECT_NEAR(Meter("理想电压表1").voltageReading, 4 + 1.25, 1e-12);
+}
+
 TEST(SolverOhmmeter, ReadingsByRangeAndProbes) {
     struct Case {
         const char* what;

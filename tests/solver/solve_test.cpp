@@ -146,6 +146,17 @@ TEST(SolverSolve, OverCapacityLightsNothing) {
     EXPECT_EQ(LastSolveResults().Size(), 0);
 }
 
+TEST(SolverSolve, LampAtTheBurnOutVoltageStaysLit) {
+    // Exactly 1.2 times the rated voltage: the brightest state, not burned out.
+    AddSource(7.2, 0);
+    AddLamp("电灯1", 12, 6);
+    AddWire("电源1∧", "电灯1∧");
+    AddWire("电灯1∨", "电源1∨");
+    SolveCircuit();
+    EXPECT_EQ(gComponents[2].state, 3);
+    EXPECT_EQ(gLastStatus, kFlowing);
+}
+
 TEST(SolverSolve, LampBurnsOutAndTheSolveRepeats) {
     for (int mode : {0, 1}) {
         InitGlobals();
