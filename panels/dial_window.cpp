@@ -70,7 +70,8 @@ void LoadDialWindow() {
 
 void OnMeterDialWindowCreated() {
     if (gDialWindow) {
-        gDialWindow->resize(gDialWindow->width(), gDialWindow->height() + gLayoutOffset);
+        // The client area fits the face with an even margin; the frame comes on top.
+        gDialWindow->resize(kDialClientWidth, kDialClientHeight);
         int screenWidth = 0;
         if (QScreen* s = QGuiApplication::primaryScreen()) screenWidth = s->geometry().width();
         gDialWindow->move(screenWidth / 2 - 233, 0);

@@ -37,6 +37,15 @@ void OnMeterDialWindowCreated();
 void OnMeterDialWindowDestroyed();
 QWidget* DialWindow();
 
+// Client sizes of the instrument windows: their faces and status bars, nothing more (the
+// designed outer sizes held a frame that the toolkit does not count).
+inline constexpr int kMultimeterClientWidth = 421;   // the status bar's width
+inline constexpr int kMultimeterClientHeight = 629;  // the status bar's bottom
+inline constexpr int kDialClientWidth = 4 + 451 + 4;
+inline constexpr int kDialClientHeight = 4 + 232 + 4;
+inline constexpr int kResBoxClientWidth = 500;
+inline constexpr int kResBoxClientHeight = 361;      // the status bar's bottom
+
 // ---- Shared ----
 // The main window (the one that holds "显示画板"), or nullptr when none exists.
 QWidget* MainWindow();
@@ -45,3 +54,6 @@ QWidget* MainWindow();
 void WatchWindowClose(QWidget* window, std::function<void()> destroyed);
 // Clamps a window position so that its left and top are not negative.
 void ClampToScreenOrigin(int* left, int* top);
+// Clamps the position of `window`'s frame so that the whole frame lies on the screen that
+// holds the point (as far as the screen is large enough), then at least its top-left.
+void ClampFrameToScreen(const QWidget* window, int* left, int* top);

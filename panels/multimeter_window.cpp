@@ -117,7 +117,8 @@ void LoadMultimeterWindow() {
 
 void OnMultimeterWindowCreated() {
     gMultimeterWindowOpen = 1;
-    if (gMeterWindow) gMeterWindow->resize(gMeterWindow->width(), gMeterWindow->height() + gLayoutOffset);
+    // The client area fits the meter and its status bar; the frame comes on top.
+    if (gMeterWindow) gMeterWindow->resize(kMultimeterClientWidth, kMultimeterClientHeight);
     for (int i = 1; i <= 20; ++i)
         gPanelSelectorPictureData[i] =
             ReadResourceBytes(QString(":/pictures/panels/meter_selector_%1.png").arg(i, 2, 10, QChar('0'))).toStdString();
@@ -250,8 +251,10 @@ void PlaceMultimeterWindow() {
     auto* canvas = qobject_cast<QWidget*>(FindControl("显示画板"));
     if (!gMeterWindow || !main || !canvas) return;
     const QPoint at = canvas->mapTo(main, QPoint(0, 0));
-    const int left = main->frameGeometry().left() + at.x() + canvas->width() - gMeterWindow->frameGeometry().width() + 3;
-    gMeterWindow->move(left, main->frameGeometry().top());
+    int left = main->frameGeometry().left() + at.x() + canvas->width() - gMeterWindow->frameGeometry().width() + 3;
+    int top = main->frameGeometry().top();
+    ClampFrameToScreen(gMeterWindow, &left, &top);
+    gMeterWindow->move(left, top);
 }
 
 void FocusMultimeterWindow() {

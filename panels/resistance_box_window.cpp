@@ -84,7 +84,8 @@ void LoadResistanceBoxWindow() {
 void OnResistanceBoxWindowCreated() {
     gResistanceBoxWindowOpen = 1;
     gResBoxKnobsDrawn = 0;
-    if (gResBoxWindow) gResBoxWindow->resize(gResBoxWindow->width(), gResBoxWindow->height() + gLayoutOffset);
+    // The client area fits the box and its status bar; the frame comes on top.
+    if (gResBoxWindow) gResBoxWindow->resize(kResBoxClientWidth, kResBoxClientHeight);
     const double value = TextToNumber(GetControlText(kResistanceBox));
     for (int i = 1; i <= 10; ++i) {
         QByteArray bytes = ReadResourceBytes(QString(":/pictures/panels/resbox_digit_%1.png").arg(i - 1));
@@ -164,8 +165,8 @@ void PlaceResistanceBoxWindow() {
     const QPoint at = canvas->mapTo(main, QPoint(0, 0));
     int left = main->frameGeometry().left() + at.x() + canvas->width() - 502;
     int top = main->frameGeometry().top() + at.y() + canvas->height() - 330;
-    // Kept on the screen whichever opener placed it.
-    ClampToScreenOrigin(&left, &top);
+    // Kept on the screen with its frame whichever opener placed it, whatever the screen size.
+    ClampFrameToScreen(gResBoxWindow, &left, &top);
     gResBoxWindow->move(left, top);
 }
 

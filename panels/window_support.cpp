@@ -1,10 +1,13 @@
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPointer>
 #include <QWidget>
 
 #include "panels/instrument_windows.h"
 #include "platform/controls.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -49,6 +52,21 @@ void WatchWindowClose(QWidget* window, std::function<void()> destroyed) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     // Deleted without a close (its owner went first): the handler still runs, once.
     QObject::connect(window, &QObject::destroyed, [end] { end->Fire(); });
+}
+
+void ClampFrameToScreen(const QWidget* window, int* left, int* top) {
+    QScreen* screen = QGuiApplication::screenAt(QPoint(*left, *top));
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen && window) {
+        const QRect area = screen->availableGeometry();
+        // Before the first show the frame is not known yet: the client size stands for it.
+        const QSize frame = window->frameGeometry().size().expandedTo(window->size());
+        *left = std::min(*left, area.right() + 1 - frame.width());
+        *top = std::min(*top, area.bottom() + 1 - frame.height());
+        *left = std::max(*left, area.left());
+        *top = std::max(*top, area.top());
+    }
+    ClampToScreenOrigin(left, top);
 }
 
 void ClampToScreenOrigin(int* left, int* top) {

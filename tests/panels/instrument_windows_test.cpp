@@ -2,6 +2,8 @@
 // the formulas put them, right release on the canvas, and closing from outside.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -133,24 +135,30 @@ TEST_F(InstrumentWindows, ResistanceBoxRetargetsAndRedrawsOnlyChangedKnobs) {
 }
 
 TEST_F(InstrumentWindows, ResistanceBoxFromThePanelStaysOnTheScreen) {
-    // A main window pushed past the screen's top-left corner.
-    QWidget main;
-    main.resize(700, 500);
-    auto* canvas = new QWidget(&main);
-    canvas->setObjectName(ToQString("显示画板"));
-    canvas->setGeometry(0, 0, 300, 200);
-    main.move(-400, -300);
-    main.show();
-    RegisterControlRoot(&main);
-    const int box = Add("电阻箱1", "电阻箱", 0, 0);
-    ShowComponentSettings(box);
-    OnResistanceEditBoxPressed();
-    ASSERT_NE(ResistanceBoxWindow(), nullptr);
-    EXPECT_GE(ResistanceBoxWindow()->x(), 0);
-    EXPECT_GE(ResistanceBoxWindow()->y(), 0);
-    CloseResistanceBoxWindow();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    UnregisterControlRoot(&main);
+    // A main window pushed past the screen's top-left corner, then past its bottom-right:
+    // the box fits its face and lies on the screen with its frame.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QPoint at : {QPoint(-400, -300), QPoint(area.right() - 100, area.bottom() - 100)}) {
+        QWidget main;
+        main.resize(700, 500);
+        auto* canvas = new QWidget(&main);
+        canvas->setObjectName(ToQString("显示画板"));
+        canvas->setGeometry(0, 0, 300, 200);
+        main.move(at);
+        main.show();
+        RegisterControlRoot(&main);
+        gComponents.Clear();
+        const int box = Add("电阻箱1", "电阻箱", 0, 0);
+        ShowComponentSettings(box);
+        OnResistanceEditBoxPressed();
+        QWidget* w = ResistanceBoxWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->size(), QSize(kResBoxClientWidth, kResBoxClientHeight));
+        EXPECT_TRUE(area.contains(w->frameGeometry())) << at.x() << " " << w->frameGeometry().x();
+        CloseResistanceBoxWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UnregisterControlRoot(&main);
+    }
 }
 
 TEST_F(InstrumentWindows, MultimeterWindowStepsAndNeedle) {
@@ -165,6 +173,8 @@ TEST_F(InstrumentWindows, MultimeterWindowStepsAndNeedle) {
     OnCanvasRightUp(150, 200, 0);
     ASSERT_EQ(gMultimeterWindowOpen, 1);
     EXPECT_EQ(Caption(MultimeterWindow()), "多用表1设置面板");
+    EXPECT_EQ(MultimeterWindow()->size(), QSize(kMultimeterClientWidth, kMultimeterClientHeight))
+        << "no empty band under the meter";
     EXPECT_EQ(gPanelSelectorPosition, 15);
     EXPECT_NE(gPanelFacePicture, 0);
     // The needle: red on the face canvas along the vertical through the pivot.
@@ -230,6 +240,7 @@ TEST_F(InstrumentWindows, DialFollowsTheMeterAndItsName) {
     ASSERT_EQ(gDialWindowOpen, 1);
     EXPECT_EQ(gDialMeterName, "电流计1");
     EXPECT_EQ(Caption(DialWindow()), "电流计1");
+    EXPECT_EQ(DialWindow()->size(), QSize(kDialClientWidth, kDialClientHeight)) << "no margin beyond the face";
     EXPECT_EQ(gSelectedComponent, g);
     // Reading 0: the needle points straight up from (227, 273) to (227, 53).
     const Canvas& front = NamedCanvas("前面画板");
