@@ -10,6 +10,7 @@
 #include "app/services.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
+#include "render/redraw.h"
 
 namespace {
 
@@ -117,7 +118,10 @@ void BM_RedrawCanvas(benchmark::State& state) {
     BuildCircuit(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                  static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
     gLastStatus = " 提示：电路畅通。";
-    for (auto _ : state) RedrawCanvas(0, 0);
+    for (auto _ : state) {
+        ForgetPreviousRedraw();  // everything repainted, as after a solve or a load
+        RedrawCanvas(0, 0);
+    }
 }
 BENCHMARK(BM_RedrawCanvas)
     ->ArgNames({"parts", "wires", "w", "h"})
@@ -147,6 +151,35 @@ BENCHMARK(BM_RedrawDuringDrag)
     ->ArgNames({"parts", "wires", "w", "h"})
     ->Args({15, 25, 534, 432})
     ->Args({80, 150, 1694, 880})
+    ->Unit(benchmark::kMillisecond);
+
+// The small changes a drag makes between two mouse moves, the rest of the picture as it
+// was: 0 the rheostat's slider, 1 a meter's needle, 2 a resistor moved a few pixels.
+void BM_RedrawSmallChange(benchmark::State& state) {
+    BuildCircuit(15, 25, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    ComponentRecord& rheostat = gComponents[6];
+    ComponentRecord& meter = gComponents[9];
+    ComponentRecord& resistor = gComponents[4];
+    const int resistorLeft = resistor.left;
+    RedrawCanvas(0, 0);
+    int step = 0;
+    int partial = 0;
+    for (auto _ : state) {
+        ++step;
+        if (state.range(0) == 0) rheostat.state = step % 100;
+        if (state.range(0) == 1) meter.currentReading = 0.05 * (step % 50);
+        if (state.range(0) == 2) resistor.left = resistorLeft + step % 20;
+        RedrawCanvas(0, 0);
+        partial += LastRedrawWasPartial() ? 1 : 0;
+    }
+    state.counters["partial"] = static_cast<double>(partial) / static_cast<double>(step);
+}
+BENCHMARK(BM_RedrawSmallChange)
+    ->ArgNames({"change", "w", "h"})
+    ->Args({0, 1694, 880})
+    ->Args({1, 1694, 880})
+    ->Args({2, 1694, 880})
+    ->Args({2, 534, 432})
     ->Unit(benchmark::kMillisecond);
 
 void BM_RedrawAfterSolve(benchmark::State& state) {

@@ -1,14 +1,23 @@
-// The single full repaint of the experiment area: wires on "导线画板", pictures and labels
-// on "元件画板", the wires laid over them by AND, the multimeter above the wires, and the
-// result copied onto the visible "显示画板".
+// The repaint of the experiment area: wires on "导线画板", pictures and labels on
+// "元件画板", the wires laid over them by AND, the multimeter above the wires, and the
+// result copied onto the visible "显示画板". When only a few things changed since the
+// previous repaint (a slider, a needle, a moved component), only the cells they reach are
+// repainted and copied, with the same pixels a full repaint gives.
 #include "render/redraw.h"
+
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "app/model_queries.h"
 #include "app/services.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/pictures.h"
 #include "platform/text.h"
 #include "render/meter_pictures.h"
+#include "render/redraw_region.h"
 #include "render/status_text.h"
 #include "render/stroke_cache.h"
 
@@ -21,51 +30,258 @@ int ReadCoordinate(const std::string& path, size_t from, size_t to) {
     return TruncateToInt(TextToNumber(path.substr(from, to - from)));
 }
 
-void DrawWires(Canvas& wires, const List<WireRecord>& list) {
-    for (const WireRecord& w : list) {
-        if (w.path.empty()) continue;  // a probe contact
-        wires.penColour = w.colour;
-        DrawPolylineCached(wires, w.path, [&w](std::vector<QPoint>& points) {
-            std::vector<PixelPoint> vertices;
-            ParseWirePath(w.path, &vertices);
-            for (const PixelPoint& p : vertices) points.emplace_back(p.x, p.y);
-        });
-    }
+// Boxes are kept within a range where adding margins cannot overflow; a canvas is far smaller.
+QRect Box(long long x1, long long y1, long long x2, long long y2, int margin) {
+    auto clamp = [](long long v) { return static_cast<int>(std::clamp(v, -1000000LL, 1000000LL)); };
+    const int l = clamp(std::min(x1, x2)) - margin, r = clamp(std::max(x1, x2)) + margin;
+    const int t = clamp(std::min(y1, y2)) - margin, b = clamp(std::max(y1, y2)) + margin;
+    return QRect(QPoint(l, t), QPoint(r, b));
 }
 
-void DrawMeterComponent(ComponentRecord& c, bool afterSolve) {
-    double reading = 0, range = 0;
-    MeterReadingAndRange(c, &reading, &range);
-    int step = 0;
-    if (c.inSolvedCircuit == 1) {
-        step = NeedleStepOf(c);
-    } else {
-        reading = 0.0;
-        if (c.kind == kKindVoltmeter || c.kind == kKindDualVoltmeter)
-            c.voltageReading = 0.0;
-        else
-            c.currentReading = 0.0;
+// Boxes around a polyline drawn with a pen of `penWidth`: every pixel of a stroke lies
+// near its ideal line, so boxes around short pieces of the line, grown by the pen, hold
+// them all. Neighbouring pieces share a box while it stays small, so that a long or
+// slanting wire marks only the cells it runs through.
+void PolylineBoxes(const std::vector<PixelPoint>& points, int penWidth, std::vector<QRect>* out) {
+    constexpr double kPiece = 24.0;
+    constexpr int kMaxBox = 48;
+    const int margin = penWidth + 2;
+    bool open = false;
+    long long bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+    auto flush = [&] {
+        if (open) out->push_back(Box(bx1, by1, bx2, by2, margin));
+        open = false;
+    };
+    auto piece = [&](long long x1, long long y1, long long x2, long long y2) {
+        const long long l = std::min(x1, x2), r = std::max(x1, x2);
+        const long long t = std::min(y1, y2), b = std::max(y1, y2);
+        if (open && std::max(bx2, r) - std::min(bx1, l) <= kMaxBox &&
+            std::max(by2, b) - std::min(by1, t) <= kMaxBox) {
+            bx1 = std::min(bx1, l);
+            bx2 = std::max(bx2, r);
+            by1 = std::min(by1, t);
+            by2 = std::max(by2, b);
+            return;
+        }
+        flush();
+        open = true;
+        bx1 = l, bx2 = r, by1 = t, by2 = b;
+    };
+    if (points.size() == 1) piece(points[0].x, points[0].y, points[0].x, points[0].y);
+    for (size_t i = 1; i < points.size(); ++i) {
+        const double ax = points[i - 1].x, ay = points[i - 1].y;
+        const double dx = points[i].x - ax, dy = points[i].y - ay;
+        const double length = std::max(std::fabs(dx), std::fabs(dy));
+        // A segment far longer than any canvas is one box; the canvas clips it.
+        const int n = length > 100000.0 ? 1 : std::max(1, static_cast<int>(std::ceil(length / kPiece)));
+        for (int k = 0; k < n; ++k) {
+            const double x1 = ax + dx * k / n, y1 = ay + dy * k / n;
+            const double x2 = ax + dx * (k + 1) / n, y2 = ay + dy * (k + 1) / n;
+            piece(static_cast<long long>(std::floor(std::min(x1, x2))),
+                  static_cast<long long>(std::floor(std::min(y1, y2))),
+                  static_cast<long long>(std::ceil(std::max(x1, x2))),
+                  static_cast<long long>(std::ceil(std::max(y1, y2))));
+        }
     }
-    DrawMeter(c.kind, step, c.left, c.top);
-    if (afterSolve && ShowsInDialWindow(c)) DrawEnlargedDial(c.kind, range, reading);
+    flush();
 }
 
-void DrawComponent(Canvas& parts, ComponentRecord& c, bool afterSolve) {
+// One thing the redraw paints, as the previous frame painted it: what determines its
+// pixels, and boxes that hold all of them.
+struct DrawnItem {
+    std::string key;
+    std::vector<QRect> boxes;
+};
+
+// What the previous redraw painted, so that the next one repaints only the cells where
+// something changed. The canvas versions tell whether anything else drew on them since.
+struct PreviousFrame {
+    bool valid = false;
+    int width = 0, height = 0;
+    long long partsVersion = -1, wiresVersion = -1, displayVersion = -1;
+    std::string style;
+    std::vector<DrawnItem> wires, components;
+    DrawnItem multimeter;
+    int partialSinceFull = 0;
+    bool lastPartial = false;
+    bool forceFull = false;  // the next redraw repaints all
+};
+
+PreviousFrame& Previous() {
+    static PreviousFrame frame;
+    return frame;
+}
+
+// A full redraw comes at least this often, so that the stroke cache forgets the strokes
+// a long drag left behind.
+constexpr int kMaxPartialRedraws = 64;
+// Past this share of the canvas a partial redraw saves little; the full one runs instead.
+constexpr double kMaxPartialCoverage = 0.45;
+
+void DrawWire(Canvas& wires, const WireRecord& w) {
+    wires.penColour = w.colour;
+    DrawPolylineCached(wires, w.path, [&w](std::vector<QPoint>& points) {
+        std::vector<PixelPoint> vertices;
+        ParseWirePath(w.path, &vertices);
+        for (const PixelPoint& p : vertices) points.emplace_back(p.x, p.y);
+    });
+}
+
+// The wires that are drawn (a probe contact has no path), in drawing order.
+std::vector<const WireRecord*> DrawnWires() {
+    std::vector<const WireRecord*> out;
+    out.reserve(static_cast<size_t>(gWires.Size() + gLooseWires.Size()));
+    for (const List<WireRecord>* list : {&gWires, &gLooseWires})
+        for (const WireRecord& w : *list)
+            if (!w.path.empty()) out.push_back(&w);
+    return out;
+}
+
+DrawnItem WireItem(const WireRecord& w, const DrawnItem* before) {
+    DrawnItem item;
+    item.key = std::to_string(w.colour) + "#" + w.path;
+    if (before && before->key == item.key) {
+        item.boxes = before->boxes;
+        return item;
+    }
+    std::vector<PixelPoint> vertices;
+    ParseWirePath(w.path, &vertices);
+    PolylineBoxes(vertices, 2, &item.boxes);
+    return item;
+}
+
+// How a component is painted, decided before painting.
+struct ComponentPlan {
+    int step = 0;          // meters
+    PictureChoice picture; // kinds drawn by slot alone
+};
+
+// The changes the redraw makes to a record whatever is repainted: a lamp outside every
+// solved circuit goes dark, a meter outside one reads nothing.
+ComponentPlan PrepareComponent(ComponentRecord& c) {
+    ComponentPlan plan;
     if (c.kind == kKindLamp && c.inSolvedCircuit != 1) RestLampOutsideCircuit(c, gLampDamageMode);
+    if (c.kind == kKindRheostat) return plan;
+    if (IsMeterKind(c.kind)) {
+        if (c.inSolvedCircuit == 1) {
+            plan.step = NeedleStepOf(c);
+        } else if (c.kind == kKindVoltmeter || c.kind == kKindDualVoltmeter) {
+            c.voltageReading = 0.0;
+        } else {
+            c.currentReading = 0.0;
+        }
+        return plan;
+    }
+    plan.picture = ComponentPictureChoice(c);
+    return plan;
+}
+
+DrawnItem ComponentItem(const Canvas& parts, const ComponentRecord& c, const ComponentPlan& plan,
+                        const DrawnItem* before) {
+    DrawnItem item;
+    int handleA = 0, handleB = 0;
+    if (c.kind == kKindRheostat) {
+        handleA = gComponentPictures[11];
+        handleB = gComponentPictures[12];
+    } else if (IsMeterKind(c.kind)) {
+        const int slot = MeterFaceSlot(c.kind);
+        handleA = slot > 0 ? gComponentPictures[slot] : 0;
+    } else if (plan.picture.slot > 0) {
+        handleA = gComponentPictures[plan.picture.slot];
+    }
+    item.key = c.kind + "|" + c.name + "|" + std::to_string(c.left) + "|" +
+               std::to_string(c.top) + "|" + std::to_string(c.state) + "|" +
+               std::to_string(plan.step) + "|" + std::to_string(plan.picture.slot) + "|" +
+               std::to_string(handleA) + "|" + std::to_string(handleB) + "|" +
+               std::to_string(gShowLabels);
+    if (before && before->key == item.key) {
+        item.boxes = before->boxes;
+        return item;
+    }
+    if (c.kind == kKindRheostat) {
+        item.boxes.push_back(QRect(c.left, c.top, 208, 74));
+        item.boxes.push_back(QRect(c.left + c.state + 36, c.top, 33, 32));
+    } else if (IsMeterKind(c.kind)) {
+        item.boxes.push_back(QRect(c.left, c.top, 177, 165));
+        NeedleSegment n = MeterNeedleSegment(gMeterNeedleTable, c.kind, plan.step, c.left, c.top);
+        if (n.drawn) item.boxes.push_back(Box(n.x1, n.y1, n.x2, n.y2, 4));
+    } else if (plan.picture.slot > 0) {
+        item.boxes.push_back(QRect(c.left, c.top, plan.picture.width, plan.picture.height));
+    }
+    if (gShowLabels == 1) {
+        PixelPoint at = LabelPosition(c);
+        int w = 0, h = 0;
+        CanvasTextSize(parts, c.name, &w, &h);
+        item.boxes.push_back(QRect(at.x - 8, at.y - 8, w + 16, h + 16));
+    }
+    return item;
+}
+
+void DrawMeterComponent(const ComponentRecord& c, const ComponentPlan& plan, bool afterSolve) {
+    DrawMeter(c.kind, plan.step, c.left, c.top);
+    if (afterSolve && ShowsInDialWindow(c)) {
+        double reading = 0, range = 0;
+        MeterReadingAndRange(c, &reading, &range);
+        if (c.inSolvedCircuit != 1) reading = 0.0;
+        DrawEnlargedDial(c.kind, range, reading);
+    }
+}
+
+void DrawComponent(Canvas& parts, const ComponentRecord& c, const ComponentPlan& plan,
+                   bool afterSolve) {
     if (c.kind == kKindRheostat) {
         DrawRheostatSlider(c.left, c.top, c.state);
     } else if (IsMeterKind(c.kind)) {
-        DrawMeterComponent(c, afterSolve);
-    } else {
-        PictureChoice p = ComponentPictureChoice(c);
-        if (p.slot > 0)
-            CanvasDrawPicture(parts, gComponentPictures[p.slot], c.left, c.top, kCopy, p.width,
-                              p.height);
+        DrawMeterComponent(c, plan, afterSolve);
+    } else if (plan.picture.slot > 0) {
+        CanvasDrawPicture(parts, gComponentPictures[plan.picture.slot], c.left, c.top, kCopy,
+                          plan.picture.width, plan.picture.height);
     }
     if (gShowLabels == 1) {
         PixelPoint at = LabelPosition(c);
         CanvasWriteText(parts, at.x, at.y, c.name);
     }
+}
+
+DrawnItem MultimeterItem(const DrawnItem* before) {
+    DrawnItem item;
+    if (gMultimeterIndex < 1 || gMultimeterIndex > gComponents.Size()) return item;
+    const ComponentRecord& m = gComponents[gMultimeterIndex];
+    const int L = m.left, T = m.top;
+    const double angle = MultimeterAngle(m);
+    const int selector = gMultimeterSelectorPictures[MultimeterSelectorItem(m.state)];
+    const int knob = gMultimeterZeroKnobPictures[MultimeterZeroKnobItem(m.option)];
+    char text[256];
+    std::snprintf(text, sizeof text, "%d|%d|%a|%d|%d|%d|%d|%d|%d|%d|%d|%d", L, T, angle,
+                  gComponentPictures[31], selector, knob, m.plusProbeX, m.plusProbeY,
+                  m.minusProbeX, m.minusProbeY, gRedLeadPointCount, gBlackLeadPointCount);
+    item.key = text;
+    if (before && before->key == item.key) {
+        item.boxes = before->boxes;
+        return item;
+    }
+    item.boxes.push_back(QRect(L, T, 140, 251));
+    item.boxes.push_back(QRect(L + 37, T + 126, PictureWidth(selector), PictureHeight(selector)));
+    item.boxes.push_back(QRect(L + 61, T + 88, PictureWidth(knob), PictureHeight(knob)));
+    NeedleSegment n = MultimeterNeedleSegment(L, T, angle);
+    if (n.drawn) item.boxes.push_back(Box(n.x1, n.y1, n.x2, n.y2, 3));
+    PolylineBoxes(LeadPoints(gBlackLeadCurve, gBlackLeadPointCount, L, T, false, m.minusProbeX,
+                             m.minusProbeY),
+                  3, &item.boxes);
+    PolylineBoxes(LeadPoints(gRedLeadCurve, gRedLeadPointCount, L, T, true, m.plusProbeX,
+                             m.plusProbeY),
+                  3, &item.boxes);
+    for (bool red : {false, true})
+        for (const ProbeLine& l :
+             ProbeLines(red, red ? m.plusProbeX : m.minusProbeX, red ? m.plusProbeY : m.minusProbeY))
+            item.boxes.push_back(Box(l.x1, l.y1, l.x2, l.y2, l.width + 2));
+    return item;
+}
+
+// The settings of the canvases that shape every label and stroke: a change repaints all.
+std::string CanvasStyle(const Canvas& parts) {
+    return parts.fontName + "|" + std::to_string(parts.fontSize) + "|" +
+           std::to_string(parts.fontBold) + "|" + std::to_string(parts.antialias);
 }
 
 }  // namespace
@@ -137,40 +353,164 @@ PixelPoint LabelPosition(const ComponentRecord& c) {
     return {c.left, c.top - 12};
 }
 
+bool LastRedrawWasPartial() { return Previous().lastPartial; }
+
+void ForgetPreviousRedraw() { Previous().forceFull = true; }
+
 void RedrawCanvas(int afterSolve, int) {
     const bool solved = afterSolve == 1;
     Canvas& parts = NamedCanvas("元件画板");
     Canvas& wires = NamedCanvas("导线画板");
-    CanvasClear(parts);
-    CanvasClear(wires);
-    wires.penStyle = kPenSolid;
-    wires.penWidth = 2;
+    Canvas& display = NamedCanvas("显示画板");
+    PreviousFrame& previous = Previous();
+    previous.lastPartial = false;
 
     if (gComponents.Size() == 0) {
+        previous.valid = false;
+        CanvasClear(parts);
+        CanvasClear(wires);
+        wires.penStyle = kPenSolid;
+        wires.penWidth = 2;
         ResetExperiment();
         return;
     }
 
-    DrawWires(wires, gWires);
-    DrawWires(wires, gLooseWires);
+    // What this frame paints, with the boxes of the previous frame reused for all that
+    // stayed the same.
+    const bool comparable = previous.valid && previous.width == CanvasWidth(parts) &&
+                            previous.height == CanvasHeight(parts);
+    const std::vector<const WireRecord*> wireList = DrawnWires();
+    std::vector<DrawnItem> wireItems;
+    wireItems.reserve(wireList.size());
+    for (size_t i = 0; i < wireList.size(); ++i)
+        wireItems.push_back(WireItem(*wireList[i], comparable && i < previous.wires.size()
+                                                        ? &previous.wires[i]
+                                                        : nullptr));
+    std::vector<ComponentPlan> plans;
+    std::vector<DrawnItem> componentItems;
+    plans.reserve(static_cast<size_t>(gComponents.Size()));
+    componentItems.reserve(static_cast<size_t>(gComponents.Size()));
+    for (int i = 1; i <= gComponents.Size(); ++i) {
+        plans.push_back(PrepareComponent(gComponents[i]));
+        const size_t k = static_cast<size_t>(i - 1);
+        componentItems.push_back(ComponentItem(
+            parts, gComponents[i], plans.back(),
+            comparable && k < previous.components.size() ? &previous.components[k] : nullptr));
+    }
+    DrawnItem multimeterItem = MultimeterItem(comparable ? &previous.multimeter : nullptr);
+    const std::string style = CanvasStyle(parts);
 
-    parts.textColour = 0;
-    parts.textTransparent = true;
-    for (ComponentRecord& c : gComponents) DrawComponent(parts, c, solved);
-
-    CanvasCopy(parts, 0, 0, CanvasWidth(wires), CanvasHeight(wires), wires, 0, 0, kCopyAnd);
-
-    if (gMultimeterIndex > 0) {
-        DrawMultimeter();
-        // The window reads the record the index names; an index past the list names none.
-        if (solved && gMultimeterWindowOpen == 1 && gMultimeterIndex <= gComponents.Size())
-            RedrawMultimeterWindow();
+    // The partial redraw: only when the canvases hold exactly the previous frame, and the
+    // same things are drawn in the same order (an added or removed one repaints all).
+    bool partial = !solved && comparable && !previous.forceFull && previous.partialSinceFull < kMaxPartialRedraws &&
+                   previous.partsVersion == parts.version &&
+                   previous.wiresVersion == wires.version &&
+                   previous.displayVersion == display.version && previous.style == style &&
+                   !parts.recorder && !wires.recorder && !display.recorder &&
+                   wireItems.size() == previous.wires.size() &&
+                   componentItems.size() == previous.components.size() &&
+                   CanvasWidth(wires) == previous.width && CanvasHeight(wires) == previous.height &&
+                   CanvasWidth(display) == previous.width &&
+                   CanvasHeight(display) == previous.height;
+    std::vector<char> wireRedrawn, componentRedrawn;
+    bool multimeterRedrawn = false;
+    std::vector<QRect> rects;
+    if (partial) {
+        RedrawRegion region(previous.width, previous.height);
+        wireRedrawn.assign(wireItems.size(), 0);
+        componentRedrawn.assign(componentItems.size(), 0);
+        // Where something changed: its old and its new place.
+        for (size_t i = 0; i < wireItems.size(); ++i)
+            if (wireItems[i].key != previous.wires[i].key) {
+                region.Add(previous.wires[i].boxes);
+                region.Add(wireItems[i].boxes);
+            }
+        for (size_t i = 0; i < componentItems.size(); ++i)
+            if (componentItems[i].key != previous.components[i].key) {
+                region.Add(previous.components[i].boxes);
+                region.Add(componentItems[i].boxes);
+            }
+        if (multimeterItem.key != previous.multimeter.key) {
+            region.Add(previous.multimeter.boxes);
+            region.Add(multimeterItem.boxes);
+        }
+        // Everything painted into the region is painted again whole, so the region grows
+        // by its boxes until nothing more reaches into it; outside it no pixel changes.
+        for (bool grew = true; grew && region.Coverage() <= kMaxPartialCoverage;) {
+            grew = false;
+            for (size_t i = 0; i < wireItems.size(); ++i)
+                if (!wireRedrawn[i] && region.Touches(wireItems[i].boxes)) {
+                    wireRedrawn[i] = 1;
+                    region.Add(wireItems[i].boxes);
+                    grew = true;
+                }
+            for (size_t i = 0; i < componentItems.size(); ++i)
+                if (!componentRedrawn[i] && region.Touches(componentItems[i].boxes)) {
+                    componentRedrawn[i] = 1;
+                    region.Add(componentItems[i].boxes);
+                    grew = true;
+                }
+            if (!multimeterRedrawn && region.Touches(multimeterItem.boxes)) {
+                multimeterRedrawn = true;
+                region.Add(multimeterItem.boxes);
+                grew = true;
+            }
+        }
+        if (region.Coverage() > kMaxPartialCoverage) partial = false;
+        else rects = region.Rectangles();
     }
 
-    Canvas& display = NamedCanvas("显示画板");
-    CanvasCopy(display, 0, 0, CanvasWidth(parts), CanvasHeight(parts), parts, 0, 0, kCopy);
+    wires.penStyle = kPenSolid;
+    wires.penWidth = 2;
+    parts.textColour = 0;
+    parts.textTransparent = true;
+    if (partial) {
+        for (const QRect& r : rects) {
+            CanvasClearRect(parts, r.x(), r.y(), r.width(), r.height());
+            CanvasClearRect(wires, r.x(), r.y(), r.width(), r.height());
+        }
+        for (size_t i = 0; i < wireList.size(); ++i)
+            if (wireRedrawn[i]) DrawWire(wires, *wireList[i]);
+        for (int i = 1; i <= gComponents.Size(); ++i)
+            if (componentRedrawn[static_cast<size_t>(i - 1)])
+                DrawComponent(parts, gComponents[i], plans[static_cast<size_t>(i - 1)], solved);
+        for (const QRect& r : rects)
+            CanvasCopy(parts, r.x(), r.y(), r.width(), r.height(), wires, r.x(), r.y(), kCopyAnd);
+        if (multimeterRedrawn) DrawMultimeter();
+        for (const QRect& r : rects)
+            CanvasCopy(display, r.x(), r.y(), r.width(), r.height(), parts, r.x(), r.y(), kCopy);
+        ++previous.partialSinceFull;
+    } else {
+        CanvasClear(parts);
+        CanvasClear(wires);
+        for (const WireRecord* w : wireList) DrawWire(wires, *w);
+        for (int i = 1; i <= gComponents.Size(); ++i)
+            DrawComponent(parts, gComponents[i], plans[static_cast<size_t>(i - 1)], solved);
+        CanvasCopy(parts, 0, 0, CanvasWidth(wires), CanvasHeight(wires), wires, 0, 0, kCopyAnd);
+        if (gMultimeterIndex > 0) {
+            DrawMultimeter();
+            // The window reads the record the index names; an index past the list names none.
+            if (solved && gMultimeterWindowOpen == 1 && gMultimeterIndex <= gComponents.Size())
+                RedrawMultimeterWindow();
+        }
+        CanvasCopy(display, 0, 0, CanvasWidth(parts), CanvasHeight(parts), parts, 0, 0, kCopy);
+        ForgetUnusedPolylines();
+        previous.partialSinceFull = 0;
+    }
 
-    ForgetUnusedPolylines();
+    previous.valid = true;
+    previous.forceFull = false;
+    previous.lastPartial = partial;
+    previous.width = CanvasWidth(parts);
+    previous.height = CanvasHeight(parts);
+    previous.wires = std::move(wireItems);
+    previous.components = std::move(componentItems);
+    previous.multimeter = std::move(multimeterItem);
+    previous.style = style;
+    previous.partsVersion = parts.version;
+    previous.wiresVersion = wires.version;
+    previous.displayVersion = display.version;
+
     if (solved) gLastStatus = StatusWithMeterReadings(gLastStatus);
     SetControlText("提示编辑框", gLastStatus);
 }

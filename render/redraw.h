@@ -32,3 +32,8 @@ bool ShowsInDialWindow(const ComponentRecord& meter);
 
 // Top-left corner of a component's label.
 PixelPoint LabelPosition(const ComponentRecord& c);
+
+// Whether the latest RedrawCanvas repainted only the cells where something changed.
+bool LastRedrawWasPartial();
+// The next RedrawCanvas repaints everything.
+void ForgetPreviousRedraw();
