@@ -86,7 +86,7 @@ static void BM_SchematicRequestTwoRheostats(benchmark::State& state) {
     for (auto _ : state) {
         SchematicResult r;
         BuildSchematic(r);
-        if (kPairPassInSchematic && r.status != kSchematicDrawn) state.SkipWithError("not drawn");
+        if (r.status != kSchematicDrawn) state.SkipWithError("not drawn");
         benchmark::DoNotOptimize(r.records);
     }
     InitGlobals();

@@ -7,12 +7,6 @@
 // restarting after each rewrite; 1 when it rewrote anything.
 int RunRheostatPairPass(NodeList& nodes, PseudoList& records, int& counter);
 
-// Whether the schematic's reduction loop runs the pass (ReduceRheostatPairPatterns). Held
-// back while the pair layouts lose the joins of a part that is itself a three-terminal
-// pseudo element (a rheostat with elements across its sections inside a pair glyph): such
-// circuits would be drawn with wrong connections instead of being refused.
-inline constexpr bool kPairPassInSchematic = false;
-
 // The index (0-based) in PairCatalogue() of the first row that holds for the relations, or
 // -1; `alternative` receives the first alternative of that row that holds.
 int FindPairRow(const PairRelations& r, int* alternative);

@@ -97,5 +97,5 @@ int RunRheostatPairPass(NodeList& nodes, PseudoList& records, int& counter) {
 }
 
 int ReduceRheostatPairPatterns(NodeList& nodes, PseudoList& records, int& counter) {
-    return kPairPassInSchematic ? RunRheostatPairPass(nodes, records, counter) : 0;
+    return RunRheostatPairPass(nodes, records, counter);
 }

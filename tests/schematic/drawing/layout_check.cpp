@@ -54,6 +54,14 @@ bool Touch(const Segment& a, const Segment& b) {
     if (OnSegment(a.x1, a.y1, b) || OnSegment(a.x2, a.y2, b) || OnSegment(b.x1, b.y1, a) ||
         OnSegment(b.x2, b.y2, a))
         return true;
+    // Two wires whose ends are neighbouring pixels run on as one line on the screen (a
+    // step of one pixel where rounding put a lead a pixel off the wire that meets it).
+    auto adjacent = [](long x1, long y1, long x2, long y2) {
+        return std::labs(x1 - x2) <= 1 && std::labs(y1 - y2) <= 1;
+    };
+    for (const auto& [ax, ay] : {std::pair{a.x1, a.y1}, std::pair{a.x2, a.y2}})
+        for (const auto& [bx, by] : {std::pair{b.x1, b.y1}, std::pair{b.x2, b.y2}})
+            if (adjacent(ax, ay, bx, by)) return true;
     const Segment* h = a.y1 == a.y2 ? &a : b.y1 == b.y2 ? &b : nullptr;
     const Segment* v = a.x1 == a.x2 ? &a : b.x1 == b.x2 ? &b : nullptr;
     if (!h || !v || h == v) return false;

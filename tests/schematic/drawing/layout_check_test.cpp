@@ -48,9 +48,15 @@ TEST(LayoutCheck, WiresJoinWhereTheirPixelsMeet) {
     CanvasDrawLine(c, 60, 80, 99, 80);     // stops next to it: touches on the screen
     CanvasDrawLine(c, 60, 120, 98, 120);   // a pixel of white between: apart
     CanvasDrawLine(c, 80, 60, 120, 60);    // crosses it without a dot: apart
+    CanvasDrawLine(c, 200, 50, 250, 50);   // a step of one pixel: one line on the screen
+    CanvasDrawLine(c, 251, 51, 300, 51);
+    CanvasDrawLine(c, 200, 80, 250, 80);   // a pixel of white between their ends: apart
+    CanvasDrawLine(c, 252, 80, 300, 80);
     const Nets nets = DrawnNetsAt(rec, {{"bus", 100, 150}, {"near", 60, 80}, {"gap", 60, 120},
-                                        {"cross", 80, 60}});
-    EXPECT_EQ(nets, (Nets{{"bus", "near"}, {"gap"}, {"cross"}}));
+                                        {"cross", 80, 60}, {"stepL", 200, 50}, {"stepR", 300, 51},
+                                        {"gapL", 200, 80}, {"gapR", 300, 80}});
+    EXPECT_EQ(nets, (Nets{{"bus", "near"}, {"gap"}, {"cross"}, {"stepL", "stepR"}, {"gapL"},
+                          {"gapR"}}));
 }
 
 TEST(LayoutCheck, WholeDiagramOfSeriesAndParallel) {

@@ -105,7 +105,9 @@ void CheckReduction(const NodeList& start, Totals& totals) {
             }
         EXPECT_EQ(added, static_cast<int>(program.ends.size()));
         for (const std::string& t : before)
-            if (!after.count(t)) EXPECT_TRUE(group.count(StripTerminalSuffix(t))) << t << " left the nodes";
+            if (!after.count(t)) {
+                EXPECT_TRUE(group.count(StripTerminalSuffix(t))) << t << " left the nodes";
+            }
         for (const std::string& e : group) EXPECT_TRUE(ContainsText(rec.composition, e)) << e;
         if (::testing::Test::HasFailure()) return;
     }

@@ -27,7 +27,9 @@ TEST(PairRows, EachRowPicksItselfOnItsOwnShape) {
         int alternative = -1;
         const int index = FindPairRow(r, &alternative);
         EXPECT_EQ(index + 1, c.row);
-        if (index + 1 == c.row && c.alternative) EXPECT_EQ('a' + alternative, c.alternative);
+        if (index + 1 == c.row && c.alternative) {
+            EXPECT_EQ('a' + alternative, c.alternative);
+        }
         ++checked;
     }
     EXPECT_EQ(checked, 2 * (561 + 5));  // five rows have two alternatives

@@ -86,7 +86,6 @@ TEST(PairSchematic, TwoRheostatCircuitsGetTheirRecords) {
         std::string entry;
         EXPECT_EQ(MainBlockEntry(r.finalNodes, entry), 1);
         EXPECT_EQ(FindEndTerminal(entry, r.records), "变阻器1○");
-        if (!kPairPassInSchematic) continue;
         // Through the schematic request itself.
         SchematicResult built;
         BuildSchematic(built);

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "app/model.h"
+#include "platform/gbk.h"
 #include "platform/text.h"
 #include "schematic/drawing/layouts.h"
 #include "tests/schematic/drawing/layout_check.h"
@@ -165,6 +166,14 @@ bool EveryGlyphDrawn(const PseudoList& records) {
     return true;
 }
 
+std::string Records(const SchematicResult& r) {
+    std::string s;
+    for (const PseudoElement& p : r.records)
+        s += p.name + "=" + p.composition + " [" + p.tag + "] " + ValueToText(p.width) + "x" +
+             ValueToText(p.height) + "  ";
+    return ToQString(s).toStdString();
+}
+
 }  // namespace
 
 // Set LAB_DIAGRAM_DIR to a folder to keep every picture drawn (roundN.png).
@@ -203,7 +212,8 @@ TEST(RandomLessonCircuits, DrawnWithTheWiredNetsOrRefused) {
             continue;
         }
         ++tally.drawn;
-        ASSERT_EQ(NetsText(check.drawnNets), NetsText(check.wiredNets)) << "round " << round;
+        EXPECT_EQ(NetsText(check.drawnNets), NetsText(check.wiredNets))
+            << "round " << round << " " << Records(check.result);
     }
     for (const auto& [key, t] : byRheostats)
         std::printf(
