@@ -83,10 +83,10 @@ void DrawLinkBelowA(const LayoutContext& ctx, const ColumnMember& m, const int8_
     places[m.link] = {x1, Y + v / 8 + h1, w12, h23};
     places[b] = {x1 + w12, Y + v / 8 + h1, w3, h23, 1, &ctx.tag2};
     DrawOrder(ctx, order, DrawPlaced, places);
-    Wire(ctx, xL, Y + v / 8, x1 + w12 / 2, Y + v / 8);
+    Wire(ctx, xL, Y + v / 8, SliderX(ctx, x1, w12), Y + v / 8);
     Wire(ctx, x1 + w12, Y + ya, xR, Y + ya);
     Wire(ctx, x1, Y + ya, x1, Y + yb);
-    Wire(ctx, xL, Y + H - v / 8, X + W - u / 4 - w3 / 2, Y + H - v / 8);
+    Wire(ctx, xL, Y + H - v / 8, SliderX(ctx, x1 + w12, w3), Y + H - v / 8);
     Dot(ctx, xL, M);
     RightBus(ctx, Bus::Fixed, xR, ya, yb, false);
 }
@@ -113,7 +113,7 @@ void DrawColumns(const LayoutContext& ctx, const ColumnMember& m, const int8_t* 
     const double xL = X + u / 4, xR = X + W - u / 4;
     const bool leftColumn = m.top || m.bottom;
     const double x0 = leftColumn ? xL + wLeft : X + u / 2;  // the link column's left edge
-    const double x1 = x0 + wLink, xc = x1 + wColumn / 2, x2 = x1 + wColumn;
+    const double x1 = x0 + wLink, xc = SliderX(ctx, x1, wColumn), x2 = x1 + wColumn;
     const double topOfA = m.top ? hTop : v / 8;  // offsets from the box's top
     const double ya = topOfA + hRowA / 2, yb = topOfA + hRowA + hRowB / 2;
     const double yA = Y + ya, yB = Y + yb;

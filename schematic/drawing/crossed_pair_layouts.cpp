@@ -30,7 +30,7 @@ void DrawCrossed(const LayoutContext& ctx, const CrossedMember& m, const int8_t*
     const double w1 = width(1), wn = width(n);
     const double X1 = X + u / 4, X2 = X1 + w1, X3 = X2 + cA, X4 = X3 + cC, X5 = X4 + cB;
     const double yT = Y + rT / 2, yM = Y + rT + rM / 2, yB = Y + H - rB / 2;
-    const double sliderA = X1 + w1 / 2, sliderB = X5 + wn / 2;
+    const double sliderA = SliderX(ctx, X1, w1), sliderB = SliderX(ctx, X5, wn);
 
     std::vector<std::pair<double, double>> top;
     if (!m.upperA) {

@@ -32,7 +32,7 @@ void DrawJoinedSliders(const LayoutContext& ctx, const JoinedSliderMember& m, co
     const double yT = upper ? Y + rT / 2 : Y + v / 8;
     const double yB = Y + H - rB / 2;
     const double bottomRow = Y + rT + h2;
-    const double sliderA = X1 + w1 / 2, sliderB = X5 + wn / 2;
+    const double sliderA = SliderX(ctx, X1, w1), sliderB = SliderX(ctx, X5, wn);
 
     // The top rail from A's slider to B's slider, broken by the upper parts' boxes.
     std::vector<std::pair<double, double>> top;

@@ -2,6 +2,7 @@
 // sliders as terminals and of joined and crossed sliders share.
 #include "schematic/drawing/pair_join_layouts.h"
 
+#include "platform/text.h"
 #include "schematic/drawing/layouts.h"
 
 std::string ChosenGlyph(const LayoutContext& ctx) {
@@ -11,7 +12,20 @@ std::string ChosenGlyph(const LayoutContext& ctx) {
 
 bool HasParts(const LayoutContext& ctx, int n) {
     if (PartCount(ctx) != n) return false;
-    for (int k = 1; k <= n; ++k)
-        if (Part(ctx, k).empty()) return false;
+    for (int k = 1; k <= n; ++k) {
+        const std::string& part = Part(ctx, k);
+        if (part.empty()) return false;
+        const std::string name = LeftText(part, TextLength(part) - 2);
+        if (!StartsWith(name, "拟组件")) continue;
+        bool recorded = false;
+        for (const PseudoElement& r : *ctx.state->pseudo) recorded = recorded || r.name == name;
+        if (!recorded) return false;
+    }
     return true;
+}
+
+double SliderX(const LayoutContext& ctx, double boxX, double w) {
+    if (!ctx.mirror) return TruncateToInt(boxX) + w / 2;
+    const double axis = 2 * ctx.X + ctx.W;
+    return axis - (TruncateToInt(axis - boxX - w) + w / 2);
 }

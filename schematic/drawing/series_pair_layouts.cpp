@@ -100,7 +100,7 @@ void DrawSeriesPlan(const LayoutContext& ctx, const SeriesMember& m, bool packRi
     else
         Wire(ctx, xr, yb + hb / 2, xr, ym);
 
-    const double xBm = xB + boxB / 2, xAm = xA + boxA / 2;
+    const double xBm = SliderX(ctx, xB, boxB), xAm = SliderX(ctx, xA, boxA);
     if (!m.nt)
         Wire(ctx, x0, yr, xBm, yr);
     else
@@ -163,16 +163,16 @@ void LayoutSeriesPairReversed(const LayoutContext& ctx) {
     Wire(ctx, xr, bottom, xr, mid);
     if (up) {
         Child(ctx, 1, Entry::AsIs, x0 + w2 + w3, top, w1, hr, 0, ctx.tag1);
-        Wire(ctx, x0, top, x0 + w3 + w2 + w1 / 2, top);
+        Wire(ctx, x0, top, SliderX(ctx, x0 + w2 + w3, w1), top);
         Child(ctx, 2, Entry::AsIs, x0 + w3, top, w2, hr);
         Child(ctx, 3, Entry::AsIs, x0, top, w3, hr, 1, ctx.tag2);
-        Wire(ctx, xr, bottom, x0 + w3 / 2, bottom);
+        Wire(ctx, xr, bottom, SliderX(ctx, x0, w3), bottom);
     } else {
         Child(ctx, 3, Entry::AsIs, x0 + w2 + w1, top, w3, hr, 0, FlipSide(ctx.tag2));
-        Wire(ctx, x0, top, x0 + w1 + w2 + w3 / 2, top);
+        Wire(ctx, x0, top, SliderX(ctx, x0 + w2 + w1, w3), top);
         Child(ctx, 2, Entry::Reversed, x0 + w1, top, w2, hr);
         Child(ctx, 1, Entry::AsIs, x0, top, w1, hr, 1, FlipSide(ctx.tag1));
-        Wire(ctx, xr, bottom, x0 + w1 / 2, bottom);
+        Wire(ctx, xr, bottom, SliderX(ctx, x0, w1), bottom);
     }
     Dot(ctx, x0, M);
     Dot(ctx, xr, M);

@@ -43,7 +43,7 @@ void LayoutSliderTerminalPair(const LayoutContext& ctx) {
     const double hRowA = std::max({height(1), height(m->left), height(m->right)});
     const double h2 = height(2), hB = height(b);
     const double xL = X + u / 2, xR2 = X + W - u / 2;
-    const double x1 = xL + width(m->left), x2 = x1 + wColumn, xc = x1 + wColumn / 2;
+    const double x1 = xL + width(m->left), x2 = x1 + wColumn, xc = SliderX(ctx, x1, wColumn);
     const double top = Y + v / 8;
     const double yA = top + hRowA / 2, y2 = top + hRowA + h2 / 2, yB = top + hRowA + h2 + hB / 2;
     const double rightEnd = X + W - u / 2 - width(m->right);
@@ -86,7 +86,7 @@ void LayoutSliderTerminalCornerPair(const LayoutContext& ctx) {
     if (rightOfB) R3 = std::max(R3, static_cast<double>(PartHeight(ctx, 6)));
     const double y1 = Y + v / 8, y2 = y1 + R1, y3 = y2 + R2;
     const double m1 = y1 + R1 / 2, m2 = y2 + R2 / 2, m3 = y3 + R3 / 2;
-    const double x0 = X + u / 2, xs = x0 + C1 + C2 / 2, xr = X + W - u / 2;
+    const double x0 = X + u / 2, xs = SliderX(ctx, x0 + C1, C2), xr = X + W - u / 2;
 
     SliderRails(ctx, up, xs);
     Child(ctx, 3, Entry::AsIs, x0, y1, C1, R1);

@@ -37,7 +37,7 @@ void DrawSliderToCoil(const LayoutContext& ctx, const SliderToCoilMember& m, boo
     const double y1 = Y + v / 8, y2 = y1 + R1, y3 = y2 + R2;
     const double m1 = y1 + R1 / 2, m2 = y2 + R2 / 2, m3 = y3 + R3 / 2, m3b = Y + H - R3 / 2;
     const double x0 = X + u / 2, J = x0 + K;
-    const double xB = kind2 ? J + wQ : J, bc = xB + wB / 2;
+    const double xB = kind2 ? J + wQ : J, bc = SliderX(ctx, xB, wB);
     // Row 1 starts at x0, or (form ∨, mirrored) ends at J.
     const double row1 = alone || !down ? x0 : x0 + K - E;
     const double xe = alone || down ? J : x0 + E;
@@ -69,7 +69,7 @@ void DrawSliderToCoil(const LayoutContext& ctx, const SliderToCoilMember& m, boo
     }
 
     Wire(ctx, X + u / 4, y1, X + u / 4, M);
-    Wire(ctx, X + u / 4, y1, xA + wA / 2, y1);
+    Wire(ctx, X + u / 4, y1, SliderX(ctx, xA, wA), y1);
     Wire(ctx, X + W - u / 4, m3b, X + W - u / 4, M);
     Wire(ctx, x0, m1, x0, yNode);
     if (!kind2) {

@@ -308,15 +308,13 @@ TEST_F(PairJoinLayouts, EveryGlyphInBothFormsAtSeveralSizes) {
                 EXPECT_EQ(static_cast<int>(boxes.size()), PartsOf(glyph)) << what;
                 EXPECT_EQ(BoxProblem(boxes, X, Y, W, H), "") << what;
             }
-            // With a width unit of a fraction of pixels a component's slider lead, centred on
-            // its truncated box, may stand a pixel beside the end of a rail: adjacent pixels,
-            // which the connectivity and mirror checkers do not count as one point.
-            if (r.u != static_cast<int>(r.u)) continue;
             const Nets upNets = DrawnNets(up, X, Y, W, H, "∧端", "∨端");
             const Nets downNets = DrawnNets(down, X, Y, W, H, "∨端", "∧端");
             EXPECT_EQ(LoneTerminal(upNets), "") << what;
             EXPECT_EQ(NetsText(upNets), NetsText(downNets)) << what;
-            if (FormDownIsMirror(glyph, r.unitSizes)) {
+            // Truncating before and after the reflection moves a pixel here and there where
+            // a width unit is not a whole number of pixels: mirrors are compared at whole ones.
+            if (FormDownIsMirror(glyph, r.unitSizes) && r.u == static_cast<int>(r.u)) {
                 EXPECT_EQ(MirrorDifference(up, down, X, Y, W, H), "") << what;
             }
         }
@@ -646,8 +644,8 @@ TEST_F(PairJoinLayouts, CrossedJoins) {
         << Join(down.wires);
 }
 
-// A composition with a part too few draws nothing at all; a part that names a pseudo
-// element without a record counts 1 x 1 unit and is drawn as a component.
+// A composition with a part too few, or with a part that names a pseudo element without a
+// record, draws nothing at all.
 TEST_F(PairJoinLayouts, MalformedCompositions) {
     for (const std::string& g : AllGlyphs()) {
         PseudoList pseudo = PseudoWithSource();
@@ -657,25 +655,17 @@ TEST_F(PairJoinLayouts, MalformedCompositions) {
         for (int k = 2; k < n - 1; ++k) parts.push_back("电阻" + std::to_string(k) + "∧");
         parts.push_back(n > 2 ? "变阻器2●" : "");
         const std::string e = AddPseudo(pseudo, Compose(g, parts), 4, 4, "左+右");
-        for (const char* suffix : {"∧", "∨"}) {
-            RecordingSchematic rec;
-            rec.Draw(e + suffix, pseudo, 0, 0, 384, 192);
-            EXPECT_TRUE(rec.recorder.ops.empty()) << Text(g);
-        }
-        if (n < 3) continue;
-
-        PseudoList plain = PseudoWithSource(), missing = PseudoWithSource();
-        const std::string a = Element(plain, g);
-        std::string c = plain[plain.Size()].composition;
-        const std::string from = "电阻2∧", to = "拟组件99∧";
-        c.replace(c.find(from), from.size(), to);
-        const std::string b = AddPseudo(missing, c, plain[plain.Size()].width, plain[plain.Size()].height, "左+右");
-        RecordingSchematic withPlain, withMissing;
-        withPlain.Draw(a + "∧", plain, 0, 0, 600, 300);
-        withMissing.Draw(b + "∧", missing, 0, 0, 600, 300);
-        std::string expected = Describe(Children(withPlain));
-        expected.replace(expected.find(from), from.size(), to);
-        EXPECT_EQ(Describe(Children(withMissing)), expected) << Text(g);
+        // Every part in place, but the last one names a record that is not there.
+        parts = {"变阻器1○"};
+        for (int k = 2; k < n; ++k) parts.push_back("电阻" + std::to_string(k) + "∧");
+        parts.push_back("拟组件99●");
+        const std::string missing = AddPseudo(pseudo, Compose(g, parts), 4, 4, "左+右");
+        for (const std::string& element : {e, missing})
+            for (const char* suffix : {"∧", "∨"}) {
+                RecordingSchematic rec;
+                rec.Draw(element + suffix, pseudo, 0, 0, 384, 192);
+                EXPECT_TRUE(rec.recorder.ops.empty()) << Text(g);
+            }
     }
 }
 
@@ -708,7 +698,6 @@ TEST_F(PairJoinLayouts, EveryGlyphDrawsTheCircuitItMeans) {
     const int X = 30, Y = 20;
     for (const std::string& glyph : AllGlyphs()) {
         for (const SizeRun& r : kRuns) {
-            if (r.u != static_cast<int>(r.u)) continue;
             for (const char* tag : {"左+右", "右+左", "左+左", "右+右"}) {
                 PseudoList pseudo = PseudoWithSource();
                 double wu = 0, hu = 0;
