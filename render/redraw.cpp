@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "app/model_queries.h"
 #include "app/services.h"
@@ -118,13 +119,18 @@ constexpr int kMaxPartialRedraws = 64;
 // Past this share of the canvas a partial redraw saves little; the full one runs instead.
 constexpr double kMaxPartialCoverage = 0.45;
 
-void DrawWire(Canvas& wires, const WireRecord& w) {
+// A wire, whole or (`within`) only where it crosses the repainted region.
+void DrawWire(Canvas& wires, const WireRecord& w, const RedrawRegion* within = nullptr) {
     wires.penColour = w.colour;
-    DrawPolylineCached(wires, w.path, [&w](std::vector<QPoint>& points) {
+    auto makePoints = [&w](std::vector<QPoint>& points) {
         std::vector<PixelPoint> vertices;
         ParseWirePath(w.path, &vertices);
         for (const PixelPoint& p : vertices) points.emplace_back(p.x, p.y);
-    });
+    };
+    if (within)
+        DrawPolylineCachedWithin(wires, w.path, makePoints, *within);
+    else
+        DrawPolylineCached(wires, w.path, makePoints);
 }
 
 // The wires that are drawn (a probe contact has no path), in drawing order.
@@ -415,6 +421,7 @@ void RedrawCanvas(int afterSolve, int) {
     std::vector<char> wireRedrawn, componentRedrawn;
     bool multimeterRedrawn = false;
     std::vector<QRect> rects;
+    std::optional<RedrawRegion> partialRegion;
     if (partial) {
         RedrawRegion region(previous.width, previous.height);
         wireRedrawn.assign(wireItems.size(), 0);
@@ -434,16 +441,11 @@ void RedrawCanvas(int afterSolve, int) {
             region.Add(previous.multimeter.boxes);
             region.Add(multimeterItem.boxes);
         }
-        // Everything painted into the region is painted again whole, so the region grows
-        // by its boxes until nothing more reaches into it; outside it no pixel changes.
+        // The pictures and the multimeter painted into the region are painted again whole,
+        // so the region grows by their boxes until none reaches further; wires are painted
+        // only inside it. Outside it no pixel changes.
         for (bool grew = true; grew && region.Coverage() <= kMaxPartialCoverage;) {
             grew = false;
-            for (size_t i = 0; i < wireItems.size(); ++i)
-                if (!wireRedrawn[i] && region.Touches(wireItems[i].boxes)) {
-                    wireRedrawn[i] = 1;
-                    region.Add(wireItems[i].boxes);
-                    grew = true;
-                }
             for (size_t i = 0; i < componentItems.size(); ++i)
                 if (!componentRedrawn[i] && region.Touches(componentItems[i].boxes)) {
                     componentRedrawn[i] = 1;
@@ -456,8 +458,14 @@ void RedrawCanvas(int afterSolve, int) {
                 grew = true;
             }
         }
-        if (region.Coverage() > kMaxPartialCoverage) partial = false;
-        else rects = region.Rectangles();
+        if (region.Coverage() > kMaxPartialCoverage) {
+            partial = false;
+        } else {
+            rects = region.Rectangles();
+            for (size_t i = 0; i < wireItems.size(); ++i)
+                wireRedrawn[i] = region.Touches(wireItems[i].boxes) ? 1 : 0;
+            partialRegion.emplace(std::move(region));
+        }
     }
 
     wires.penStyle = kPenSolid;
@@ -470,7 +478,7 @@ void RedrawCanvas(int afterSolve, int) {
             CanvasClearRect(wires, r.x(), r.y(), r.width(), r.height());
         }
         for (size_t i = 0; i < wireList.size(); ++i)
-            if (wireRedrawn[i]) DrawWire(wires, *wireList[i]);
+            if (wireRedrawn[i]) DrawWire(wires, *wireList[i], &*partialRegion);
         for (int i = 1; i <= gComponents.Size(); ++i)
             if (componentRedrawn[static_cast<size_t>(i - 1)])
                 DrawComponent(parts, gComponents[i], plans[static_cast<size_t>(i - 1)], solved);

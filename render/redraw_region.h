@@ -16,6 +16,11 @@ public:
     // Some cell a box touches is marked.
     bool Touches(const QRect& box) const;
     bool Touches(const std::vector<QRect>& boxes) const;
+    // The pixel lies in a marked cell.
+    bool Contains(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+        return cells_[static_cast<size_t>(y / 16) * columns_ + x / 16] != 0;
+    }
     // Share of the canvas's cells marked, 0..1.
     double Coverage() const;
     // The marked cells as rectangles in canvas pixels (clipped to the canvas), each cell in

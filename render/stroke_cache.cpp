@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/canvas.h"
+#include "render/redraw_region.h"
 
 namespace {
 
@@ -61,8 +62,11 @@ void Rasterise(const Canvas& c, const std::vector<QPoint>& points, CoveredPixels
 
 }  // namespace
 
-void DrawPolylineCached(Canvas& c, const std::string& key,
-                        const std::function<void(std::vector<QPoint>&)>& makePoints) {
+namespace {
+
+void DrawCached(Canvas& c, const std::string& key,
+                const std::function<void(std::vector<QPoint>&)>& makePoints,
+                const RedrawRegion* within) {
     if (c.image.isNull()) return;
     StrokeCache& cache = Cache();
     const int w = c.image.width(), h = c.image.height();
@@ -86,9 +90,28 @@ void DrawPolylineCached(Canvas& c, const std::string& key,
     uchar* bits = c.image.bits();
     const qsizetype stride = c.image.bytesPerLine();
     const QRgb colour = WinColourToQColor(c.penColour).rgb();
-    for (uint32_t p : it->second.pixels)
-        reinterpret_cast<QRgb*>(bits + (p >> 16) * stride)[p & 0xFFFFu] = colour;
+    if (within) {
+        for (uint32_t p : it->second.pixels)
+            if (within->Contains(static_cast<int>(p & 0xFFFFu), static_cast<int>(p >> 16)))
+                reinterpret_cast<QRgb*>(bits + (p >> 16) * stride)[p & 0xFFFFu] = colour;
+    } else {
+        for (uint32_t p : it->second.pixels)
+            reinterpret_cast<QRgb*>(bits + (p >> 16) * stride)[p & 0xFFFFu] = colour;
+    }
     CanvasMarkChanged(c);
+}
+
+}  // namespace
+
+void DrawPolylineCached(Canvas& c, const std::string& key,
+                        const std::function<void(std::vector<QPoint>&)>& makePoints) {
+    DrawCached(c, key, makePoints, nullptr);
+}
+
+void DrawPolylineCachedWithin(Canvas& c, const std::string& key,
+                              const std::function<void(std::vector<QPoint>&)>& makePoints,
+                              const RedrawRegion& within) {
+    DrawCached(c, key, makePoints, &within);
 }
 
 void ForgetUnusedPolylines() {

@@ -17,5 +17,10 @@ struct Canvas;
 // would. `key` must determine the points; makePoints runs only for a key not kept.
 void DrawPolylineCached(Canvas& c, const std::string& key,
                         const std::function<void(std::vector<QPoint>&)>& makePoints);
+// As DrawPolylineCached, setting only the pixels that lie in `within`.
+class RedrawRegion;
+void DrawPolylineCachedWithin(Canvas& c, const std::string& key,
+                              const std::function<void(std::vector<QPoint>&)>& makePoints,
+                              const RedrawRegion& within);
 // Forgets the polylines not drawn since the previous call (the full redraw calls it).
 void ForgetUnusedPolylines();
