@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "app/model.h"
 #include "layout_check.h"
 #include "platform/gbk.h"
 #include "platform/text.h"
+#include "schematic/drawing/layouts.h"
+#include "schematic/rheostat_pair/pair_pass.h"
+#include "tests/schematic/rheostat_pair/pair_row_fixture.h"
 
 namespace {
 
@@ -715,4 +719,62 @@ TEST_F(PairSliderLayouts, OtherEntriesDrawTheLeadsAndMalformedInputNothing) {
     rec.Reset();
     rec.Draw("拟组件98∧", pseudo, 30, 30, 336, 102);
     EXPECT_TRUE(Children(rec).empty());
+}
+
+// ---- Every catalogue row of these glyphs ----
+
+// For each row of the pair catalogue whose glyph is drawn here: the row's minimal circuit,
+// reduced by the pair pass, is drawn in both forms; the drawing joins the terminals of A,
+// B and the row's parts as the circuit did, and its ends stand where the new element took
+// the place of the circuit's terminals.
+TEST_F(PairSliderLayouts, EveryCatalogueRowDrawsTheCircuitItReplaces) {
+    std::set<std::string> glyphs;
+    for (const GlyphCase& c : Cases()) glyphs.insert(c.glyph);
+    std::set<std::string> covered;
+    for (const PairRowCase& c : PairRowCases()) {
+        if (!glyphs.count(c.glyph)) continue;
+        const std::string what = "row " + std::to_string(c.row) +
+                                 (c.alternative ? std::string(1, c.alternative) : std::string()) + ": ";
+        for (const std::string& rheostat : {c.a, c.b}) {
+            RheostatModeRecord r;
+            r.name = rheostat;
+            r.mode = 0;
+            gRheostatModes.Append(r);
+        }
+        NodeList nodes = c.nodes;
+        PseudoList records = c.records;
+        int counter = c.counter;
+        ASSERT_EQ(RunRheostatPairPass(nodes, records, counter), 1) << what;
+        const PseudoElement* e = nullptr;
+        for (int k = 1; k <= records.Size(); ++k)
+            if (records[k].name == c.name) e = &records[k];
+        ASSERT_NE(e, nullptr) << what;
+        ASSERT_EQ(ChooseLayout(e->composition)->glyph, c.glyph) << what;
+        covered.insert(c.glyph);
+
+        std::set<std::string> members = {c.a, c.b};
+        for (const auto& [letter, part] : c.parts) members.insert(part);
+        Nets original;
+        for (const std::string& node : c.nodes) {
+            Net net;
+            for (const std::string& t : SplitText(node, "|"))
+                if (members.count(StemOf(t))) net.insert(t);
+            if (!net.empty()) original.insert(net);
+        }
+        std::string upEnd, downEnd;
+        for (const auto& [held, terminal] : c.ends) {
+            if (terminal == c.name + "∧") upEnd = held;
+            if (terminal == c.name + "∨") downEnd = held;
+        }
+        const int x = 20, y = 10;
+        const float w = e->width * 96, h = e->height * 48;
+        for (const bool up : {true, false}) {
+            RecordingSchematic rec(3200, 1600);
+            rec.Draw(c.name + (up ? "∧" : "∨"), records, x, y, w, h);
+            EXPECT_EQ(NetsText(DrawnNets(rec, x, y, w, h, up ? upEnd : downEnd, up ? downEnd : upEnd)),
+                      NetsText(original))
+                << what << e->composition << " " << e->tag << (up ? " up" : " down");
+        }
+    }
+    EXPECT_EQ(covered.size(), glyphs.size());
 }
