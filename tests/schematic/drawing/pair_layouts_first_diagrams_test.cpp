@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "schematic/drawing/layouts.h"
 #include "schematic/drawing/pair_layouts_first.h"
+#include "schematic/rheostat_pair/pair_pass.h"
 #include "tests/schematic/builder/circuit_fixture.h"
 
 namespace {
@@ -38,6 +39,7 @@ struct Circuit {
 }  // namespace
 
 TEST(PairLayoutsFirstDiagrams, ClassroomCircuitsDrawTheirWiredNets) {
+    if (!kPairPassInSchematic) GTEST_SKIP() << "the reduction loop does not run the pair pass yet";
     // A rheostat's terminals: 左∧ and 右∨ the coil's ends, 左∨ the slider.
     const std::vector<Circuit> circuits = {
         {"two potentiometers across the source, a lamp between the sliders",

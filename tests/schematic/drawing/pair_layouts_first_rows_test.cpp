@@ -15,7 +15,7 @@
 #include "platform/text.h"
 #include "schematic/drawing/layouts.h"
 #include "schematic/drawing/pair_layouts_first.h"
-#include "schematic/schematic_services.h"
+#include "schematic/rheostat_pair/pair_pass.h"
 #include "tests/schematic/rheostat_pair/pair_row_fixture.h"
 
 namespace {
@@ -103,7 +103,7 @@ TEST(PairLayoutsFirstRows, EveryRowDrawsTheCircuitItReplaces) {
         RheostatWiredByAllThree(c.a);
         RheostatWiredByAllThree(c.b);
         NodeList nodes = c.nodes;
-        ReduceRheostatPairPatterns(nodes, c.records, c.counter);
+        RunRheostatPairPass(nodes, c.records, c.counter);
         ASSERT_EQ(c.records.Size(), row.counter + 1) << What(c);
         const PseudoElement& e = c.records.Last();
         ASSERT_EQ(e.name, c.name) << What(c);
@@ -133,7 +133,7 @@ TEST(PairLayoutsFirstRows, EveryRowWithPartsOfTheirOwnSizesFillsItsBox) {
         if (!glyphs.count(row.glyph) || row.ends.size() != 2) continue;
         PairRowCase c = row;
         NodeList nodes = c.nodes;
-        ReduceRheostatPairPatterns(nodes, c.records, c.counter);
+        RunRheostatPairPass(nodes, c.records, c.counter);
         ASSERT_EQ(c.records.Size(), row.counter + 1) << What(c);
         const PseudoElement& e = c.records.Last();
         const float w = e.width * 96, h = e.height * 48;
