@@ -39,7 +39,6 @@ struct Circuit {
 }  // namespace
 
 TEST(PairLayoutsFirstDiagrams, ClassroomCircuitsDrawTheirWiredNets) {
-    if (!kPairPassInSchematic) GTEST_SKIP() << "the reduction loop does not run the pair pass yet";
     // A rheostat's terminals: 左∧ and 右∨ the coil's ends, 左∨ the slider.
     const std::vector<Circuit> circuits = {
         {"two potentiometers across the source, a lamp between the sliders",
