@@ -67,6 +67,85 @@ TEST(EditorTerminals, BoxesAndSnapPointsOfTheTable) {
     }
 }
 
+// Each terminal box of the design, one pixel on either side of each of its edges: the
+// edge pixel belongs to the box (the two exclusive edges: the next one in), the pixel
+// beyond it does not. The numbers are the design's, not the editor's own table.
+TEST(EditorTerminals, EveryBoxEdgeFromTheDesign) {
+    struct Box {
+        const char* kind;
+        int state, option;
+        const char* suffix;
+        int x1, x2, y1, y2;
+        bool openLeft, openTop;  // that edge itself lies outside
+        int rangeBox;
+    };
+    const Box boxes[] = {
+        {"电源", 0, 0, "∧", 1, 37, -15, 25, false, false, 0},
+        {"电源", 0, 1, "∨", 1, 37, -15, 25, false, false, 0},
+        {"电源", 0, 0, "∨", 38, 74, -15, 25, false, false, 0},
+        {"电源", 0, 1, "∧", 38, 74, -15, 25, false, false, 0},
+        {"电源", 1, 0, "∧", -20, 20, -3, 37, false, false, 0},
+        {"电源", 1, 1, "∨", -20, 20, -3, 37, false, false, 0},
+        {"电源", 4, 0, "∧", -20, 20, -3, 37, false, false, 0},
+        {"电源", 4, 1, "∨", -20, 20, -3, 37, false, false, 0},
+        {"电源", 1, 0, "∨", 52, 92, -3, 37, false, false, 0},
+        {"电源", 1, 1, "∧", 52, 92, -3, 37, false, false, 0},
+        {"电源", 2, 0, "∨", 124, 164, -3, 37, false, false, 0},
+        {"电源", 2, 1, "∧", 124, 164, -3, 37, false, false, 0},
+        {"电源", 3, 0, "∨", 196, 236, -3, 37, false, false, 0},
+        {"电源", 3, 1, "∧", 196, 236, -3, 37, false, false, 0},
+        {"电源", 4, 0, "∨", 268, 308, -3, 37, false, false, 0},
+        {"电源", 4, 1, "∧", 268, 308, -3, 37, false, false, 0},
+        {"开关", 0, 0, "∧", 3, 43, 42, 82, false, false, 0},
+        {"开关", 0, 0, "∨", 109, 149, 42, 82, false, false, 0},
+        {"电灯", 0, 0, "∧", 2, 42, 76, 116, false, false, 0},
+        {"电灯", 0, 0, "∨", 108, 148, 76, 116, false, false, 0},
+        {"电阻", 0, 0, "∧", -19, 21, -8, 32, false, false, 0},
+        {"电阻", 0, 0, "∨", 98, 138, -10, 30, false, false, 0},
+        {"电阻箱", 0, 0, "∧", 0, 40, 28, 68, false, false, 0},
+        {"电阻箱", 0, 0, "∨", 134, 174, 28, 68, false, false, 0},
+        {"变阻器", 0, 0, "左∧", 39, 79, 20, 60, false, false, 0},
+        {"变阻器", 0, 0, "左∨", 180, 220, -8, 32, false, false, 0},
+        {"变阻器", 0, 0, "右∨", 144, 184, 20, 60, false, true, 0},
+        {"电动机", 0, 0, "∨", 8, 48, 69, 109, false, false, 0},
+        {"电动机", 0, 0, "∧", 84, 124, 83, 123, false, false, 0},
+        {"单流计", 0, 0, "∨", 18, 58, 108, 151, false, false, 0},
+        {"单流表", 0, 0, "∨", 18, 58, 108, 151, false, false, 0},
+        {"单压表", 0, 0, "∨", 18, 58, 108, 151, false, false, 0},
+        {"单流计", 0, 0, "∧", 77, 117, 108, 151, false, false, 0},
+        {"单流表", 0, 0, "∧", 77, 117, 108, 151, false, false, 0},
+        {"单压表", 0, 0, "∧", 77, 117, 108, 151, false, false, 0},
+        {"双流表", 0, 0, "∨", 18, 52, 108, 151, false, false, 0},
+        {"双压表", 0, 0, "∨", 18, 52, 108, 151, false, false, 0},
+        {"双流表", 0, 0, "∧", 53, 82, 108, 151, false, false, 1},
+        {"双压表", 0, 0, "∧", 53, 82, 108, 151, false, false, 1},
+        {"双流表", 0, 0, "∧", 82, 117, 108, 151, true, false, 2},
+        {"双压表", 0, 0, "∧", 82, 117, 108, 151, true, false, 2},
+    };
+    const int L = 300, T = 300;
+    for (const Box& b : boxes) {
+        ComponentRecord c = Part(b.kind, std::string(b.kind) + "1", L, T, b.state);
+        c.option = b.option;
+        const std::string terminal = c.name + b.suffix;
+        const int xm = L + (b.x1 + b.x2) / 2, ym = T + (b.y1 + b.y2) / 2;
+        const int left = L + b.x1 + (b.openLeft ? 1 : 0), top = T + b.y1 + (b.openTop ? 1 : 0);
+        auto hits = [&](int x, int y) {
+            const TerminalHit hit = FindTerminalOfComponent(c, x, y);
+            return hit.found && hit.terminal == terminal && hit.rangeBox == b.rangeBox;
+        };
+        const std::string what = terminal + " state " + std::to_string(b.state);
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(hits(left, ym)) << "left edge";
+        EXPECT_FALSE(hits(left - 1, ym)) << "left of the left edge";
+        EXPECT_TRUE(hits(L + b.x2, ym)) << "right edge";
+        EXPECT_FALSE(hits(L + b.x2 + 1, ym)) << "right of the right edge";
+        EXPECT_TRUE(hits(xm, top)) << "top edge";
+        EXPECT_FALSE(hits(xm, top - 1)) << "above the top edge";
+        EXPECT_TRUE(hits(xm, T + b.y2)) << "bottom edge";
+        EXPECT_FALSE(hits(xm, T + b.y2 + 1)) << "below the bottom edge";
+    }
+}
+
 // Every terminal's snap point lies in its own box, and nothing before it in the table.
 TEST(EditorTerminals, EverySnapPointFindsItsOwnTerminal) {
     const char* kinds[] = {"开关", "电灯", "电阻", "电阻箱", "变阻器", "电动机", "单流计",
