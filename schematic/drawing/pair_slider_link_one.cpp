@@ -2,6 +2,7 @@
 // one further neighbour: A's branch along the bottom, B's row above it starting with the
 // link, B's slider to the left rail along the top margin or through a top-row neighbour.
 #include "schematic/drawing/component_symbols.h"
+#include "schematic/drawing/pair_form.h"
 #include "schematic/drawing/pair_rows_kit.h"
 #include "schematic/drawing/pair_slider_layouts.h"
 
@@ -106,27 +107,19 @@ void BoUp(const LayoutContext& ctx) {
 }  // namespace
 
 void LayoutSliderLinkSoftSign(const LayoutContext& ctx) {
-    if (PartCount(ctx) < 3) return;
-    Leads(ctx);
-    DrawFormUpOrMirror(ctx, SoftSignUp);
+    pair_form::LeadsThenForm(ctx, 3, SoftSignUp);
 }
 
 void LayoutSliderLinkE(const LayoutContext& ctx) {
-    if (PartCount(ctx) < 4) return;
-    Leads(ctx);
-    DrawFormUpOrMirror(ctx, EUp);
+    pair_form::LeadsThenForm(ctx, 4, EUp);
 }
 
 void LayoutSliderLinkYa(const LayoutContext& ctx) {
-    if (PartCount(ctx) < 4) return;
-    Leads(ctx);
-    DrawFormUpOrMirror(ctx, YaUp);
+    pair_form::LeadsThenForm(ctx, 4, YaUp);
 }
 
 void LayoutSliderLinkBo(const LayoutContext& ctx) {
-    if (PartCount(ctx) < 4) return;
-    Leads(ctx);
-    DrawFormUpOrMirror(ctx, BoUp);
+    pair_form::LeadsThenForm(ctx, 4, BoUp);
 }
 
 void LayoutSliderLinkYu(const LayoutContext& ctx) {

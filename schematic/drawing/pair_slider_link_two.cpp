@@ -1,6 +1,7 @@
 // Rheostat pairs whose A's slider reaches B's coil through a slider link, with two
 // further neighbours.
 #include "schematic/drawing/component_symbols.h"
+#include "schematic/drawing/pair_form.h"
 #include "schematic/drawing/pair_rows_kit.h"
 #include "schematic/drawing/pair_slider_layouts.h"
 
@@ -64,15 +65,11 @@ void DotUp(const LayoutContext& ctx) {
 }  // namespace
 
 void LayoutSliderLinkGrave(const LayoutContext& ctx) {
-    if (PartCount(ctx) < 5) return;
-    Leads(ctx);
-    DrawFormUpOrMirror(ctx, GraveUp);
+    pair_form::LeadsThenForm(ctx, 5, GraveUp);
 }
 
 void LayoutSliderLinkDot(const LayoutContext& ctx) {
-    if (PartCount(ctx) < 5) return;
-    Leads(ctx);
-    DrawFormUpOrMirror(ctx, DotUp);
+    pair_form::LeadsThenForm(ctx, 5, DotUp);
 }
 
 void LayoutSliderLinkDe(const LayoutContext& ctx) {

@@ -1,6 +1,7 @@
 // Rheostat pairs in three rows: the neighbour that feeds B's slider on top, B in the
 // middle, A's branch at the bottom; A's slider joins B's near end.
 #include "schematic/drawing/component_symbols.h"
+#include "schematic/drawing/pair_form.h"
 #include "schematic/drawing/pair_rows_kit.h"
 #include "schematic/drawing/pair_slider_layouts.h"
 
@@ -109,21 +110,15 @@ void TseUp(const LayoutContext& ctx) {
 }  // namespace
 
 void LayoutThreeRowsPe(const LayoutContext& ctx) {
-    if (PartCount(ctx) < 3) return;
-    Leads(ctx);
-    DrawFormUpOrMirror(ctx, PeUp);
+    pair_form::LeadsThenForm(ctx, 3, PeUp);
 }
 
 void LayoutThreeRowsEf(const LayoutContext& ctx) {
-    if (PartCount(ctx) < 4) return;
-    Leads(ctx);
-    DrawFormUpOrMirror(ctx, EfUp);
+    pair_form::LeadsThenForm(ctx, 4, EfUp);
 }
 
 void LayoutThreeRowsTse(const LayoutContext& ctx) {
-    if (PartCount(ctx) < 4) return;
-    Leads(ctx);
-    DrawFormUpOrMirror(ctx, TseUp);
+    pair_form::LeadsThenForm(ctx, 4, TseUp);
 }
 
 void LayoutThreeRowsTe(const LayoutContext& ctx) {
