@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -61,7 +62,16 @@ void UnregisterControlRoot(QWidget* root) {
 void ResetControlTable() { Table().clear(); }
 
 QObject* FindControl(const char* name) {
-    QString qname = ToQString(name);
+    // Control names are a few dozen fixed texts, asked for on every solve and redraw: each
+    // is converted once.
+    static std::unordered_map<std::string, QString> converted;
+    std::string key(name ? name : "");
+    auto found = converted.find(key);
+    if (found == converted.end()) {
+        if (converted.size() > 4096) converted.clear();
+        found = converted.emplace(key, ToQString(key)).first;
+    }
+    const QString& qname = found->second;
     for (auto it = Roots().rbegin(); it != Roots().rend(); ++it) {
         if ((*it)->objectName() == qname) return *it;
         if (QObject* o = (*it)->findChild<QObject*>(qname)) return o;

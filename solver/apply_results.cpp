@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/text.h"
+#include "solver/component_lookup.h"
 #include "solver/solver.h"
 
 namespace {
@@ -46,13 +47,24 @@ void SetMotorSpeed(const std::string& name, int left, int top, double ratedVolta
 
 void ApplyResults(const ResultList& results) {
     if (results.Empty()) return;
-    // Every component of each result's name, in list order, without a scan per result.
+    // Every component of each result's name, in list order, without a scan per result:
+    // from the solve's name index where every name stands once, else from a map made here.
+    const bool indexed = ComponentNamesIndexedUnique();
     std::unordered_map<std::string_view, std::vector<int>> byName;
-    for (int i = 1; i <= gComponents.Size(); ++i) byName[gComponents[i].name].push_back(i);
+    if (!indexed)
+        for (int i = 1; i <= gComponents.Size(); ++i) byName[gComponents[i].name].push_back(i);
+    std::vector<int> one(1);
     for (const SolverResult& r : results) {
-        auto found = byName.find(r.name);
-        if (found == byName.end()) continue;
-        for (int i : found->second) {
+        const std::vector<int>* holders = &one;
+        if (indexed) {
+            one[0] = ComponentByName(r.name);
+            if (!one[0]) continue;
+        } else {
+            auto found = byName.find(r.name);
+            if (found == byName.end()) continue;
+            holders = &found->second;
+        }
+        for (int i : *holders) {
             ComponentRecord& c = gComponents[i];
             c.inSolvedCircuit = 1;
             if (c.kind == kKindLamp)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // While one lives, ComponentByName answers from an index of the component list as it
 // stood when it was made; the solve keeps one for its whole run.
@@ -19,4 +20,6 @@ private:
 };
 
 // The position (1-based) of the first component of that name, 0 when none has it.
-int ComponentByName(const std::string& name);
+// Whether an index is active and every component has a name of its own.
+bool ComponentNamesIndexedUnique();
+int ComponentByName(std::string_view name);

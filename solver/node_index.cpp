@@ -14,15 +14,16 @@
 namespace {
 std::string PseudoName(int n) { return "拟组件" + std::to_string(n); }
 
-// Whether the element name is "拟组件" + a number above the counter.
-bool PseudoNumberedAbove(const std::string& name, int counter) {
+// N of an element named "拟组件" + N: INT_MAX where the digits name a number above any
+// counter (ten or more of them), 0 for every other name.
+int PseudoNumber(const std::string& name) {
     static const std::string prefix = "拟组件";
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
     const std::string digits = name.substr(prefix.size());
-    if (digits[0] == '0' || digits.size() > 9) return digits[0] != '0';
+    if (digits[0] == '0' || digits.size() > 9) return digits[0] != '0' ? INT_MAX : 0;
     for (char c : digits)
-        if (c < '0' || c > '9') return false;
-    return std::stoi(digits) > counter;
+        if (c < '0' || c > '9') return 0;
+    return std::stoi(digits);
 }
 
 bool MayRemoveLone(const std::string& t, int mode, int ammeterFlag) {
@@ -184,10 +185,10 @@ void NodeIndex::UseModeCache(int mode, int ammeterFlag) {
 }
 
 void NodeIndex::AllToWork() {
-    for (std::set<int>* work : {&seedWork_, &partnerWork_, &shortWork_}) {
+    for (WorkSet* work : {&seedWork_, &partnerWork_, &shortWork_}) {
         work->clear();
         for (size_t i = 0; i < nodes_.size(); ++i)
-            if (nodes_[i].alive) work->insert(work->end(), static_cast<int>(i));
+            if (nodes_[i].alive) work->insert(static_cast<int>(i));
     }
 }
 
@@ -240,8 +241,9 @@ bool NodeIndex::Load(const NodeList& nodes, int counter) {
             const int t = Intern(v);
             Term& term = terms_[static_cast<size_t>(t)];
             if (term.node >= 0) return false;
-            if (PseudoNumberedAbove(elements_[static_cast<size_t>(term.element)].name, counter))
-                return false;
+            Element& e = elements_[static_cast<size_t>(term.element)];
+            if (e.pseudoNumber == -2) e.pseudoNumber = PseudoNumber(e.name);
+            if (e.pseudoNumber != 0 && e.pseudoNumber > counter) return false;
             term.node = n;
             nodes_.back().terms.push_back(t);
         }
@@ -667,11 +669,19 @@ int NodeIndex::Dangling(int mode, int ammeterFlag, PseudoList& pseudo,
         return n >= 0 && !lone[static_cast<size_t>(n)];
     };
     for (int e : ElementList()) {
-        const std::string name = elements_[static_cast<size_t>(e)].name;
-        if (!IsEligibleElement(name, mode, ammeterFlag)) continue;
-        auto p = termIds_.find(name + kPlus), m = termIds_.find(name + kMinus);
-        const int plus = p == termIds_.end() ? -1 : p->second;
-        const int minus = m == termIds_.end() ? -1 : m->second;
+        Element& element = elements_[static_cast<size_t>(e)];
+        if (element.eligible < 0)
+            element.eligible = IsEligibleElement(element.name, mode, ammeterFlag) ? 1 : 0;
+        if (!element.eligible) continue;
+        // The element's name with "∧" and with "∨", among the terminals of that name.
+        int plus = -1, minus = -1;
+        for (int t : element.terms) {
+            const std::string& text = terms_[static_cast<size_t>(t)].text;
+            if (text.size() != element.name.size() + 2) continue;
+            if (text.compare(element.name.size(), 2, kPlus) == 0) plus = t;
+            else if (text.compare(element.name.size(), 2, kMinus) == 0) minus = t;
+        }
+        const std::string& name = element.name;
         const bool hasPlus = standing(plus);
         const bool hasMinus = standing(minus);
         if (hasPlus == hasMinus) continue;

@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,6 +53,7 @@ private:
         int listed = 0;          // position in the element list of a bridge pass
         int stamp = 0;
         int8_t plain = -1;       // a name that compositions give back whole, -1 until asked
+        int pseudoNumber = -2;   // N of a name "拟组件" + N (0: another name), -2 until asked
         bool hasResistance = false;
         double resistance = 0.0;  // ElementResistance, once asked
     };
@@ -107,7 +108,48 @@ private:
     std::vector<int> links_;
     // Nodes the scans must look at, in list order; the others hold, as their flags say, no
     // seed, no parallel partner, no shorted element.
-    std::set<int> seedWork_, partnerWork_, shortWork_;
+    // A set of node numbers as bits, walked in order; erasing gives the next member.
+    class WorkSet {
+    public:
+        struct iterator {
+            const WorkSet* set;
+            int at;  // -1: the end
+            int operator*() const { return at; }
+            iterator& operator++() {
+                at = set->Next(at + 1);
+                return *this;
+            }
+            bool operator!=(const iterator& o) const { return at != o.at; }
+            bool operator==(const iterator& o) const { return at == o.at; }
+        };
+        iterator begin() const { return {this, Next(0)}; }
+        iterator end() const { return {this, -1}; }
+        iterator erase(iterator it) {
+            words_[static_cast<size_t>(it.at) >> 6] &= ~(uint64_t{1} << (it.at & 63));
+            return {this, Next(it.at + 1)};
+        }
+        void insert(int i) {
+            const size_t w = static_cast<size_t>(i) >> 6;
+            if (w >= words_.size()) words_.resize(w + 1, 0);
+            words_[w] |= uint64_t{1} << (i & 63);
+        }
+        void clear() { std::fill(words_.begin(), words_.end(), 0); }
+        // The first member at or after from, -1 when none.
+        int Next(int from) const {
+            size_t w = static_cast<size_t>(from) >> 6;
+            if (w >= words_.size()) return -1;
+            uint64_t bits = words_[w] & (~uint64_t{0} << (from & 63));
+            while (!bits) {
+                if (++w >= words_.size()) return -1;
+                bits = words_[w];
+            }
+            return static_cast<int>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits)));
+        }
+
+    private:
+        std::vector<uint64_t> words_;
+    };
+    WorkSet seedWork_, partnerWork_, shortWork_;
     void AllToWork();
     int strayOther_ = -2;  // the terminal OtherTerminal names for one without "∧" or "∨"
     int stamp_ = 0;

@@ -1,5 +1,7 @@
 // Node texts: the terminals joined at one point, each followed by "|".
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -54,64 +56,147 @@ int LastNodeHolding(const NodeList& nodes, const std::string& terminal) {
 }  // namespace
 
 namespace {
-// The merge rule with an index of terminals. Valid while no terminal stands in two nodes,
-// which every list of links and wires keeps; it then gives exactly what the plain merge
-// gives. Returns false (nothing changed) when the start list breaks that rule.
-bool BuildNodeListsIndexed(const List<WireRecord>& wires, NodeList& nodes) {
-    std::vector<std::string> text;                      // by node id
-    std::vector<std::vector<std::string>> terms;         // by node id
-    std::vector<int> order;                              // node ids in list order
-    std::unordered_map<std::string, int> where;          // terminal -> node id
-    for (const std::string& n : nodes) {
-        const int id = static_cast<int>(text.size());
-        text.push_back(n);
-        terms.push_back(NodeTerminals(n));
-        order.push_back(id);
-        for (const std::string& t : terms.back())
-            if (!where.emplace(t, id).second) return false;
+// Terminal texts to numbers, open addressing: the merge below looks every wire end up, and
+// a table that keeps its storage from call to call allocates nothing per terminal.
+class TerminalTable {
+public:
+    void Reset(size_t expected) {
+        size_t capacity = 16;
+        while (capacity < expected * 2) capacity *= 2;
+        if (slots_.size() < capacity) slots_.resize(capacity);
+        for (Slot& s : slots_) s.id = -1;
+        mask_ = slots_.size() - 1;
     }
-    auto newNode = [&](const std::string& a, const std::string& b) {
-        const int id = static_cast<int>(text.size());
-        text.push_back(a == b ? a + "|" : a + "|" + b + "|");
-        terms.push_back(a == b ? std::vector<std::string>{a} : std::vector<std::string>{a, b});
-        order.push_back(id);
-        where[a] = id;
-        where[b] = id;
-    };
-    auto position = [&](int id) {
-        for (size_t k = 0; k < order.size(); ++k)
-            if (order[k] == id) return k;
-        return order.size();
-    };
-    for (const WireRecord& w : wires) {
-        const std::string& a = w.endA;
-        const std::string& b = w.endB;
-        auto ia = where.find(a), ib = where.find(b);
-        const int na = ia == where.end() ? -1 : ia->second;
-        const int nb = ib == where.end() ? -1 : ib->second;
-        if (na < 0 && nb < 0) {
-            newNode(a, b);
-        } else if (nb < 0) {
-            text[na] += b + "|";
-            terms[na].push_back(b);
-            where[b] = na;
-        } else if (na < 0) {
-            text[nb] += a + "|";
-            terms[nb].push_back(a);
-            where[a] = nb;
-        } else if (na != nb) {
-            size_t pa = position(na), pb = position(nb);
-            const int low = pa < pb ? na : nb, high = pa < pb ? nb : na;
-            text[low] += text[high];
-            for (std::string& t : terms[high]) {
-                where[t] = low;
-                terms[low].push_back(std::move(t));
-            }
-            order.erase(order.begin() + static_cast<long>(pa < pb ? pb : pa));
+    // The number of the text, or -1 with the slot remembered for Add.
+    int Find(std::string_view text) {
+        size_t i = std::hash<std::string_view>{}(text) & mask_;
+        while (slots_[i].id >= 0 && slots_[i].text != text) i = (i + 1) & mask_;
+        last_ = i;
+        return slots_[i].id;
+    }
+    // After a Find that gave -1; false when the table is full and must grow.
+    bool Add(std::string_view text, int id, size_t count) {
+        if ((count + 1) * 2 > slots_.size()) return false;
+        slots_[last_] = {text, id};
+        return true;
+    }
+    void Grow(const std::vector<std::string_view>& texts) {
+        slots_.assign(slots_.size() * 2, Slot{});
+        mask_ = slots_.size() - 1;
+        for (size_t id = 0; id < texts.size(); ++id) {
+            Find(texts[id]);
+            slots_[last_] = {texts[id], static_cast<int>(id)};
         }
     }
+
+private:
+    struct Slot {
+        std::string_view text;
+        int id = -1;
+    };
+    std::vector<Slot> slots_;
+    size_t mask_ = 0, last_ = 0;
+};
+
+// The merge rule with an index of terminals. Valid while no terminal stands in two nodes,
+// which every list of links and wires keeps; it then gives exactly what the plain merge
+// gives. Returns false (nothing changed) when the start list breaks that rule or holds a
+// text that is not its terminals each followed by "|".
+// Nodes keep their place in the list by number: a new node goes to the end, a merge keeps
+// the earlier one, so list order is number order and the surviving numbers, in order, are
+// the list. A node's terminals are a chain, so a merge appends one chain to another.
+bool BuildNodeListsIndexed(const List<WireRecord>& wires, NodeList& nodes) {
+    thread_local TerminalTable table;
+    thread_local std::vector<std::string_view> texts;  // by terminal number
+    thread_local std::vector<int> nodeOf, next;         // by terminal number
+    thread_local std::vector<int> head, tail;           // by node number; head -1: merged away
+    thread_local std::vector<std::string_view> views;
+    texts.clear(), nodeOf.clear(), next.clear(), head.clear(), tail.clear();
+    size_t expected = static_cast<size_t>(wires.Size()) * 2;
+    for (const std::string& n : nodes) expected += n.size() / 4 + 1;
+    table.Reset(expected);
+    auto add = [&](std::string_view t, int node) {
+        const int id = static_cast<int>(texts.size());
+        if (!table.Add(t, id, texts.size())) {
+            table.Grow(texts);
+            table.Find(t);
+            table.Add(t, id, texts.size());
+        }
+        texts.push_back(t);
+        nodeOf.push_back(node);
+        next.push_back(-1);
+        if (head[static_cast<size_t>(node)] < 0)
+            head[static_cast<size_t>(node)] = id;
+        else
+            next[static_cast<size_t>(tail[static_cast<size_t>(node)])] = id;
+        tail[static_cast<size_t>(node)] = id;
+    };
+    auto newNode = [&] {
+        head.push_back(-1);
+        tail.push_back(-1);
+        return static_cast<int>(head.size()) - 1;
+    };
+    for (const std::string& n : nodes) {
+        const int node = newNode();
+        NodeTerminalViews(n, views);
+        size_t length = 0;
+        for (std::string_view t : views) {
+            length += t.size() + 1;
+            if (table.Find(t) >= 0) return false;
+            add(t, node);
+        }
+        if (length != n.size() || views.empty()) return false;
+    }
+    for (const WireRecord& w : wires) {
+        const std::string_view a = w.endA, b = w.endB;
+        const int ta = table.Find(a);
+        const int na = ta < 0 ? -1 : nodeOf[static_cast<size_t>(ta)];
+        if (na < 0) {
+            const int tb = table.Find(b);
+            if (tb < 0) {
+                const int node = newNode();
+                table.Find(a);
+                add(a, node);
+                if (a != b) {
+                    table.Find(b);
+                    add(b, node);
+                }
+            } else {
+                table.Find(a);
+                add(a, nodeOf[static_cast<size_t>(tb)]);
+            }
+            continue;
+        }
+        const int tb = table.Find(b);
+        if (tb < 0) {
+            add(b, na);
+            continue;
+        }
+        const int nb = nodeOf[static_cast<size_t>(tb)];
+        if (na == nb) continue;
+        const int low = std::min(na, nb), high = std::max(na, nb);
+        for (int t = head[static_cast<size_t>(high)]; t >= 0; t = next[static_cast<size_t>(t)])
+            nodeOf[static_cast<size_t>(t)] = low;
+        next[static_cast<size_t>(tail[static_cast<size_t>(low)])] = head[static_cast<size_t>(high)];
+        tail[static_cast<size_t>(low)] = tail[static_cast<size_t>(high)];
+        head[static_cast<size_t>(high)] = -1;
+    }
+    std::vector<std::string> out;
+    out.reserve(head.size());
+    for (size_t node = 0; node < head.size(); ++node) {
+        if (head[node] < 0) continue;
+        size_t length = 0;
+        for (int t = head[node]; t >= 0; t = next[static_cast<size_t>(t)]) length += texts[static_cast<size_t>(t)].size() + 1;
+        std::string text;
+        text.reserve(length);
+        for (int t = head[node]; t >= 0; t = next[static_cast<size_t>(t)]) {
+            text += texts[static_cast<size_t>(t)];
+            text += '|';
+        }
+        out.push_back(std::move(text));
+    }
     nodes.Clear();
-    for (int id : order) nodes.Append(std::move(text[id]));
+    for (std::string& text : out) nodes.Append(std::move(text));
     return true;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // Equivalent resistances, the source current and the walk of potentials down the tree of
 // pseudo elements.
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "app/model_queries.h"
@@ -9,10 +10,60 @@
 #include "solver/solver.h"
 
 namespace {
-const PseudoElement* FindPseudo(const std::string& name, const PseudoList& pseudo) {
-    if (!StartsWith(name, "拟组件")) return nullptr;
+// CharLength of the text as a string of its own.
+size_t ViewCharLength(std::string_view t, size_t i) {
+    const unsigned char b = static_cast<unsigned char>(t[i]);
+    if (b < 0x81 || b == 0xFF || i + 1 >= t.size()) return 1;
+    const unsigned char b2 = static_cast<unsigned char>(t[i + 1]);
+    if (b2 >= 0x30 && b2 <= 0x39 && i + 3 < t.size()) return 4;
+    return 2;
+}
+
+// EndsWith of a two-byte glyph, the glyph starting on a character boundary.
+bool EndsWithGlyph(std::string_view t, std::string_view glyph) {
+    if (t.size() < glyph.size() || t.substr(t.size() - glyph.size()) != glyph) return false;
+    const size_t at = t.size() - glyph.size();
+    size_t i = 0;
+    while (i < at) i += ViewCharLength(t, i);
+    return i == at;
+}
+
+// StripTerminalSuffix.
+std::string_view Stripped(std::string_view t) { return t.size() <= 2 ? std::string_view() : t.substr(0, t.size() - 2); }
+
+// SplitText at a one-byte glyph, as views into the text; false when the glyph is absent.
+bool SplitViews(const std::string& text, char glyph, std::vector<std::string_view>& out) {
+    out.clear();
+    bool found = false;
+    size_t from = 0, i = 0;
+    while (i < text.size()) {
+        if (text[i] == glyph) {
+            out.emplace_back(text.data() + from, i - from);
+            from = ++i;
+            found = true;
+        } else {
+            i += CharLength(text, i);
+        }
+    }
+    if (from < text.size()) out.emplace_back(text.data() + from, text.size() - from);
+    return found;
+}
+
+const PseudoElement* FindPseudo(std::string_view name, const PseudoList& pseudo) {
+    static const std::string_view prefix = "拟组件";
+    if (name.size() < prefix.size() || name.substr(0, prefix.size()) != prefix) return nullptr;
     // Record N is named "拟组件" + N; look there first, then anywhere.
-    int n = TruncateToInt(TextToNumber(name.substr(6)));
+    const std::string_view digits = name.substr(prefix.size());
+    int n = 0;
+    bool plain = !digits.empty() && digits.size() <= 9;
+    for (char c : digits) {
+        if (c < '0' || c > '9') {
+            plain = false;
+            break;
+        }
+        n = n * 10 + (c - '0');
+    }
+    if (!plain) n = TruncateToInt(TextToNumber(std::string(digits)));
     if (n >= 1 && n <= pseudo.Size() && pseudo[n].name == name) return &pseudo[n];
     for (const PseudoElement& p : pseudo)
         if (p.name == name) return &p;
@@ -21,11 +72,11 @@ const PseudoElement* FindPseudo(const std::string& name, const PseudoList& pseud
 
 // The first component in list order that the name means: the component of that name, or
 // a rheostat part ("左" or "右" after the rheostat's name).
-double ComponentResistance(const std::string& name, bool* found) {
+double ComponentResistance(std::string_view name, bool* found) {
     *found = true;
     const int whole = ComponentByName(name);
     int part = 0;
-    std::string tail;
+    std::string_view tail;
     if (name.size() > 2) {
         tail = name.substr(name.size() - 2);
         if (tail == "左" || tail == "右") part = ComponentByName(name.substr(0, name.size() - 2));
@@ -37,6 +88,12 @@ double ComponentResistance(const std::string& name, bool* found) {
     if (whole) return gComponents[whole].resistance;
     *found = false;
     return 0.0;
+}
+
+double ResistanceOf(std::string_view name, const PseudoList& pseudo) {
+    if (const PseudoElement* p = FindPseudo(name, pseudo)) return p->resistance;
+    bool found = false;
+    return ComponentResistance(name, &found);
 }
 
 // Bridge arm voltages and currents; a bridge whose formula gives no number (arms of zero
@@ -75,50 +132,51 @@ double SolveBridge(const double r[5], double u, double v[5], double i[5]) {
     return attempt(safe);
 }
 
-// One element still to be walked: its name and the potentials of its "∧" and "∨".
+// One element still to be walked: its name and the potentials of its "∧" and "∨". Names
+// are views into the compositions of the pseudo list (or the walk's root name), which stay
+// put while the walk runs.
 struct WalkItem {
-    std::string element;
+    std::string_view element;
     double vp, vm, known;
 };
 
 // A part of a composition with the pair given for its "∧"-written form.
-WalkItem PartItem(const std::string& part, double a, double b, double known) {
-    if (EndsWith(part, kMinus)) return {StripTerminalSuffix(part), b, a, -known};
-    return {StripTerminalSuffix(part), a, b, known};
+WalkItem PartItem(std::string_view part, double a, double b, double known) {
+    if (EndsWithGlyph(part, kMinus)) return {Stripped(part), b, a, -known};
+    return {Stripped(part), a, b, known};
 }
 
 // The parts of a composite element with their potentials, in composition order.
 void ExpandComposite(const PseudoList& pseudo, const PseudoElement& p, const WalkItem& item,
-                     double i, std::vector<WalkItem>& parts) {
+                     double i, std::vector<std::string_view>& names, std::vector<WalkItem>& parts) {
     const double vp = item.vp, vm = item.vm;
     const std::string& comp = p.composition;
-    if (ContainsText(comp, "|")) {
-        std::vector<std::string> names = SplitText(comp, "|");
+    if (SplitViews(comp, '|', names)) {
         int zeroParts = 0;
-        for (const std::string& part : names)
-            if (ElementResistance(StripTerminalSuffix(part), pseudo) <= kTolerance) ++zeroParts;
-        for (const std::string& part : names) {
-            const bool zero = ElementResistance(StripTerminalSuffix(part), pseudo) <= kTolerance;
+        for (std::string_view part : names)
+            if (ResistanceOf(Stripped(part), pseudo) <= kTolerance) ++zeroParts;
+        for (std::string_view part : names) {
+            const bool zero = ResistanceOf(Stripped(part), pseudo) <= kTolerance;
             // A shorting part carries the whole current, shared among such parts.
             const double share = zero ? i / zeroParts : 0.0;
             parts.push_back(PartItem(part, vp, vm, share));
         }
-    } else if (ContainsText(comp, "-")) {
+    } else if (SplitViews(comp, '-', names)) {
         double d = 0.0;
-        for (const std::string& part : SplitText(comp, "-")) {
-            const double rk = ElementResistance(StripTerminalSuffix(part), pseudo);
+        for (std::string_view part : names) {
+            const double rk = ResistanceOf(Stripped(part), pseudo);
             parts.push_back(PartItem(part, vp - i * d, vp - i * (d + rk), i));
             d += rk;
         }
-    } else if (ContainsText(comp, "#")) {
-        std::vector<std::string> names = SplitText(comp, "#");
+    } else if (SplitViews(comp, '#', names)) {
         if (names.size() != 5) return;
         double r5[5], v[5], cur[5];
-        for (int k = 0; k < 5; ++k) r5[k] = ElementResistance(StripTerminalSuffix(names[k]), pseudo);
+        for (int k = 0; k < 5; ++k) r5[k] = ResistanceOf(Stripped(names[static_cast<size_t>(k)]), pseudo);
         SolveBridge(r5, vp - vm, v, cur);
         const double vP = vp - v[0], vQ = vp - v[3];
         const double pairs[5][2] = {{vp, vP}, {vP, vm}, {vP, vQ}, {vp, vQ}, {vQ, vm}};
-        for (int k = 0; k < 5; ++k) parts.push_back(PartItem(names[k], pairs[k][0], pairs[k][1], cur[k]));
+        for (int k = 0; k < 5; ++k)
+            parts.push_back(PartItem(names[static_cast<size_t>(k)], pairs[k][0], pairs[k][1], cur[k]));
     }
 }
 
@@ -127,30 +185,30 @@ void ExpandComposite(const PseudoList& pseudo, const PseudoElement& p, const Wal
 // own stack rather than the call stack.
 void Walk(const PseudoList& pseudo, const std::string& element, double vp, double vm,
           double known, int pass, ResultList& results) {
-    std::vector<WalkItem> stack{{element, vp, vm, known}};
-    std::vector<WalkItem> parts;
+    thread_local std::vector<WalkItem> stack, parts;
+    thread_local std::vector<std::string_view> names;
+    stack.clear();
+    stack.push_back({element, vp, vm, known});
     while (!stack.empty()) {
-        const WalkItem item = std::move(stack.back());
+        const WalkItem item = stack.back();
         stack.pop_back();
         const PseudoElement* p = FindPseudo(item.element, pseudo);
-        const double r = p ? p->resistance : ElementResistance(item.element, pseudo);
+        const double r = p ? p->resistance : ResistanceOf(item.element, pseudo);
         // Where the element has no resistance its current comes from the branch it lies in.
         const double i = r > kTolerance ? (item.vp - item.vm) / r : item.known;
         if (!p) {
-            results.Append(SolverResult{item.element, item.vp, item.vm, i, pass});
+            results.Append(SolverResult{std::string(item.element), item.vp, item.vm, i, pass});
             continue;
         }
         parts.clear();
-        ExpandComposite(pseudo, *p, item, i, parts);
-        for (auto it = parts.rbegin(); it != parts.rend(); ++it) stack.push_back(std::move(*it));
+        ExpandComposite(pseudo, *p, item, i, names, parts);
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it) stack.push_back(*it);
     }
 }
 }  // namespace
 
 double ElementResistance(const std::string& name, const PseudoList& pseudo) {
-    if (const PseudoElement* p = FindPseudo(name, pseudo)) return p->resistance;
-    bool found = false;
-    return ComponentResistance(name, &found);
+    return ResistanceOf(name, pseudo);
 }
 
 double BridgeResistance(double r1, double r2, double r3, double r4, double r5, double u,

@@ -210,7 +210,7 @@ int SolveModel() {
         }
         ApplyResults(results);
         idealMeterPasses();
-        gLastSolveResults = results;
+        gLastSolveResults.items = std::move(results.items);
         UpdateMotorTimer();
         return 1;
     };
