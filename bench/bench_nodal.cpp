@@ -169,7 +169,7 @@ double BranchCurrents(const Netlist& net, const Eigen::VectorXd& x) {
     return sum;
 }
 
-double SolveDense() {
+[[gnu::noinline]] double SolveDense() {
     const Netlist net = BuildNetlist();
     if (net.unknowns == 0) return 0.0;
     Eigen::MatrixXd a = Eigen::MatrixXd::Zero(net.unknowns, net.unknowns);
@@ -180,7 +180,7 @@ double SolveDense() {
     return SourceCurrent(net, x);
 }
 
-double SolveSparse() {
+[[gnu::noinline]] double SolveSparse() {
     const Netlist net = BuildNetlist();
     if (net.unknowns == 0) return 0.0;
     std::vector<Eigen::Triplet<double>> entries;
@@ -197,7 +197,7 @@ double SolveSparse() {
     return SourceCurrent(net, x);
 }
 
-double SolveProject() {
+[[gnu::noinline]] double SolveProject() {
     SolveModel();
     gSolverBusy = 0;
     for (const SolverResult& r : LastSolveResults())

@@ -3,11 +3,12 @@
 #include <unordered_map>
 
 #include "app/model.h"
+#include "solver/text_hash.h"
 
 namespace {
 struct TextHash {
     using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    size_t operator()(std::string_view s) const { return ShortTextHash(s); }
 };
 ComponentNameIndex* gActive = nullptr;
 // Name -> position of its first component. Kept from solve to solve: a circuit solved

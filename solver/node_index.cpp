@@ -220,6 +220,7 @@ bool NodeIndex::Load(const NodeList& nodes, int counter) {
     }
     for (Term& t : terms_) t.node = -1;
     for (Element& e : elements_) e.hasResistance = false;
+    for (Node& n : nodes_) spareNodes_.push_back(std::move(n));
     nodes_.clear();
     cacheMode_ = cacheFlag_ = -1;
     // Room for the terminals, the others they name and the pseudo elements' terminals.
@@ -231,7 +232,18 @@ bool NodeIndex::Load(const NodeList& nodes, int counter) {
     std::vector<std::string_view> views;
     for (const std::string& text : nodes) {
         const int n = static_cast<int>(nodes_.size());
-        nodes_.emplace_back();
+        if (spareNodes_.empty()) {
+            nodes_.emplace_back();
+        } else {
+            nodes_.push_back(std::move(spareNodes_.back()));
+            spareNodes_.pop_back();
+            Node& reused = nodes_.back();
+            reused.terms.clear();
+            reused.partners.clear();
+            reused.dirty = false;
+            reused.alive = true;
+            reused.noSeed = reused.noPartner = reused.noShorted = false;
+        }
         nodes_.back().text = text;
         NodeTerminalViews(text, views);
         size_t length = 0;
@@ -354,9 +366,10 @@ int NodeIndex::AliveCount() const {
 }
 
 // Elements in the order their first terminal stands in the node list (ListElements).
-std::vector<int> NodeIndex::ElementList() {
+const std::vector<int>& NodeIndex::ElementList() {
     ++stamp_;
-    std::vector<int> list;
+    std::vector<int>& list = elementList_;
+    list.clear();
     for (const Node& n : nodes_) {
         if (!n.alive) continue;
         for (int t : n.terms) {
@@ -376,6 +389,17 @@ void NodeIndex::CutElement(const std::string& name) {
         auto it = termIds_.find(name + suffix);
         if (it != termIds_.end()) Remove(it->second);
     }
+}
+
+int NodeIndex::TerminalNumber(const std::string& terminal) const {
+    auto it = termIds_.find(terminal);
+    return it == termIds_.end() ? -1 : it->second;
+}
+
+bool NodeIndex::IsLone(int terminal) const {
+    if (terminal < 0) return false;
+    const int n = terms_[static_cast<size_t>(terminal)].node;
+    return n >= 0 && nodes_[static_cast<size_t>(n)].terms.size() == 1;
 }
 
 bool NodeIndex::HasLoneNode(const std::string& terminal) {
@@ -708,7 +732,7 @@ int NodeIndex::Dangling(int mode, int ammeterFlag, PseudoList& pseudo,
 
 int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
     if (AliveCount() < 4) return 0;
-    const std::vector<int> list = ElementList();  // fixed for the whole pass
+    const std::vector<int> list = ElementList();  // a copy: fixed for the whole pass
     for (Element& e : elements_) e.listed = 0;
     const std::string excluded = ExcludedElement(mode);
     for (size_t k = 0; k < list.size(); ++k) {
@@ -753,9 +777,14 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
             for (int g = 0; g < count; ++g)
                 if (others[f].first != others[g].first)
                     arms.push_back({others[f].first, others[g].first, others[f].second, others[g].second});
-        std::stable_sort(arms.begin(), arms.end(), [](const Arms& a, const Arms& b) {
-            return a.x != b.x ? a.x < b.x : a.y < b.y;
-        });
+        // A stable insertion sort: at most six arms.
+        for (size_t a = 1; a < arms.size(); ++a) {
+            const Arms held = arms[a];
+            size_t b = a;
+            for (; b > 0 && (arms[b - 1].x != held.x ? held.x < arms[b - 1].x : held.y < arms[b - 1].y); --b)
+                arms[b] = arms[b - 1];
+            arms[b] = held;
+        }
     };
     auto find = [&](const std::string& text) {
         auto it = termIds_.find(text);
@@ -765,9 +794,14 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
     // The "∧" and "∨" terminals of the listed elements, looked up once.
     std::vector<int> plusOf(list.size()), minusOf(list.size());
     for (size_t k = 0; k < list.size(); ++k) {
-        const std::string& name = elements_[static_cast<size_t>(list[k])].name;
-        plusOf[k] = find(name + kPlus);
-        minusOf[k] = find(name + kMinus);
+        const Element& element = elements_[static_cast<size_t>(list[k])];
+        plusOf[k] = minusOf[k] = -1;
+        for (int t : element.terms) {
+            const std::string& text = terms_[static_cast<size_t>(t)].text;
+            if (text.size() != element.name.size() + 2) continue;
+            if (text.compare(element.name.size(), 2, kPlus) == 0) plusOf[k] = t;
+            else if (text.compare(element.name.size(), 2, kMinus) == 0) minusOf[k] = t;
+        }
     }
     int result = 0;
     std::vector<Arms> atP, atQ;

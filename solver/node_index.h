@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "solver/passes.h"
+#include "solver/text_hash.h"
 
 class NodeIndex {
 public:
@@ -34,6 +35,9 @@ public:
     void CutElement(const std::string& name);
     // Whether a node holds this terminal alone.
     bool HasLoneNode(const std::string& terminal);
+    // The same by number (TerminalNumber: -1 for a terminal the list does not name).
+    int TerminalNumber(const std::string& terminal) const;
+    bool IsLone(int terminal) const;
 
 private:
     struct Term {
@@ -91,7 +95,7 @@ private:
     void Links(int i, int j, int mode, int ammeterFlag, std::vector<int>& out);
     void Remove(int t);
     void Kill(int n);
-    std::vector<int> ElementList();
+    const std::vector<int>& ElementList();
     int AliveCount() const;
 
     std::vector<Term> terms_;
@@ -99,10 +103,12 @@ private:
     std::vector<Node> nodes_;
     struct TextHash {
         using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        size_t operator()(std::string_view s) const { return ShortTextHash(s); }
     };
     std::unordered_map<std::string, int, TextHash, std::equal_to<>> termIds_;
     std::unordered_map<std::string, int, TextHash, std::equal_to<>> elementIds_;
+    std::vector<int> elementList_;  // what ElementList gives
+    std::vector<Node> spareNodes_;  // nodes of earlier loads, their storage kept
     std::vector<int> mark_;  // per node or terminal scratch, compared with stamp_
     std::vector<int> count_;
     std::vector<int> links_;

@@ -8,6 +8,7 @@
 #include "app/model_queries.h"
 #include "platform/text.h"
 #include "solver/solver.h"
+#include "solver/text_hash.h"
 
 std::vector<std::string> NodeTerminals(const std::string& node) { return SplitText(node, "|"); }
 
@@ -69,7 +70,7 @@ public:
     }
     // The number of the text, or -1 with the slot remembered for Add.
     int Find(std::string_view text) {
-        size_t i = std::hash<std::string_view>{}(text) & mask_;
+        size_t i = ShortTextHash(text) & mask_;
         while (slots_[i].id >= 0 && slots_[i].text != text) i = (i + 1) & mask_;
         last_ = i;
         return slots_[i].id;

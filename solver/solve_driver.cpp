@@ -49,6 +49,7 @@ enum class Outcome { Reduced, Shorted, NoLoop };
 // The reductions of the main solve until nothing changes, on one index of the node list
 // kept across the passes; the texts are written back once at the end.
 Outcome ReduceIndexed(NodeIndex& net, PseudoList& pseudo, int& counter) {
+    const int plus = net.TerminalNumber("电源1∧"), minus = net.TerminalNumber("电源1∨");
     for (;;) {
         int changed = 0;
         if (net.Shorted(kModeSolve, 0, changed)) return Outcome::Shorted;
@@ -59,7 +60,7 @@ Outcome ReduceIndexed(NodeIndex& net, PseudoList& pseudo, int& counter) {
             FreeCircuitList discarded("freeCircuits");
             if (net.Dangling(kModeSolve, 0, pseudo, discarded)) changed = 1;
         }
-        if (net.HasLoneNode("电源1∧") || net.HasLoneNode("电源1∨")) return Outcome::NoLoop;
+        if (net.IsLone(plus) || net.IsLone(minus)) return Outcome::NoLoop;
         if (!changed) return Outcome::Reduced;
     }
 }
