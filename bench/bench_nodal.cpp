@@ -4,7 +4,8 @@
 // without resistance are short branches of their own), built inside the timed call and
 // factorised by dense LU with partial pivoting and by sparse LU. Each row prints the three
 // times and the ratio of the project's solve to the faster of the two, and whether the
-// source currents agree.
+// source currents agree. The project's solve keeps its node lists while the wiring stays
+// (a slider move, a value edit); "rewired" is the solve after a change of the wiring.
 #include <benchmark/benchmark.h>
 
 #include <Eigen/Dense>
@@ -213,6 +214,12 @@ double TimeBatch(F f, int repeats, double* value) {
     return std::chrono::duration<double, std::micro>(to - from).count();
 }
 
+// The same after the wiring changed: the node lists made anew.
+[[gnu::noinline]] double SolveProjectRewired() {
+    ForgetModelNodeLists();
+    return SolveProject();
+}
+
 // (kind, elements): 0 classroom, 1 ladder, 2 bridge chain. The three solves run in
 // batches one after the other in each round, so that all see the same machine.
 void BM_SolveVersusNodal(benchmark::State& state) {
@@ -220,9 +227,10 @@ void BM_SolveVersusNodal(benchmark::State& state) {
     const int size = static_cast<int>(state.range(1));
     const int batch = size >= 300 ? 1 : size >= 100 ? 4 : 16;
     double project = 0, dense = 0, sparse = 0, rounds = 0;
-    double ip = 0, id = 0, is = 0;
+    double ip = 0, id = 0, is = 0, iw = 0, rewired = 0;
     for (auto _ : state) {
         project += TimeBatch(SolveProject, batch, &ip);
+        rewired += TimeBatch(SolveProjectRewired, batch, &iw);
         dense += TimeBatch(SolveDense, batch, &id);
         sparse += TimeBatch(SolveSparse, batch, &is);
         rounds += batch;
@@ -231,6 +239,8 @@ void BM_SolveVersusNodal(benchmark::State& state) {
     state.counters["denseLU_us"] = dense / rounds;
     state.counters["sparseLU_us"] = sparse / rounds;
     state.counters["ratio"] = project / std::min(dense, sparse);
+    state.counters["rewired_us"] = rewired / rounds;
+    state.counters["rewired_ratio"] = rewired / std::min(dense, sparse);
     const double scale = std::max(1.0, std::abs(ip));
     const bool agree = std::abs(ip - id) < 1e-9 * scale && std::abs(ip - is) < 1e-9 * scale;
     state.SetLabel(agree ? "source currents agree" : "SOURCE CURRENTS DIFFER");

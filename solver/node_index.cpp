@@ -204,7 +204,23 @@ bool NodeIndex::Ammeter(int element, int ammeterFlag) {
     return e.ammeter == 1;
 }
 
-bool NodeIndex::Load(const NodeList& nodes, int counter) {
+NodeIndex::Node& NodeIndex::NewNode() {
+    if (spareNodes_.empty()) {
+        nodes_.emplace_back();
+    } else {
+        nodes_.push_back(std::move(spareNodes_.back()));
+        spareNodes_.pop_back();
+        Node& reused = nodes_.back();
+        reused.terms.clear();
+        reused.partners.clear();
+        reused.dirty = false;
+        reused.alive = true;
+        reused.noSeed = reused.noPartner = reused.noShorted = false;
+    }
+    return nodes_.back();
+}
+
+bool NodeIndex::Load(const NodeList& nodes, int counter, unsigned generation) {
     size_t bytes = 0;
     for (const std::string& text : nodes) bytes += text.size();
     // Terminal and element numbers stay from load to load (a circuit solved again and again
@@ -217,34 +233,34 @@ bool NodeIndex::Load(const NodeList& nodes, int counter) {
         termIds_.clear();
         elementIds_.clear();
         strayOther_ = -2;
+        loadedGeneration_ = 0;
     }
     for (Term& t : terms_) t.node = -1;
     for (Element& e : elements_) e.hasResistance = false;
     for (Node& n : nodes_) spareNodes_.push_back(std::move(n));
     nodes_.clear();
     cacheMode_ = cacheFlag_ = -1;
+    nodes_.reserve(static_cast<size_t>(nodes.Size()));
+    if (generation != 0 && generation == loadedGeneration_ && counter == loadedCounter_ &&
+        loadedTerms_.size() == static_cast<size_t>(nodes.Size())) {
+        for (size_t k = 0; k < loadedTerms_.size(); ++k) {
+            Node& node = NewNode();
+            node.text = nodes.items[k];
+            node.terms = loadedTerms_[k];
+            for (int t : node.terms) terms_[static_cast<size_t>(t)].node = static_cast<int>(k);
+        }
+        return true;
+    }
+    loadedGeneration_ = 0;
     // Room for the terminals, the others they name and the pseudo elements' terminals.
     terms_.reserve(bytes / 4 + 16);
     elements_.reserve(bytes / 8 + 16);
     termIds_.reserve(bytes / 4 + 16);
     elementIds_.reserve(bytes / 8 + 16);
-    nodes_.reserve(static_cast<size_t>(nodes.Size()));
     std::vector<std::string_view> views;
     for (const std::string& text : nodes) {
         const int n = static_cast<int>(nodes_.size());
-        if (spareNodes_.empty()) {
-            nodes_.emplace_back();
-        } else {
-            nodes_.push_back(std::move(spareNodes_.back()));
-            spareNodes_.pop_back();
-            Node& reused = nodes_.back();
-            reused.terms.clear();
-            reused.partners.clear();
-            reused.dirty = false;
-            reused.alive = true;
-            reused.noSeed = reused.noPartner = reused.noShorted = false;
-        }
-        nodes_.back().text = text;
+        NewNode().text = text;
         NodeTerminalViews(text, views);
         size_t length = 0;
         for (std::string_view v : views) {
@@ -260,6 +276,12 @@ bool NodeIndex::Load(const NodeList& nodes, int counter) {
             nodes_.back().terms.push_back(t);
         }
         if (length != text.size()) return false;
+    }
+    if (generation != 0) {
+        loadedTerms_.resize(nodes_.size());
+        for (size_t k = 0; k < nodes_.size(); ++k) loadedTerms_[k] = nodes_[k].terms;
+        loadedGeneration_ = generation;
+        loadedCounter_ = counter;
     }
     return true;  // the first pass's mode fills the work lists
 }

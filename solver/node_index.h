@@ -21,7 +21,10 @@ public:
     // to the text passes) when the texts break what the index relies on: every terminal
     // non-empty, followed by "|" and standing once in the whole list, and no pseudo element
     // numbered above the counter, whose name the next pass would give a second time.
-    bool Load(const NodeList& nodes, int counter);
+    // generation, when not 0, names the list (ModelNodeList): the same generation and
+    // counter as the last load that succeeded load the same list again from the numbers
+    // kept, without reading the texts.
+    bool Load(const NodeList& nodes, int counter, unsigned generation = 0);
     // Writes the held list back as texts.
     void Store(NodeList& nodes);
 
@@ -109,6 +112,12 @@ private:
     std::unordered_map<std::string, int, TextHash, std::equal_to<>> elementIds_;
     std::vector<int> elementList_;  // what ElementList gives
     std::vector<Node> spareNodes_;  // nodes of earlier loads, their storage kept
+    Node& NewNode();
+    // The terminals of every node as the last load that succeeded left them, and what
+    // that load was given.
+    std::vector<std::vector<int>> loadedTerms_;
+    unsigned loadedGeneration_ = 0;
+    int loadedCounter_ = 0;
     std::vector<int> mark_;  // per node or terminal scratch, compared with stamp_
     std::vector<int> count_;
     std::vector<int> links_;

@@ -299,3 +299,72 @@ void BuildLinkList(NodeList& links, bool ammeterFree) {
         }
     }
 }
+
+namespace {
+// What BuildLinkList makes of a component besides its name: the branch it takes.
+int LinkCode(const ComponentRecord& c, bool ammeterFree) {
+    if (c.kind == kKindRheostat) {
+        if (c.state == 0) return 11;
+        if (c.state > 0 && c.state < 100) return 12;
+        if (c.state == 100) return 13;
+        return 10;
+    }
+    if (c.kind == kKindSwitch && c.state == 1) return 1;
+    if (c.kind == kKindResistanceBox && IsZero(c.resistance)) return 1;
+    if (StartsWith(c.name, "理想电流表") || StartsWith(c.name, "理想电流计") ||
+        (c.kind == kKindMultimeter && c.state >= 17 && c.state <= 20))
+        return ammeterFree ? 0 : 1;
+    return 0;
+}
+
+struct ModelNodeCache {
+    struct Part {
+        std::string name;
+        int code = 0;
+    };
+    std::vector<Part> parts;
+    std::vector<std::pair<std::string, std::string>> wires;
+    NodeList nodes{"nodes"};
+    unsigned generation = 0;  // 0: nothing kept
+};
+
+ModelNodeCache gModelNodes[2];  // without, with ammeterFree
+unsigned gLastGeneration = 0;
+}  // namespace
+
+const NodeList& ModelNodeList(bool ammeterFree, unsigned* generation) {
+    ModelNodeCache& cache = gModelNodes[ammeterFree ? 1 : 0];
+    bool same = cache.generation != 0 && cache.parts.size() == static_cast<size_t>(gComponents.Size()) &&
+                cache.wires.size() == static_cast<size_t>(gWires.Size());
+    for (int i = 1; same && i <= gComponents.Size(); ++i) {
+        const ComponentRecord& c = gComponents[i];
+        const ModelNodeCache::Part& p = cache.parts[static_cast<size_t>(i - 1)];
+        same = p.code == LinkCode(c, ammeterFree) && p.name == c.name;
+    }
+    for (int i = 1; same && i <= gWires.Size(); ++i) {
+        const WireRecord& w = gWires[i];
+        const auto& kept = cache.wires[static_cast<size_t>(i - 1)];
+        same = kept.first == w.endA && kept.second == w.endB;
+    }
+    if (!same) {
+        BuildLinkList(cache.nodes, ammeterFree);
+        BuildNodeLists(gWires, cache.nodes);
+        cache.parts.resize(static_cast<size_t>(gComponents.Size()));
+        for (int i = 1; i <= gComponents.Size(); ++i) {
+            ModelNodeCache::Part& p = cache.parts[static_cast<size_t>(i - 1)];
+            p.name = gComponents[i].name;
+            p.code = LinkCode(gComponents[i], ammeterFree);
+        }
+        cache.wires.resize(static_cast<size_t>(gWires.Size()));
+        for (int i = 1; i <= gWires.Size(); ++i)
+            cache.wires[static_cast<size_t>(i - 1)] = {gWires[i].endA, gWires[i].endB};
+        cache.generation = ++gLastGeneration;
+        if (cache.generation == 0) cache.generation = ++gLastGeneration;
+    }
+    *generation = cache.generation;
+    return cache.nodes;
+}
+
+void ForgetModelNodeLists() {
+    for (ModelNodeCache& cache : gModelNodes) cache.generation = 0;
+}

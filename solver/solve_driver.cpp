@@ -85,9 +85,10 @@ Outcome ReduceTexts(NodeList& work, PseudoList& pseudo, int& counter) {
 }
 
 // The open components cut out, then the reductions.
-Outcome ReduceMain(const NodeList& nodes, NodeList& work, PseudoList& pseudo, int& counter) {
+Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, PseudoList& pseudo,
+                   int& counter) {
     thread_local NodeIndex net;  // keeps its storage from solve to solve
-    if (net.Load(nodes, counter)) {
+    if (net.Load(nodes, counter, generation)) {
         for (const ComponentRecord& c : gComponents)
             if (IsOpenInSolve(c)) net.CutElement(c.name);
         const Outcome outcome = ReduceIndexed(net, pseudo, counter);
@@ -182,15 +183,16 @@ int SolveModel() {
     }
     const bool ohmScheduled = probePlus && probeMinus;
 
-    NodeList nodes("nodes"), ammeterFreeNodes("ammeterFreeNodes");
+    static const NodeList kNone("nodes");
+    const NodeList* nodeList = &kNone;
+    const NodeList* ammeterFreeList = &kNone;
+    unsigned generation = 0, ammeterFreeGeneration = 0;
     if (ohmScheduled || (sourcePlus && sourceMinus)) {
-        BuildLinkList(nodes, false);
-        BuildNodeLists(gWires, nodes);
-        if (ammeterFlag) {
-            BuildLinkList(ammeterFreeNodes, true);
-            BuildNodeLists(gWires, ammeterFreeNodes);
-        }
+        nodeList = &ModelNodeList(false, &generation);
+        if (ammeterFlag) ammeterFreeList = &ModelNodeList(true, &ammeterFreeGeneration);
     }
+    const NodeList& nodes = *nodeList;
+    const NodeList& ammeterFreeNodes = *ammeterFreeList;
     if (ohmScheduled && gMultimeterIndex >= 1 && gMultimeterIndex <= gComponents.Size())
         gComponents[gMultimeterIndex].inSolvedCircuit = 1;
 
@@ -236,7 +238,7 @@ int SolveModel() {
         results.Clear();
         gLastStatus.clear();
         NodeList work("work");
-        const Outcome outcome = ReduceMain(nodes, work, pseudo, counter);
+        const Outcome outcome = ReduceMain(nodes, generation, work, pseudo, counter);
         if (outcome == Outcome::Shorted) {
             WriteStatus(kShorted);
             results.Append({kSourceName, 0, 0, IsZero(r) ? -kInfinity : -emf / r, 0});

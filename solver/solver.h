@@ -35,6 +35,13 @@ bool NodeHoldsTerminal(const std::string& node, const std::string& terminal);
 // The links of the components (zero-resistance joins), in component order. Without the
 // ideal ammeters, galvanometers and the multimeter at a current range when ammeterFree.
 void BuildLinkList(NodeList& links, bool ammeterFree);
+// BuildLinkList, then BuildNodeLists over the model's wires: kept while nothing it is made
+// from changes (names, the branch each component takes in the link list, the wire ends),
+// since a circuit solved again after a slider move or a value edit mostly has the same
+// nodes. generation names the list: another number whenever it was made anew.
+const NodeList& ModelNodeList(bool ammeterFree, unsigned* generation);
+// The next ModelNodeList makes its list anew (benchmarks of a changed circuit).
+void ForgetModelNodeLists();
 
 // ---- Element classes of the reduction modes -------------------------------------------
 

@@ -1,0 +1,145 @@
+// The node lists kept between solves: what changes them makes them anew, and a solve from
+// kept lists gives exactly what a solve from lists made afresh gives.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/random.h"
+#include "solver_test_util.h"
+
+namespace {
+void Circuit() {
+    InitGlobals();
+    AddComponent("电源1", kKindSource, 0.5);
+    gSourceEmf = 6;
+    gSourceInternalResistance = 0.5;
+    AddComponent("开关1", kKindSwitch, 0, 1);
+    AddComponent("变阻器1", kKindRheostat, 20, 40);
+    AddComponent("电阻箱1", kKindResistanceBox, 5);
+    AddComponent("电阻1", kKindResistor, 10);
+    AddComponent("理想电流表1", kKindAmmeter, 0);
+    AddWire("电源1∧", "开关1∧");
+    AddWire("开关1∨", "变阻器1左∧");
+    AddWire("变阻器1右∨", "电阻箱1∧");
+    AddWire("电阻箱1∨", "理想电流表1∧");
+    AddWire("理想电流表1∨", "电阻1∧");
+    AddWire("电阻1∨", "电源1∨");
+}
+
+unsigned Generation(bool ammeterFree = false) {
+    unsigned g = 0;
+    ModelNodeList(ammeterFree, &g);
+    return g;
+}
+
+// One solve as the program sees it: status, results, and the component records after.
+struct Outcome {
+    std::string status;
+    std::vector<SolverResult> results;
+    std::vector<ComponentRecord> components;
+};
+
+Outcome Solve() {
+    SolveModel();
+    gSolverBusy = 0;
+    return {gLastStatus, LastSolveResults().items, gComponents.items};
+}
+
+bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void ExpectSame(const Outcome& kept, const Outcome& fresh, const std::string& where) {
+    EXPECT_EQ(kept.status, fresh.status) << where;
+    ASSERT_EQ(kept.results.size(), fresh.results.size()) << where;
+    for (size_t k = 0; k < kept.results.size(); ++k) {
+        const SolverResult& a = kept.results[k];
+        const SolverResult& b = fresh.results[k];
+        EXPECT_EQ(a.name, b.name) << where;
+        EXPECT_TRUE(Same(a.plusPotential, b.plusPotential) && Same(a.minusPotential, b.minusPotential) &&
+                    Same(a.current, b.current) && a.pass == b.pass)
+            << where << " " << a.name;
+    }
+    ASSERT_EQ(kept.components.size(), fresh.components.size()) << where;
+    for (size_t k = 0; k < kept.components.size(); ++k) {
+        EXPECT_EQ(kept.components[k].state, fresh.components[k].state) << where;
+        EXPECT_TRUE(Same(kept.components[k].currentReading, fresh.components[k].currentReading)) << where;
+        EXPECT_TRUE(Same(kept.components[k].voltageReading, fresh.components[k].voltageReading)) << where;
+    }
+}
+}  // namespace
+
+TEST(NodeListCache, KeptUntilWhatTheListsAreMadeOfChanges) {
+    Circuit();
+    const unsigned first = Generation();
+    EXPECT_EQ(Generation(), first);
+    gComponents[5].resistance = 33;  // a value: the nodes stay
+    gComponents[3].state = 70;       // the slider within the coil
+    EXPECT_EQ(Generation(), first);
+
+    struct Change {
+        const char* what;
+        void (*apply)();
+    };
+    const Change changes[] = {
+        {"switch opened", [] { gComponents[2].state = 0; }},
+        {"slider at the left end", [] { gComponents[3].state = 0; }},
+        {"slider at the right end", [] { gComponents[3].state = 100; }},
+        {"resistance box at zero", [] { gComponents[4].resistance = 0; }},
+        {"a wire moved", [] { gWires[3].endA = "电阻箱1∨"; }},
+        {"a wire added", [] { AddWire("电阻1∧", "电阻1∨"); }},
+        {"a wire removed", [] { gWires.Remove(2); }},
+        {"a component renamed", [] { gComponents[5].name = "电阻2"; }},
+        {"a component added", [] { AddComponent("电阻3", kKindResistor, 1); }},
+    };
+    for (const Change& c : changes) {
+        Circuit();
+        const unsigned before = Generation();
+        c.apply();
+        EXPECT_NE(Generation(), before) << c.what;
+    }
+
+    // The ideal ammeter is a link in one list and not in the other.
+    Circuit();
+    unsigned g = 0, h = 0;
+    EXPECT_NE(NodeTexts(ModelNodeList(false, &g)), NodeTexts(ModelNodeList(true, &h)));
+    EXPECT_NE(g, h);
+}
+
+// Random edits of a circuit, each followed by a solve from the kept lists and one from
+// lists made afresh on the same model: the two agree bit for bit.
+TEST(NodeListCache, SolvesFromKeptListsEqualFreshSolves) {
+    for (int trial = 0; trial < 60; ++trial) {
+        Circuit();
+        AddComponent("电灯1", kKindLamp, 12).ratedVoltage = 3;
+        AddComponent("单流表1", kKindAmmeter, 0.1);
+        AddWire("电灯1∧", "变阻器1右∧");
+        AddWire("电灯1∨", "单流表1∧");
+        AddWire("单流表1∨", "电源1∨");
+        for (int step = 0; step < 25; ++step) {
+            switch (RandomInteger(0, 6)) {
+                case 0: gComponents[2].state = 1 - gComponents[2].state; break;
+                case 1: gComponents[3].state = RandomInteger(0, 4) * 25; break;
+                case 2: gComponents[4].resistance = RandomInteger(0, 2) * 5; break;
+                case 3: gComponents[5].resistance = RandomInteger(1, 50); break;
+                case 4: {
+                    const char* ends[] = {"电源1∧", "电源1∨", "变阻器1左∨", "变阻器1右∧", "电阻1∧",
+                                          "电阻1∨", "电灯1∧", "电灯1∨", "电阻箱1∧"};
+                    AddWire(ends[RandomInteger(0, 8)], ends[RandomInteger(0, 8)]);
+                    break;
+                }
+                case 5:
+                    if (gWires.Size() > 3) gWires.Remove(RandomInteger(1, gWires.Size()));
+                    break;
+                default: gComponents[7].state = 0; break;  // a burnt lamp replaced
+            }
+            const std::vector<ComponentRecord> before = gComponents.items;
+            const Outcome kept = Solve();
+            gComponents.items = before;
+            ForgetModelNodeLists();
+            const Outcome fresh = Solve();
+            ExpectSame(kept, fresh, "trial " + std::to_string(trial) + " step " + std::to_string(step));
+            if (HasFailure()) return;
+        }
+    }
+}
