@@ -180,14 +180,6 @@ int RoundToInt(double value) {
     return TruncateToInt(value < 0 ? -r : r);
 }
 
-size_t CharLength(const std::string& t, size_t i) {
-    unsigned char b = static_cast<unsigned char>(t[i]);
-    if (b < 0x81 || b == 0xFF || i + 1 >= t.size()) return 1;
-    unsigned char b2 = static_cast<unsigned char>(t[i + 1]);
-    if (b2 >= 0x30 && b2 <= 0x39 && i + 3 < t.size()) return 4;  // GB18030 four-byte form
-    return 2;
-}
-
 int FindText(const std::string& text, const std::string& needle, int start) {
     if (start < 1) start = 1;
     if (text.empty()) return -1;

@@ -44,7 +44,14 @@ int RoundToInt(double value);          // halves away from zero after adding 1e-
 inline double AbsoluteValue(double x) { return x < 0 ? -x : x; }
 
 // Byte length of the character that starts at byte offset i (0-based): 1, 2 or 4.
-size_t CharLength(const std::string& text, size_t i);
+// (Inline: every walk over a text calls it once a character.)
+inline size_t CharLength(const std::string& t, size_t i) {
+    const unsigned char b = static_cast<unsigned char>(t[i]);
+    if (b < 0x81 || b == 0xFF || i + 1 >= t.size()) return 1;
+    const unsigned char b2 = static_cast<unsigned char>(t[i + 1]);
+    if (b2 >= 0x30 && b2 <= 0x39 && i + 3 < t.size()) return 4;  // GB18030 four-byte form
+    return 2;
+}
 
 // 1-based byte position of `needle` in `text` from byte position `start`, or -1. Only
 // character boundaries count. The empty needle gives `start` in a text that is not empty.
@@ -53,6 +60,10 @@ int FindText(const std::string& text, const std::string& needle, int start = 1);
 int FindTextReverse(const std::string& text, const std::string& needle);
 bool ContainsText(const std::string& text, const std::string& needle);
 bool StartsWith(const std::string& text, const std::string& prefix);
+inline bool StartsWith(const std::string& text, const char* prefix) {
+    const size_t n = std::char_traits<char>::length(prefix);
+    return text.size() >= n && text.compare(0, n, prefix, n) == 0;
+}
 bool EndsWith(const std::string& text, const std::string& suffix);
 
 // Splits at `delimiter`, keeps inner empty items and drops one empty item after a final

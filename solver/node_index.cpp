@@ -754,7 +754,8 @@ int NodeIndex::Dangling(int mode, int ammeterFlag, PseudoList& pseudo,
 
 int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
     if (AliveCount() < 4) return 0;
-    const std::vector<int> list = ElementList();  // a copy: fixed for the whole pass
+    std::vector<int>& list = bridgeList_;  // fixed for the whole pass
+    list = ElementList();
     for (Element& e : elements_) e.listed = 0;
     const std::string excluded = ExcludedElement(mode);
     for (size_t k = 0; k < list.size(); ++k) {
@@ -814,7 +815,10 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
     };
 
     // The "∧" and "∨" terminals of the listed elements, looked up once.
-    std::vector<int> plusOf(list.size()), minusOf(list.size());
+    std::vector<int>& plusOf = bridgePlus_;
+    std::vector<int>& minusOf = bridgeMinus_;
+    plusOf.resize(list.size());
+    minusOf.resize(list.size());
     for (size_t k = 0; k < list.size(); ++k) {
         const Element& element = elements_[static_cast<size_t>(list[k])];
         plusOf[k] = minusOf[k] = -1;
@@ -826,7 +830,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         }
     }
     int result = 0;
-    std::vector<Arms> atP, atQ;
+    thread_local std::vector<Arms> atP, atQ;
     for (;;) {
         bool found = false;
         int e[5] = {0, 0, 0, 0, 0};
@@ -859,9 +863,14 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         rec.name = PseudoName(counter);
         rec.tag = "#";
         const int oj = Other(j), ok = Other(k), ol = Other(l), om = Other(m);
-        rec.composition = terms_[static_cast<size_t>(oj)].text + "#" + terms_[static_cast<size_t>(k)].text +
-                          "#" + e1 + kPlus + "#" + terms_[static_cast<size_t>(ol)].text + "#" +
-                          terms_[static_cast<size_t>(m)].text;
+        const std::string* parts[5] = {&terms_[static_cast<size_t>(oj)].text, &terms_[static_cast<size_t>(k)].text,
+                                       &e1, &terms_[static_cast<size_t>(ol)].text,
+                                       &terms_[static_cast<size_t>(m)].text};
+        for (int a = 0; a < 5; ++a) {
+            if (a > 0) rec.composition += '#';
+            rec.composition += *parts[a];
+            if (a == 2) rec.composition += kPlus;
+        }
         if (mode == kModeSolve || mode == kModeOhmmeter)
             rec.resistance = Equivalent({oj, k, Intern(e1 + kPlus), ol, m}, '#', pseudo, rec.composition);
         if (mode == kModeSchematic) {

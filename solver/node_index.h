@@ -111,6 +111,7 @@ private:
     std::unordered_map<std::string, int, TextHash, std::equal_to<>> termIds_;
     std::unordered_map<std::string, int, TextHash, std::equal_to<>> elementIds_;
     std::vector<int> elementList_;  // what ElementList gives
+    std::vector<int> bridgeList_, bridgePlus_, bridgeMinus_;  // scratch of the bridge pass
     std::vector<Node> spareNodes_;  // nodes of earlier loads, their storage kept
     Node& NewNode();
     // The terminals of every node as the last load that succeeded left them, and what
