@@ -86,6 +86,24 @@ int NodeIndex::ElementId(std::string_view name) {
     return id;
 }
 
+// The name of pseudo element n and the numbers of its "∧" and "∨" terminals, kept by n:
+// every solve numbers its pseudo elements from 1 again.
+void NodeIndex::PseudoTerminals(int n, std::string& name, int& plus, int& minus) {
+    if (n >= 1 && static_cast<size_t>(n) < pseudoIds_.size() && pseudoIds_[static_cast<size_t>(n)].plus >= 0) {
+        const PseudoIds& ids = pseudoIds_[static_cast<size_t>(n)];
+        name = ids.name;
+        plus = ids.plus, minus = ids.minus;
+        return;
+    }
+    name = PseudoName(n);
+    plus = Intern(name + kPlus);
+    minus = Intern(name + kMinus);
+    if (n >= 1 && n < 1 << 20) {
+        if (pseudoIds_.size() <= static_cast<size_t>(n)) pseudoIds_.resize(static_cast<size_t>(n) + 1);
+        pseudoIds_[static_cast<size_t>(n)] = {name, plus, minus};
+    }
+}
+
 // A pseudo element just made: where the list and the counter agree, its record is the
 // one ElementResistance finds by its name, and the resistance is known.
 void NodeIndex::KnownResistance(int plus, const PseudoList& pseudo, int counter) {
@@ -234,6 +252,7 @@ bool NodeIndex::Load(const NodeList& nodes, int counter, unsigned generation) {
         elementIds_.clear();
         strayOther_ = -2;
         loadedGeneration_ = 0;
+        pseudoIds_.clear();
     }
     for (Term& t : terms_) t.node = -1;
     for (Element& e : elements_) e.hasResistance = false;
@@ -357,7 +376,8 @@ void NodeIndex::Links(int i, int j, int mode, int ammeterFlag, std::vector<int>&
             out.push_back(t);
     }
     if (out.size() < 2) return;
-    std::vector<std::pair<long, int>> placed;
+    thread_local std::vector<std::pair<long, int>> placed;
+    placed.clear();
     for (int t : out) placed.push_back({std::find(a.begin(), a.end(), t) - a.begin(), t});
     std::sort(placed.begin(), placed.end());
     for (size_t k = 0; k < placed.size(); ++k) out[k] = placed[k].second;
@@ -528,9 +548,9 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
             rec.resistance = Equivalent(before, '-', pseudo, rec.composition);
         }
         ++counter;
-        rec.name = PseudoName(counter);
         rec.tag = "-";
-        const int plus = Intern(rec.name + kPlus), minus = Intern(rec.name + kMinus);
+        int plus, minus;
+        PseudoTerminals(counter, rec.name, plus, minus);
         pseudo.Append(std::move(rec));
         KnownResistance(plus, pseudo, counter);
         Replace(start, plus);
@@ -601,9 +621,9 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
 
         ++counter;
         PseudoElement rec;
-        rec.name = PseudoName(counter);
         rec.tag = "|";
-        const int plus = Intern(rec.name + kPlus), minus = Intern(rec.name + kMinus);
+        int plus, minus;
+        PseudoTerminals(counter, rec.name, plus, minus);
         int k = 0;
         std::vector<int> parts;  // in the order the loop meets them: the text's reverse
         Links(pi, pj, mode, ammeterFlag, links_);
@@ -860,7 +880,6 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         const std::string e1 = name(e[0]);
         PseudoElement rec;
         ++counter;
-        rec.name = PseudoName(counter);
         rec.tag = "#";
         const int oj = Other(j), ok = Other(k), ol = Other(l), om = Other(m);
         const std::string* parts[5] = {&terms_[static_cast<size_t>(oj)].text, &terms_[static_cast<size_t>(k)].text,
@@ -887,7 +906,8 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
             else
                 rec.height = top + bottom;
         }
-        const int plus = Intern(rec.name + kPlus), minus = Intern(rec.name + kMinus);
+        int plus, minus;
+        PseudoTerminals(counter, rec.name, plus, minus);
         pseudo.Append(std::move(rec));
         KnownResistance(plus, pseudo, counter);
         Replace(oj, plus);

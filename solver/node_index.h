@@ -81,6 +81,12 @@ private:
     };
 
     int Intern(std::string_view text);
+    void PseudoTerminals(int n, std::string& name, int& plus, int& minus);
+    struct PseudoIds {
+        std::string name;
+        int plus = -1, minus = -1;
+    };
+    std::vector<PseudoIds> pseudoIds_;  // by pseudo element number
     int ElementId(std::string_view name);
     void KnownResistance(int plus, const PseudoList& pseudo, int counter);
     int Other(int t);

@@ -138,12 +138,27 @@ double SolveBridge(const double r[5], double u, double v[5], double i[5]) {
 struct WalkItem {
     std::string_view element;
     double vp, vm, known;
+    // What FindPseudo and ElementResistance give for the element, once looked up.
+    bool looked = false;
+    const PseudoElement* pseudo = nullptr;
+    double resistance = 0.0;
 };
 
+// ElementResistance of a composition's part, with the pseudo element it names.
+struct PartLookup {
+    const PseudoElement* pseudo;
+    double resistance;
+};
+PartLookup LookUp(std::string_view name, const PseudoList& pseudo) {
+    if (const PseudoElement* p = FindPseudo(name, pseudo)) return {p, p->resistance};
+    bool found = false;
+    return {nullptr, ComponentResistance(name, &found)};
+}
+
 // A part of a composition with the pair given for its "∧"-written form.
-WalkItem PartItem(std::string_view part, double a, double b, double known) {
-    if (EndsWithGlyph(part, kMinus)) return {Stripped(part), b, a, -known};
-    return {Stripped(part), a, b, known};
+WalkItem PartItem(std::string_view part, double a, double b, double known, const PartLookup& found) {
+    if (EndsWithGlyph(part, kMinus)) return {Stripped(part), b, a, -known, true, found.pseudo, found.resistance};
+    return {Stripped(part), a, b, known, true, found.pseudo, found.resistance};
 }
 
 // The parts of a composite element with their potentials, in composition order.
@@ -151,32 +166,41 @@ void ExpandComposite(const PseudoList& pseudo, const PseudoElement& p, const Wal
                      double i, std::vector<std::string_view>& names, std::vector<WalkItem>& parts) {
     const double vp = item.vp, vm = item.vm;
     const std::string& comp = p.composition;
+    thread_local std::vector<PartLookup> found;
+    found.clear();
     if (SplitViews(comp, '|', names)) {
         int zeroParts = 0;
-        for (std::string_view part : names)
-            if (ResistanceOf(Stripped(part), pseudo) <= kTolerance) ++zeroParts;
         for (std::string_view part : names) {
-            const bool zero = ResistanceOf(Stripped(part), pseudo) <= kTolerance;
+            found.push_back(LookUp(Stripped(part), pseudo));
+            if (found.back().resistance <= kTolerance) ++zeroParts;
+        }
+        for (size_t k = 0; k < names.size(); ++k) {
+            const bool zero = found[k].resistance <= kTolerance;
             // A shorting part carries the whole current, shared among such parts.
             const double share = zero ? i / zeroParts : 0.0;
-            parts.push_back(PartItem(part, vp, vm, share));
+            parts.push_back(PartItem(names[k], vp, vm, share, found[k]));
         }
     } else if (SplitViews(comp, '-', names)) {
         double d = 0.0;
         for (std::string_view part : names) {
-            const double rk = ResistanceOf(Stripped(part), pseudo);
-            parts.push_back(PartItem(part, vp - i * d, vp - i * (d + rk), i));
+            const PartLookup f = LookUp(Stripped(part), pseudo);
+            const double rk = f.resistance;
+            parts.push_back(PartItem(part, vp - i * d, vp - i * (d + rk), i, f));
             d += rk;
         }
     } else if (SplitViews(comp, '#', names)) {
         if (names.size() != 5) return;
         double r5[5], v[5], cur[5];
-        for (int k = 0; k < 5; ++k) r5[k] = ResistanceOf(Stripped(names[static_cast<size_t>(k)]), pseudo);
+        for (int k = 0; k < 5; ++k) {
+            found.push_back(LookUp(Stripped(names[static_cast<size_t>(k)]), pseudo));
+            r5[k] = found.back().resistance;
+        }
         SolveBridge(r5, vp - vm, v, cur);
         const double vP = vp - v[0], vQ = vp - v[3];
         const double pairs[5][2] = {{vp, vP}, {vP, vm}, {vP, vQ}, {vp, vQ}, {vQ, vm}};
         for (int k = 0; k < 5; ++k)
-            parts.push_back(PartItem(names[static_cast<size_t>(k)], pairs[k][0], pairs[k][1], cur[k]));
+            parts.push_back(PartItem(names[static_cast<size_t>(k)], pairs[k][0], pairs[k][1], cur[k],
+                                     found[static_cast<size_t>(k)]));
     }
 }
 
@@ -192,8 +216,9 @@ void Walk(const PseudoList& pseudo, const std::string& element, double vp, doubl
     while (!stack.empty()) {
         const WalkItem item = stack.back();
         stack.pop_back();
-        const PseudoElement* p = FindPseudo(item.element, pseudo);
-        const double r = p ? p->resistance : ResistanceOf(item.element, pseudo);
+        const PartLookup f = item.looked ? PartLookup{item.pseudo, item.resistance} : LookUp(item.element, pseudo);
+        const PseudoElement* p = f.pseudo;
+        const double r = f.resistance;
         // Where the element has no resistance its current comes from the branch it lies in.
         const double i = r > kTolerance ? (item.vp - item.vm) / r : item.known;
         if (!p) {
