@@ -254,18 +254,19 @@ std::string ReplaceText(const std::string& text, const std::string& oldText,
     if (oldText.empty()) return text;
     std::string out;
     out.reserve(text.size());
-    size_t i = 0;
+    size_t i = 0, kept = 0;  // text[kept, i) is yet to be copied unchanged
     while (i < text.size()) {
-        if (text.size() - i >= oldText.size() &&
+        if (text[i] == oldText[0] && text.size() - i >= oldText.size() &&
             std::memcmp(text.data() + i, oldText.data(), oldText.size()) == 0) {
+            out.append(text, kept, i - kept);
             out += newText;
             i += oldText.size();
+            kept = i;
         } else {
-            size_t n = CharLength(text, i);
-            out.append(text, i, n);
-            i += n;
+            i += CharLength(text, i);
         }
     }
+    out.append(text, kept, std::string::npos);
     return out;
 }
 

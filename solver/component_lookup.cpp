@@ -1,6 +1,7 @@
 #include "solver/component_lookup.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "app/model.h"
 #include "solver/text_hash.h"
@@ -11,22 +12,18 @@ struct TextHash {
     size_t operator()(std::string_view s) const { return ShortTextHash(s); }
 };
 ComponentNameIndex* gActive = nullptr;
-// Name -> position of its first component. Kept from solve to solve: a circuit solved
-// again and again has the same names, and checking them costs less than filling it anew.
+// Name -> position of its first component, and the names it was made from, in order.
+// Kept from solve to solve: a circuit solved again and again has the same names, and
+// comparing them costs less than filling the table anew.
 std::unordered_map<std::string, int, TextHash, std::equal_to<>> gPositions;
+std::vector<std::string> gIndexedNames;
+bool gMade = false;
 
-// Whether the table holds exactly the first position of every name of the list.
 bool PositionsCurrent() {
-    size_t firsts = 0;
-    for (int i = 1; i <= gComponents.Size(); ++i) {
-        const std::string& name = gComponents[i].name;
-        auto it = gPositions.find(name);
-        if (it == gPositions.end() || it->second > i || it->second < 1 ||
-            gComponents[it->second].name != name)
-            return false;
-        if (it->second == i) ++firsts;
-    }
-    return firsts == gPositions.size();
+    if (!gMade || gIndexedNames.size() != static_cast<size_t>(gComponents.Size())) return false;
+    for (int i = 1; i <= gComponents.Size(); ++i)
+        if (gIndexedNames[static_cast<size_t>(i - 1)] != gComponents[i].name) return false;
+    return true;
 }
 }  // namespace
 
@@ -34,6 +31,9 @@ ComponentNameIndex::ComponentNameIndex() : outer_(gActive) {
     if (!outer_ && !PositionsCurrent()) {
         gPositions.clear();
         for (int i = gComponents.Size(); i >= 1; --i) gPositions[gComponents[i].name] = i;
+        gIndexedNames.resize(static_cast<size_t>(gComponents.Size()));
+        for (int i = 1; i <= gComponents.Size(); ++i) gIndexedNames[static_cast<size_t>(i - 1)] = gComponents[i].name;
+        gMade = true;
     }
     gActive = this;
 }

@@ -141,6 +141,23 @@ int NodeIndex::Other(int t) {
     return o;
 }
 
+// The element's name with "∧" and with "∨" among the terminals of that name, found again
+// only when the element has gained terminals.
+void NodeIndex::EndTerminals(int element, int& plus, int& minus) {
+    Element& e = elements_[static_cast<size_t>(element)];
+    if (e.endsCounted != e.terms.size()) {
+        e.plus = e.minus = -1;
+        for (int t : e.terms) {
+            const std::string& text = terms_[static_cast<size_t>(t)].text;
+            if (text.size() != e.name.size() + 2) continue;
+            if (text.compare(e.name.size(), 2, kPlus, 2) == 0) e.plus = t;
+            else if (text.compare(e.name.size(), 2, kMinus, 2) == 0) e.minus = t;
+        }
+        e.endsCounted = e.terms.size();
+    }
+    plus = e.plus, minus = e.minus;
+}
+
 // ComputeEquivalentResistance of a composition of these parts (terminals, in the order
 // the composition names them), from resistances looked up once per element. Parts whose
 // names the composition text would not give back whole take the text's way.
@@ -739,14 +756,8 @@ int NodeIndex::Dangling(int mode, int ammeterFlag, PseudoList& pseudo,
         if (element.eligible < 0)
             element.eligible = IsEligibleElement(element.name, mode, ammeterFlag) ? 1 : 0;
         if (!element.eligible) continue;
-        // The element's name with "∧" and with "∨", among the terminals of that name.
-        int plus = -1, minus = -1;
-        for (int t : element.terms) {
-            const std::string& text = terms_[static_cast<size_t>(t)].text;
-            if (text.size() != element.name.size() + 2) continue;
-            if (text.compare(element.name.size(), 2, kPlus) == 0) plus = t;
-            else if (text.compare(element.name.size(), 2, kMinus) == 0) minus = t;
-        }
+        int plus, minus;
+        EndTerminals(e, plus, minus);
         const std::string& name = element.name;
         const bool hasPlus = standing(plus);
         const bool hasMinus = standing(minus);
@@ -839,16 +850,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
     std::vector<int>& minusOf = bridgeMinus_;
     plusOf.resize(list.size());
     minusOf.resize(list.size());
-    for (size_t k = 0; k < list.size(); ++k) {
-        const Element& element = elements_[static_cast<size_t>(list[k])];
-        plusOf[k] = minusOf[k] = -1;
-        for (int t : element.terms) {
-            const std::string& text = terms_[static_cast<size_t>(t)].text;
-            if (text.size() != element.name.size() + 2) continue;
-            if (text.compare(element.name.size(), 2, kPlus) == 0) plusOf[k] = t;
-            else if (text.compare(element.name.size(), 2, kMinus) == 0) minusOf[k] = t;
-        }
-    }
+    for (size_t k = 0; k < list.size(); ++k) EndTerminals(list[k], plusOf[k], minusOf[k]);
     int result = 0;
     thread_local std::vector<Arms> atP, atQ;
     for (;;) {

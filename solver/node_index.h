@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ private:
         int stamp = 0;
         int8_t plain = -1;       // a name that compositions give back whole, -1 until asked
         int pseudoNumber = -2;   // N of a name "拟组件" + N (0: another name), -2 until asked
+        // The terminals named name + "∧" and name + "∨" (-1: none), as of endsCounted terms.
+        int plus = -1, minus = -1;
+        size_t endsCounted = SIZE_MAX;
         bool hasResistance = false;
         double resistance = 0.0;  // ElementResistance, once asked
     };
@@ -90,6 +94,7 @@ private:
     int ElementId(std::string_view name);
     void KnownResistance(int plus, const PseudoList& pseudo, int counter);
     int Other(int t);
+    void EndTerminals(int element, int& plus, int& minus);
     int Side(int t);
     double Equivalent(const std::vector<int>& parts, char glyph, const PseudoList& pseudo,
                       const std::string& composition);

@@ -38,10 +38,12 @@ void WriteStatus(const char* text) {
     return true;
 }
 
+bool Is(const std::string& kind, std::string_view k) { return kind.size() == k.size() && kind == k; }
+
 bool IsOpenInSolve(const ComponentRecord& c) {
-    return (c.kind == kKindSwitch && c.state == 0) ||
-           (c.kind == kKindLamp && c.state == 4 && gLampDamageMode == 0) ||
-           StartsWith(c.name, "理想电压表") || (c.kind == kKindMultimeter && c.state <= 16);
+    return (c.state == 0 && Is(c.kind, kKindSwitch)) ||
+           (c.state == 4 && gLampDamageMode == 0 && Is(c.kind, kKindLamp)) ||
+           StartsWith(c.name, "理想电压表") || (c.state <= 16 && Is(c.kind, kKindMultimeter));
 }
 
 enum class Outcome { Reduced, Shorted, NoLoop };
@@ -108,10 +110,11 @@ Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, P
 // The other item of the node whose item 1 or 2 is the terminal, searched in the order
 // node 1 item 1, node 1 item 2, node 2 item 1, node 2 item 2; empty when absent.
 std::string BesideTerminal(const NodeList& nodes, const std::string& terminal) {
+    thread_local std::vector<std::string_view> ts;
     for (int n = 1; n <= 2; ++n) {
-        std::vector<std::string> ts = NodeTerminals(nodes[n]);
+        NodeTerminalViews(nodes[n], ts);  // NodeTerminals as views
         for (size_t k = 0; k < 2 && k < ts.size(); ++k)
-            if (ts[k] == terminal) return k == 0 ? (ts.size() > 1 ? ts[1] : "") : ts[0];
+            if (ts[k] == terminal) return std::string(k == 0 ? (ts.size() > 1 ? ts[1] : "") : ts[0]);
     }
     return "";
 }
