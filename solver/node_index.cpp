@@ -880,6 +880,9 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
             return elements_[static_cast<size_t>(list[static_cast<size_t>(position - 1)])].name;
         };
         const std::string e1 = name(e[0]);
+        // e1's "∧" terminal stands in a node of three (its arms were found there).
+        const int e1Plus = plusOf[static_cast<size_t>(e[0] - 1)];
+        const int e1Minus = minusOf[static_cast<size_t>(e[0] - 1)];
         PseudoElement rec;
         ++counter;
         rec.tag = "#";
@@ -893,7 +896,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
             if (a == 2) rec.composition += kPlus;
         }
         if (mode == kModeSolve || mode == kModeOhmmeter)
-            rec.resistance = Equivalent({oj, k, Intern(e1 + kPlus), ol, m}, '#', pseudo, rec.composition);
+            rec.resistance = Equivalent({oj, k, e1Plus, ol, m}, '#', pseudo, rec.composition);
         if (mode == kModeSchematic) {
             float w[5], h[5];
             for (int a = 0; a < 5; ++a) {
@@ -914,7 +917,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         KnownResistance(plus, pseudo, counter);
         Replace(oj, plus);
         if (ok != oj) Replace(ok, minus);
-        for (int t : {j, k, l, m, ol, om, find(e1 + kPlus), find(e1 + kMinus)})
+        for (int t : {j, k, l, m, ol, om, e1Plus, e1Minus})
             if (t >= 0) Remove(t);
         Placed(plus, minus);
         result = 1;

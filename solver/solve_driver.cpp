@@ -122,6 +122,23 @@ std::string BesideTerminal(const NodeList& nodes, const std::string& terminal) {
 bool BurnOutLamps(const ResultList& results) {
     if (gLampDamageMode != 0) return false;
     bool burned = false;
+    if (ComponentNamesIndexedUnique()) {
+        // Each lamp against the first result of its name, found from the results' side.
+        thread_local std::vector<char> seen;
+        seen.assign(static_cast<size_t>(gComponents.Size()) + 1, 0);
+        for (const SolverResult& r : results) {
+            const int i = ComponentByName(r.name);
+            if (!i || seen[static_cast<size_t>(i)]) continue;
+            seen[static_cast<size_t>(i)] = 1;
+            ComponentRecord& c = gComponents[i];
+            if (!Is(c.kind, kKindLamp) || c.state == 4) continue;
+            if (AbsoluteValue(r.plusPotential - r.minusPotential) - 1.2 * c.ratedVoltage > kTolerance) {
+                c.state = 4;
+                burned = true;
+            }
+        }
+        return burned;
+    }
     for (ComponentRecord& c : gComponents) {
         if (c.kind != kKindLamp || c.state == 4) continue;
         for (const SolverResult& r : results) {
@@ -161,8 +178,8 @@ int SolveModel() {
         c.currentReading = 0;
         c.voltageReading = 0;
         c.measuredResistance = kInfinity;
-        const bool multimeter = c.kind == kKindMultimeter;
-        sourcePresent = sourcePresent || c.name == kSourceName;
+        const bool multimeter = Is(c.kind, kKindMultimeter);
+        sourcePresent = sourcePresent || Is(c.name, kSourceName);
         ammeterFlag = ammeterFlag || StartsWith(c.name, "理想电流表") ||
                       StartsWith(c.name, "理想电流计") ||
                       (multimeter && c.state >= 17 && c.state <= 20);
@@ -176,11 +193,11 @@ int SolveModel() {
     bool sourcePlus = false, sourceMinus = false, probePlus = false, probeMinus = false;
     for (const WireRecord& w : gWires) {
         for (const std::string* end : {&w.endA, &w.endB}) {
-            sourcePlus = sourcePlus || *end == "电源1∧";
-            sourceMinus = sourceMinus || *end == "电源1∨";
+            sourcePlus = sourcePlus || Is(*end, "电源1∧");
+            sourceMinus = sourceMinus || Is(*end, "电源1∨");
             if (ohmFlag) {
-                probePlus = probePlus || *end == "多用表1∧";
-                probeMinus = probeMinus || *end == "多用表1∨";
+                probePlus = probePlus || Is(*end, "多用表1∧");
+                probeMinus = probeMinus || Is(*end, "多用表1∨");
             }
         }
     }
@@ -200,6 +217,7 @@ int SolveModel() {
         gComponents[gMultimeterIndex].inSolvedCircuit = 1;
 
     ResultList results("results");
+    results.items.reserve(static_cast<size_t>(gComponents.Size()) + 2);
     auto idealMeterPasses = [&] {
         if (ammeterFlag) SolveIdealAmmeters(ammeterFreeNodes, results);
         if (voltmeterFlag) {
