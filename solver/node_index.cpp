@@ -840,10 +840,6 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
             arms[b] = held;
         }
     };
-    auto find = [&](const std::string& text) {
-        auto it = termIds_.find(text);
-        return it == termIds_.end() ? -1 : it->second;
-    };
 
     // The "∧" and "∨" terminals of the listed elements, looked up once.
     std::vector<int>& plusOf = bridgePlus_;

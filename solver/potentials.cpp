@@ -168,7 +168,15 @@ void ExpandComposite(const PseudoList& pseudo, const PseudoElement& p, const Wal
     const std::string& comp = p.composition;
     thread_local std::vector<PartLookup> found;
     found.clear();
-    if (SplitViews(comp, '|', names)) {
+    // ContainsText of "|", then "-", then "#", in one walk.
+    bool bar = false, dash = false, hash = false;
+    for (size_t k = 0; k < comp.size(); k += CharLength(comp, k)) {
+        bar = bar || comp[k] == '|';
+        dash = dash || comp[k] == '-';
+        hash = hash || comp[k] == '#';
+    }
+    if (bar) {
+        SplitViews(comp, '|', names);
         int zeroParts = 0;
         for (std::string_view part : names) {
             found.push_back(LookUp(Stripped(part), pseudo));
@@ -180,7 +188,8 @@ void ExpandComposite(const PseudoList& pseudo, const PseudoElement& p, const Wal
             const double share = zero ? i / zeroParts : 0.0;
             parts.push_back(PartItem(names[k], vp, vm, share, found[k]));
         }
-    } else if (SplitViews(comp, '-', names)) {
+    } else if (dash) {
+        SplitViews(comp, '-', names);
         double d = 0.0;
         for (std::string_view part : names) {
             const PartLookup f = LookUp(Stripped(part), pseudo);
@@ -188,7 +197,8 @@ void ExpandComposite(const PseudoList& pseudo, const PseudoElement& p, const Wal
             parts.push_back(PartItem(part, vp - i * d, vp - i * (d + rk), i, f));
             d += rk;
         }
-    } else if (SplitViews(comp, '#', names)) {
+    } else if (hash) {
+        SplitViews(comp, '#', names);
         if (names.size() != 5) return;
         double r5[5], v[5], cur[5];
         for (int k = 0; k < 5; ++k) {
