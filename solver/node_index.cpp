@@ -418,12 +418,6 @@ void NodeIndex::Kill(int n) {
     node.alive = false;
 }
 
-int NodeIndex::AliveCount() const {
-    int alive = 0;
-    for (const Node& n : nodes_) alive += n.alive ? 1 : 0;
-    return alive;
-}
-
 // Elements in the order their first terminal stands in the node list (ListElements).
 const std::vector<int>& NodeIndex::ElementList() {
     ++stamp_;
@@ -784,7 +778,15 @@ int NodeIndex::Dangling(int mode, int ammeterFlag, PseudoList& pseudo,
 // ---- Bridges ----------------------------------------------------------------------------
 
 int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
-    if (AliveCount() < 4) return 0;
+    // A bridge takes four nodes of three terminals: its element's two ends and the two
+    // nodes its outer arms meet in (each holding two arms and a third terminal). Where
+    // fewer stand, the search below cannot find one.
+    int alive = 0, triple = 0;
+    for (const Node& n : nodes_) {
+        alive += n.alive ? 1 : 0;
+        triple += n.alive && n.terms.size() == 3 ? 1 : 0;
+    }
+    if (alive < 4 || triple < 4) return 0;
     std::vector<int>& list = bridgeList_;  // fixed for the whole pass
     list = ElementList();
     for (Element& e : elements_) e.listed = 0;
@@ -850,6 +852,15 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
     int result = 0;
     thread_local std::vector<Arms> atP, atQ;
     for (;;) {
+        if (result) {
+            // After a rewrite: the four nodes of three terminals may be gone.
+            int alive = 0, triple = 0;
+            for (const Node& n : nodes_) {
+                alive += n.alive ? 1 : 0;
+                triple += n.alive && n.terms.size() == 3 ? 1 : 0;
+            }
+            if (alive < 4 || triple < 4) return result;
+        }
         bool found = false;
         int e[5] = {0, 0, 0, 0, 0};
         int j = -1, k = -1, l = -1, m = -1;

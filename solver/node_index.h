@@ -110,7 +110,6 @@ private:
     void Remove(int t);
     void Kill(int n);
     const std::vector<int>& ElementList();
-    int AliveCount() const;
 
     std::vector<Term> terms_;
     std::vector<Element> elements_;

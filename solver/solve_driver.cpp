@@ -86,15 +86,58 @@ Outcome ReduceTexts(NodeList& work, PseudoList& pseudo, int& counter) {
     }
 }
 
+// What the reductions made of a node list with the open components cut out. The choices
+// of the passes follow the nodes, the cut components and the names alone, never a
+// resistance: a list solved again with the same components open (a slider moved within
+// the coil, a value edited) is reduced the same way, and only the pseudo elements'
+// resistances change. They are worked out again in the order the records were made, each
+// from its composition, which gives the values the passes give.
+struct ReductionMemo {
+    unsigned generation = 0;  // of the node list; 0: nothing kept
+    std::vector<char> open;   // IsOpenInSolve of each component
+    Outcome outcome = Outcome::Reduced;
+    NodeList work{"work"};
+    PseudoList pseudo{"pseudoElements"};
+    int counter = 0;
+};
+
+ReductionMemo& Memo() {
+    thread_local ReductionMemo memo;
+    return memo;
+}
+
 // The open components cut out, then the reductions.
 Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, PseudoList& pseudo,
                    int& counter) {
+    ReductionMemo& memo = Memo();
+    // Only a first reduction of the solve is kept (after a lamp burns out the list of
+    // pseudo elements already holds the first one's).
+    const bool first = generation != 0 && counter == 0 && pseudo.Empty();
+    thread_local std::vector<char> open;
+    open.resize(static_cast<size_t>(gComponents.Size()));
+    for (int i = 1; i <= gComponents.Size(); ++i) open[static_cast<size_t>(i - 1)] = IsOpenInSolve(gComponents[i]);
+    if (first && memo.generation == generation && memo.open == open) {
+        pseudo.items = memo.pseudo.items;
+        for (PseudoElement& p : pseudo) p.resistance = ComputeEquivalentResistance(pseudo, p.composition);
+        work.items = memo.work.items;
+        counter = memo.counter;
+        return memo.outcome;
+    }
+    memo.generation = 0;
     thread_local NodeIndex net;  // keeps its storage from solve to solve
     if (net.Load(nodes, counter, generation)) {
-        for (const ComponentRecord& c : gComponents)
-            if (IsOpenInSolve(c)) net.CutElement(c.name);
+        for (int i = 1; i <= gComponents.Size(); ++i)
+            if (open[static_cast<size_t>(i - 1)]) net.CutElement(gComponents[i].name);
         const Outcome outcome = ReduceIndexed(net, pseudo, counter);
         net.Store(work);
+        if (first) {
+            memo.open = open;
+            memo.outcome = outcome;
+            memo.work.items = work.items;
+            memo.pseudo.items = pseudo.items;
+            memo.counter = counter;
+            memo.generation = generation;
+        }
         return outcome;
     }
     work = nodes;

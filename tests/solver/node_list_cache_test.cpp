@@ -1,5 +1,5 @@
-// The node lists kept between solves: what changes them makes them anew, and a solve from
-// kept lists gives exactly what a solve from lists made afresh gives.
+// The node lists and reductions kept between solves: what changes them makes them anew,
+// and a solve from what was kept gives exactly what a solve made afresh gives.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -117,7 +117,7 @@ TEST(NodeListCache, SolvesFromKeptListsEqualFreshSolves) {
         AddWire("电灯1∨", "单流表1∧");
         AddWire("单流表1∨", "电源1∨");
         for (int step = 0; step < 25; ++step) {
-            switch (RandomInteger(0, 6)) {
+            switch (RandomInteger(0, 7)) {
                 case 0: gComponents[2].state = 1 - gComponents[2].state; break;
                 case 1: gComponents[3].state = RandomInteger(0, 4) * 25; break;
                 case 2: gComponents[4].resistance = RandomInteger(0, 2) * 5; break;
@@ -131,7 +131,14 @@ TEST(NodeListCache, SolvesFromKeptListsEqualFreshSolves) {
                 case 5:
                     if (gWires.Size() > 3) gWires.Remove(RandomInteger(1, gWires.Size()));
                     break;
-                default: gComponents[7].state = 0; break;  // a burnt lamp replaced
+                case 6: gComponents[7].state = 0; break;  // a burnt lamp replaced
+                default: gLampDamageMode = 1 - gLampDamageMode; break;
+            }
+            if (step % 5 == 4) {  // the same model solved twice over: from what was kept
+                const std::vector<ComponentRecord> again = gComponents.items;
+                const Outcome once = Solve();
+                gComponents.items = again;
+                ExpectSame(Solve(), once, "again, trial " + std::to_string(trial));
             }
             const std::vector<ComponentRecord> before = gComponents.items;
             const Outcome kept = Solve();
@@ -139,7 +146,44 @@ TEST(NodeListCache, SolvesFromKeptListsEqualFreshSolves) {
             ForgetModelNodeLists();
             const Outcome fresh = Solve();
             ExpectSame(kept, fresh, "trial " + std::to_string(trial) + " step " + std::to_string(step));
-            if (HasFailure()) return;
+            if (HasFailure()) break;
         }
     }
+    gLampDamageMode = 0;
+}
+
+// Random resistor networks (series, parallel, bridges, whatever the wiring gives) solved,
+// given new values, and solved again from what was kept: the same as a fresh solve.
+TEST(NodeListCache, NewValuesOnKeptReductionsEqualFreshSolves) {
+    int reused = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        InitGlobals();
+        AddComponent("电源1", kKindSource, 0.5);
+        gSourceEmf = 12;
+        gSourceInternalResistance = RandomInteger(0, 2) * 0.5;
+        const int nodes = RandomInteger(2, 6), count = RandomInteger(2, 10);
+        std::vector<std::vector<std::string>> at(static_cast<size_t>(nodes));
+        at[0].push_back("电源1∧");
+        at[1].push_back("电源1∨");
+        for (int k = 1; k <= count; ++k) {
+            const std::string name = "电阻" + std::to_string(k);
+            AddComponent(name, kKindResistor, RandomInteger(1, 100));
+            at[static_cast<size_t>(RandomInteger(0, nodes - 1))].push_back(name + "∧");
+            at[static_cast<size_t>(RandomInteger(0, nodes - 1))].push_back(name + "∨");
+        }
+        for (const auto& terms : at)
+            for (size_t k = 1; k < terms.size(); ++k) AddWire(terms[0], terms[k]);
+        Solve();
+        for (int k = 2; k <= gComponents.Size(); ++k)
+            gComponents[k].resistance = RandomInteger(0, 3) == 0 ? 0.0 : RandomInteger(1, 1000) / 10.0;
+        const std::vector<ComponentRecord> before = gComponents.items;
+        const Outcome kept = Solve();
+        gComponents.items = before;
+        ForgetModelNodeLists();
+        const Outcome fresh = Solve();
+        ExpectSame(kept, fresh, "trial " + std::to_string(trial));
+        if (HasFailure()) return;
+        reused += fresh.status == " 提示：电路畅通。" ? 1 : 0;
+    }
+    EXPECT_GT(reused, 50);
 }
