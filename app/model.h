@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/list.h"
 
@@ -78,6 +79,12 @@ inline constexpr const char* kKindDualAmmeter = "双流表";
 inline constexpr const char* kKindVoltmeter = "单压表";
 inline constexpr const char* kKindDualVoltmeter = "双压表";
 inline constexpr const char* kKindMultimeter = "多用表";
+
+// Whether a kind (or name) text is this one: lengths first, as the solve asks it of every
+// component on every run.
+inline bool TextIs(const std::string& text, std::string_view wanted) {
+    return text.size() == wanted.size() && text.compare(0, text.size(), wanted) == 0;
+}
 
 inline constexpr const char* kSourceName = "电源1";
 inline constexpr const char* kMultimeterName = "多用表1";

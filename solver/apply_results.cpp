@@ -9,12 +9,12 @@
 #include "solver/solver.h"
 
 namespace {
-// Kind texts compared by length first: these run for every component of every solve.
-bool Is(const std::string& kind, std::string_view k) { return kind.size() == k.size() && kind == k; }
 bool IsAmmeterKind(const std::string& k) {
-    return Is(k, kKindGalvanometer) || Is(k, kKindAmmeter) || Is(k, kKindDualAmmeter);
+    return TextIs(k, kKindGalvanometer) || TextIs(k, kKindAmmeter) || TextIs(k, kKindDualAmmeter);
 }
-bool IsVoltmeterKind(const std::string& k) { return Is(k, kKindVoltmeter) || Is(k, kKindDualVoltmeter); }
+bool IsVoltmeterKind(const std::string& k) {
+    return TextIs(k, kKindVoltmeter) || TextIs(k, kKindDualVoltmeter);
+}
 bool IsIdeal(const ComponentRecord& c) { return ContainsText(c.name, kIdealPrefix); }
 }  // namespace
 
@@ -69,9 +69,9 @@ void ApplyResults(const ResultList& results) {
         for (int i : *holders) {
             ComponentRecord& c = gComponents[i];
             c.inSolvedCircuit = 1;
-            if (Is(c.kind, kKindLamp))
+            if (TextIs(c.kind, kKindLamp))
                 c.state = LampBrightness(c.ratedVoltage, r.plusPotential, r.minusPotential, c.state);
-            else if (Is(c.kind, kKindMotor))
+            else if (TextIs(c.kind, kKindMotor))
                 SetMotorSpeed(c.name, c.left, c.top, c.ratedVoltage, r.plusPotential,
                               r.minusPotential);
             else if (IsAmmeterKind(c.kind) && !IsIdeal(c))
@@ -82,9 +82,9 @@ void ApplyResults(const ResultList& results) {
     }
     for (ComponentRecord& c : gComponents) {
         if (c.inSolvedCircuit == 1) continue;
-        if (Is(c.kind, kKindLamp))
+        if (TextIs(c.kind, kKindLamp))
             c.state = LampBrightness(c.ratedVoltage, 0, 0, c.state);
-        else if (Is(c.kind, kKindMotor))
+        else if (TextIs(c.kind, kKindMotor))
             SetMotorSpeed(c.name, c.left, c.top, c.ratedVoltage, 0, 0);
         else if (IsAmmeterKind(c.kind) && !IsIdeal(c))
             c.currentReading = 0;

@@ -302,19 +302,17 @@ void BuildLinkList(NodeList& links, bool ammeterFree) {
 
 namespace {
 // What BuildLinkList makes of a component besides its name: the branch it takes.
-bool IsKind(const std::string& kind, std::string_view k) { return kind.size() == k.size() && kind == k; }
-
 int LinkCode(const ComponentRecord& c, bool ammeterFree) {
-    if (IsKind(c.kind, kKindRheostat)) {
+    if (TextIs(c.kind, kKindRheostat)) {
         if (c.state == 0) return 11;
         if (c.state > 0 && c.state < 100) return 12;
         if (c.state == 100) return 13;
         return 10;
     }
-    if (c.state == 1 && IsKind(c.kind, kKindSwitch)) return 1;
-    if (IsKind(c.kind, kKindResistanceBox) && IsZero(c.resistance)) return 1;
+    if (c.state == 1 && TextIs(c.kind, kKindSwitch)) return 1;
+    if (TextIs(c.kind, kKindResistanceBox) && IsZero(c.resistance)) return 1;
     if (StartsWith(c.name, "理想电流表") || StartsWith(c.name, "理想电流计") ||
-        (c.state >= 17 && c.state <= 20 && IsKind(c.kind, kKindMultimeter)))
+        (c.state >= 17 && c.state <= 20 && TextIs(c.kind, kKindMultimeter)))
         return ammeterFree ? 0 : 1;
     return 0;
 }

@@ -38,12 +38,11 @@ void WriteStatus(const char* text) {
     return true;
 }
 
-bool Is(const std::string& kind, std::string_view k) { return kind.size() == k.size() && kind == k; }
-
 bool IsOpenInSolve(const ComponentRecord& c) {
-    return (c.state == 0 && Is(c.kind, kKindSwitch)) ||
-           (c.state == 4 && gLampDamageMode == 0 && Is(c.kind, kKindLamp)) ||
-           StartsWith(c.name, "理想电压表") || (c.state <= 16 && Is(c.kind, kKindMultimeter));
+    return (c.state == 0 && TextIs(c.kind, kKindSwitch)) ||
+           (c.state == 4 && gLampDamageMode == 0 && TextIs(c.kind, kKindLamp)) ||
+           StartsWith(c.name, "理想电压表") ||
+           (c.state <= 16 && TextIs(c.kind, kKindMultimeter));
 }
 
 enum class Outcome { Reduced, Shorted, NoLoop };
@@ -174,7 +173,7 @@ bool BurnOutLamps(const ResultList& results) {
             if (!i || seen[static_cast<size_t>(i)]) continue;
             seen[static_cast<size_t>(i)] = 1;
             ComponentRecord& c = gComponents[i];
-            if (!Is(c.kind, kKindLamp) || c.state == 4) continue;
+            if (!TextIs(c.kind, kKindLamp) || c.state == 4) continue;
             if (AbsoluteValue(r.plusPotential - r.minusPotential) - 1.2 * c.ratedVoltage > kTolerance) {
                 c.state = 4;
                 burned = true;
@@ -221,8 +220,8 @@ int SolveModel() {
         c.currentReading = 0;
         c.voltageReading = 0;
         c.measuredResistance = kInfinity;
-        const bool multimeter = Is(c.kind, kKindMultimeter);
-        sourcePresent = sourcePresent || Is(c.name, kSourceName);
+        const bool multimeter = TextIs(c.kind, kKindMultimeter);
+        sourcePresent = sourcePresent || TextIs(c.name, kSourceName);
         ammeterFlag = ammeterFlag || StartsWith(c.name, "理想电流表") ||
                       StartsWith(c.name, "理想电流计") ||
                       (multimeter && c.state >= 17 && c.state <= 20);
@@ -236,11 +235,11 @@ int SolveModel() {
     bool sourcePlus = false, sourceMinus = false, probePlus = false, probeMinus = false;
     for (const WireRecord& w : gWires) {
         for (const std::string* end : {&w.endA, &w.endB}) {
-            sourcePlus = sourcePlus || Is(*end, "电源1∧");
-            sourceMinus = sourceMinus || Is(*end, "电源1∨");
+            sourcePlus = sourcePlus || TextIs(*end, "电源1∧");
+            sourceMinus = sourceMinus || TextIs(*end, "电源1∨");
             if (ohmFlag) {
-                probePlus = probePlus || Is(*end, "多用表1∧");
-                probeMinus = probeMinus || Is(*end, "多用表1∨");
+                probePlus = probePlus || TextIs(*end, "多用表1∧");
+                probeMinus = probeMinus || TextIs(*end, "多用表1∨");
             }
         }
     }
