@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Every comparison of electrical values and canvas positions uses this tolerance.
@@ -45,13 +46,14 @@ inline double AbsoluteValue(double x) { return x < 0 ? -x : x; }
 
 // Byte length of the character that starts at byte offset i (0-based): 1, 2 or 4.
 // (Inline: every walk over a text calls it once a character.)
-inline size_t CharLength(const std::string& t, size_t i) {
+inline size_t CharLength(std::string_view t, size_t i) {
     const unsigned char b = static_cast<unsigned char>(t[i]);
     if (b < 0x81 || b == 0xFF || i + 1 >= t.size()) return 1;
     const unsigned char b2 = static_cast<unsigned char>(t[i + 1]);
     if (b2 >= 0x30 && b2 <= 0x39 && i + 3 < t.size()) return 4;  // GB18030 four-byte form
     return 2;
 }
+inline size_t CharLength(const std::string& t, size_t i) { return CharLength(std::string_view(t), i); }
 
 // 1-based byte position of `needle` in `text` from byte position `start`, or -1. Only
 // character boundaries count. The empty needle gives `start` in a text that is not empty.

@@ -10,8 +10,7 @@
 #include "platform/text.h"
 #include "solver/solver.h"
 
-namespace {
-const char* ExcludedElement(int mode) {
+const char* BridgeExcludedElement(int mode) {
     switch (mode) {
         case kModeSolve: return kSourceName;
         case kModeOhmmeter: return kMultimeterName;
@@ -19,6 +18,18 @@ const char* ExcludedElement(int mode) {
         default: return "";
     }
 }
+
+void BridgeSize(const float w[5], const float h[5], float* width, float* height) {
+    *width = MaxFloat(w[1], w[3]) + w[0] + MaxFloat(w[2], w[4]) + 1.0f;
+    const float top = MaxFloat(h[1], h[2]);
+    const float bottom = MaxFloat(h[3], h[4]);
+    if ((h[0] + 1.0f) - (top + bottom) / 2.0f > kTolerance)
+        *height = top / 2.0f + h[0] + bottom / 2.0f + 1.0f;
+    else
+        *height = top + bottom;
+}
+
+namespace {
 
 bool BelongsTo(const std::string& terminal, const std::string& element, int mode) {
     if (mode == kModeSchematic && HasThreeTerminalGlyph(terminal)) return false;
@@ -57,7 +68,7 @@ const std::string* TerminalOf(const TriNode& n, const std::string& element, int 
 BridgeChoice FindFirstBridgePlain(const NodeList& nodes, const List<std::string>& elements,
                                   int mode) {
     const std::vector<TriNode> tri = ThreeTerminalNodes(nodes);
-    const std::string excluded = ExcludedElement(mode);
+    const std::string excluded = BridgeExcludedElement(mode);
     const int n = elements.Size();
     int e[5];
     auto usable = [&](int depth) {
@@ -110,7 +121,7 @@ BridgeChoice FindFirstBridgePlain(const NodeList& nodes, const List<std::string>
 
 BridgeChoice FindFirstBridge(const NodeList& nodes, const List<std::string>& elements, int mode) {
     const std::vector<TriNode> tri = ThreeTerminalNodes(nodes);
-    const std::string excluded = ExcludedElement(mode);
+    const std::string excluded = BridgeExcludedElement(mode);
     std::unordered_map<std::string, int> index;  // element -> position in the list
     for (int i = elements.Size(); i >= 1; --i) index[elements[i]] = i;
     // Element of a terminal as the search counts it (0: none that can be an arm).

@@ -17,3 +17,10 @@ struct BridgeChoice {
 BridgeChoice FindFirstBridgePlain(const NodeList& nodes, const List<std::string>& elements,
                                   int mode);
 BridgeChoice FindFirstBridge(const NodeList& nodes, const List<std::string>& elements, int mode);
+
+// The element a bridge of this mode never takes in (the source, the multimeter, the
+// schematic's pseudo source).
+const char* BridgeExcludedElement(int mode);
+// The schematic size of a bridge whose five elements (bridge first, then the arms in
+// composition order) have these sizes.
+void BridgeSize(const float w[5], const float h[5], float* width, float* height);

@@ -9,6 +9,7 @@
 
 #include "app/model_queries.h"
 #include "platform/text.h"
+#include "solver/bridge.h"
 #include "solver/solver.h"
 
 namespace {
@@ -49,14 +50,6 @@ bool PlainName(const std::string& name) {
     return true;
 }
 
-const char* ExcludedElement(int mode) {
-    switch (mode) {
-        case kModeSolve: return kSourceName;
-        case kModeOhmmeter: return kMultimeterName;
-        case kModeSchematic: return "拟电源1";
-        default: return "";
-    }
-}
 }  // namespace
 
 // ---- The index ------------------------------------------------------------------------
@@ -455,13 +448,6 @@ bool NodeIndex::IsLone(int terminal) const {
     return n >= 0 && nodes_[static_cast<size_t>(n)].terms.size() == 1;
 }
 
-bool NodeIndex::HasLoneNode(const std::string& terminal) {
-    auto it = termIds_.find(terminal);
-    if (it == termIds_.end()) return false;
-    const int n = terms_[static_cast<size_t>(it->second)].node;
-    return n >= 0 && nodes_[static_cast<size_t>(n)].terms.size() == 1;
-}
-
 // ---- Series chains ----------------------------------------------------------------------
 
 int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counter) {
@@ -790,7 +776,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
     std::vector<int>& list = bridgeList_;  // fixed for the whole pass
     list = ElementList();
     for (Element& e : elements_) e.listed = 0;
-    const std::string excluded = ExcludedElement(mode);
+    const std::string excluded = BridgeExcludedElement(mode);
     for (size_t k = 0; k < list.size(); ++k) {
         Element& e = elements_[static_cast<size_t>(list[k])];
         if (e.name != excluded) e.listed = static_cast<int>(k) + 1;
@@ -910,13 +896,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
                 w[a] = PseudoElementWidth(name(e[a]), pseudo);
                 h[a] = PseudoElementHeight(name(e[a]), pseudo);
             }
-            rec.width = MaxFloat(w[1], w[3]) + w[0] + MaxFloat(w[2], w[4]) + 1.0f;
-            const float top = MaxFloat(h[1], h[2]);
-            const float bottom = MaxFloat(h[3], h[4]);
-            if ((h[0] + 1.0f) - (top + bottom) / 2.0f > kTolerance)
-                rec.height = top / 2.0f + h[0] + bottom / 2.0f + 1.0f;
-            else
-                rec.height = top + bottom;
+            BridgeSize(w, h, &rec.width, &rec.height);
         }
         int plus, minus;
         PseudoTerminals(counter, rec.name, plus, minus);

@@ -37,9 +37,8 @@ public:
 
     // Takes the element's "∧" and "∨" terminals out of their nodes.
     void CutElement(const std::string& name);
-    // Whether a node holds this terminal alone.
-    bool HasLoneNode(const std::string& terminal);
-    // The same by number (TerminalNumber: -1 for a terminal the list does not name).
+    // The number of a terminal, -1 for one the list does not name; whether a node holds
+    // that terminal alone.
     int TerminalNumber(const std::string& terminal) const;
     bool IsLone(int terminal) const;
 

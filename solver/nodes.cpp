@@ -36,6 +36,16 @@ bool NodeHoldsTerminal(const std::string& node, const std::string& terminal) {
     return false;
 }
 
+std::string BesideTerminal(const NodeList& nodes, const std::string& terminal) {
+    thread_local std::vector<std::string_view> ts;
+    for (int n = 1; n <= 2; ++n) {
+        NodeTerminalViews(nodes[n], ts);  // NodeTerminals as views
+        for (size_t k = 0; k < 2 && k < ts.size(); ++k)
+            if (ts[k] == terminal) return std::string(k == 0 ? (ts.size() > 1 ? ts[1] : "") : ts[0]);
+    }
+    return "";
+}
+
 namespace {
 // Every node that holds the terminal is joined into the first of them, keeping order.
 void JoinNodesHolding(NodeList& nodes, const std::string& terminal) {
@@ -275,33 +285,10 @@ void ListElements(const NodeList& nodes, List<std::string>& elements) {
     }
 }
 
-void BuildLinkList(NodeList& links, bool ammeterFree) {
-    links.Clear();
-    for (const ComponentRecord& c : gComponents) {
-        const std::string& n = c.name;
-        if (c.kind == kKindRheostat) {
-            if (c.state == 0)
-                links.Append(n + "左∧|" + n + "左∨|" + n + "右∧|");
-            else if (c.state > 0 && c.state < 100)
-                links.Append(n + "左∨|" + n + "右∧|");
-            else if (c.state == 100)
-                links.Append(n + "左∨|" + n + "右∧|" + n + "右∨|");
-            continue;
-        }
-        const std::string joined = n + "∧|" + n + "∨|";
-        if (c.kind == kKindSwitch && c.state == 1) {
-            links.Append(joined);
-        } else if (c.kind == kKindResistanceBox && IsZero(c.resistance)) {
-            links.Append(joined);
-        } else if (StartsWith(n, "理想电流表") || StartsWith(n, "理想电流计") ||
-                   (c.kind == kKindMultimeter && c.state >= 17 && c.state <= 20)) {
-            if (!ammeterFree) links.Append(joined);
-        }
-    }
-}
-
 namespace {
-// What BuildLinkList makes of a component besides its name: the branch it takes.
+// The branch a component takes in the link list: 0 no link, 1 its two terminals joined,
+// 10 + n a rheostat (11 slider at the left end, 12 inside the coil, 13 at the right end,
+// 10 anywhere else: no link).
 int LinkCode(const ComponentRecord& c, bool ammeterFree) {
     if (TextIs(c.kind, kKindRheostat)) {
         if (c.state == 0) return 11;
@@ -316,7 +303,23 @@ int LinkCode(const ComponentRecord& c, bool ammeterFree) {
         return ammeterFree ? 0 : 1;
     return 0;
 }
+}  // namespace
 
+void BuildLinkList(NodeList& links, bool ammeterFree) {
+    links.Clear();
+    for (const ComponentRecord& c : gComponents) {
+        const std::string& n = c.name;
+        switch (LinkCode(c, ammeterFree)) {
+            case 1: links.Append(n + "∧|" + n + "∨|"); break;
+            case 11: links.Append(n + "左∧|" + n + "左∨|" + n + "右∧|"); break;
+            case 12: links.Append(n + "左∨|" + n + "右∧|"); break;
+            case 13: links.Append(n + "左∨|" + n + "右∧|" + n + "右∨|"); break;
+            default: break;
+        }
+    }
+}
+
+namespace {
 struct ModelNodeCache {
     struct Part {
         std::string name;

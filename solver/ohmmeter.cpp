@@ -27,16 +27,6 @@ bool IsOpenForOhmmeter(const ComponentRecord& c) {
            StartsWith(c.name, "理想电压表");
 }
 
-// The other item of the node whose item 1 or 2 is the terminal (node 1 first), or "".
-std::string BesideTerminal(const NodeList& nodes, const std::string& terminal) {
-    for (int n = 1; n <= 2; ++n) {
-        const std::vector<std::string> ts = NodeTerminals(nodes[n]);
-        for (size_t k = 0; k < 2 && k < ts.size(); ++k)
-            if (ts[k] == terminal) return k == 0 ? (ts.size() > 1 ? ts[1] : "") : ts[0];
-    }
-    return "";
-}
-
 // Lifting the probes: their contacts leave gWires; a loose wire that a probe had taken
 // goes back to the loose wires with its free end, as when a probe is picked up, and the
 // wire selection follows the records it names.

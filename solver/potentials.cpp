@@ -10,21 +10,12 @@
 #include "solver/solver.h"
 
 namespace {
-// CharLength of the text as a string of its own.
-size_t ViewCharLength(std::string_view t, size_t i) {
-    const unsigned char b = static_cast<unsigned char>(t[i]);
-    if (b < 0x81 || b == 0xFF || i + 1 >= t.size()) return 1;
-    const unsigned char b2 = static_cast<unsigned char>(t[i + 1]);
-    if (b2 >= 0x30 && b2 <= 0x39 && i + 3 < t.size()) return 4;
-    return 2;
-}
-
 // EndsWith of a two-byte glyph, the glyph starting on a character boundary.
 bool EndsWithGlyph(std::string_view t, std::string_view glyph) {
     if (t.size() < glyph.size() || t.substr(t.size() - glyph.size()) != glyph) return false;
     const size_t at = t.size() - glyph.size();
     size_t i = 0;
-    while (i < at) i += ViewCharLength(t, i);
+    while (i < at) i += CharLength(t, i);
     return i == at;
 }
 
@@ -90,11 +81,18 @@ double ComponentResistance(std::string_view name, bool* found) {
     return 0.0;
 }
 
-double ResistanceOf(std::string_view name, const PseudoList& pseudo) {
-    if (const PseudoElement* p = FindPseudo(name, pseudo)) return p->resistance;
+// ElementResistance with the pseudo element the name means (nullptr: none).
+struct PartLookup {
+    const PseudoElement* pseudo;
+    double resistance;
+};
+PartLookup LookUp(std::string_view name, const PseudoList& pseudo) {
+    if (const PseudoElement* p = FindPseudo(name, pseudo)) return {p, p->resistance};
     bool found = false;
-    return ComponentResistance(name, &found);
+    return {nullptr, ComponentResistance(name, &found)};
 }
+
+double ResistanceOf(std::string_view name, const PseudoList& pseudo) { return LookUp(name, pseudo).resistance; }
 
 // Bridge arm voltages and currents; a bridge whose formula gives no number (arms of zero
 // resistance on both sides of an inner node) is taken with those arms at a tiny value.
@@ -143,17 +141,6 @@ struct WalkItem {
     const PseudoElement* pseudo = nullptr;
     double resistance = 0.0;
 };
-
-// ElementResistance of a composition's part, with the pseudo element it names.
-struct PartLookup {
-    const PseudoElement* pseudo;
-    double resistance;
-};
-PartLookup LookUp(std::string_view name, const PseudoList& pseudo) {
-    if (const PseudoElement* p = FindPseudo(name, pseudo)) return {p, p->resistance};
-    bool found = false;
-    return {nullptr, ComponentResistance(name, &found)};
-}
 
 // A part of a composition with the pair given for its "∧"-written form.
 WalkItem PartItem(std::string_view part, double a, double b, double known, const PartLookup& found) {

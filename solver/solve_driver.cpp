@@ -149,18 +149,6 @@ Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, P
     return ReduceTexts(work, pseudo, counter);
 }
 
-// The other item of the node whose item 1 or 2 is the terminal, searched in the order
-// node 1 item 1, node 1 item 2, node 2 item 1, node 2 item 2; empty when absent.
-std::string BesideTerminal(const NodeList& nodes, const std::string& terminal) {
-    thread_local std::vector<std::string_view> ts;
-    for (int n = 1; n <= 2; ++n) {
-        NodeTerminalViews(nodes[n], ts);  // NodeTerminals as views
-        for (size_t k = 0; k < 2 && k < ts.size(); ++k)
-            if (ts[k] == terminal) return std::string(k == 0 ? (ts.size() > 1 ? ts[1] : "") : ts[0]);
-    }
-    return "";
-}
-
 bool BurnOutLamps(const ResultList& results) {
     if (gLampDamageMode != 0) return false;
     bool burned = false;

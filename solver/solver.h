@@ -30,6 +30,10 @@ std::vector<std::string> NodeTerminals(const std::string& node);
 // The same as views into the text, into a buffer the caller reuses (the hot paths of the
 // passes split every node in every cycle).
 void NodeTerminalViews(const std::string& node, std::vector<std::string_view>& out);
+// The other item of the node whose item 1 or 2 is the terminal, in a list of two nodes
+// that the reductions left: searched in the order node 1 item 1, node 1 item 2, node 2
+// item 1, node 2 item 2; empty when absent.
+std::string BesideTerminal(const NodeList& nodes, const std::string& terminal);
 // Whether one of the node's terminals equals the terminal, compared whole.
 bool NodeHoldsTerminal(const std::string& node, const std::string& terminal);
 // The links of the components (zero-resistance joins), in component order. Without the

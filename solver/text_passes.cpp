@@ -327,13 +327,7 @@ int ReduceBridge(NodeList& nodes, int mode, int /*ammeterFlag*/, PseudoList& pse
                 w[k] = PseudoElementWidth(elements[c.element[k]], pseudo);
                 h[k] = PseudoElementHeight(elements[c.element[k]], pseudo);
             }
-            rec.width = MaxFloat(w[1], w[3]) + w[0] + MaxFloat(w[2], w[4]) + 1.0f;
-            const float top = MaxFloat(h[1], h[2]);
-            const float bottom = MaxFloat(h[3], h[4]);
-            if ((h[0] + 1.0f) - (top + bottom) / 2.0f > kTolerance)
-                rec.height = top / 2.0f + h[0] + bottom / 2.0f + 1.0f;
-            else
-                rec.height = top + bottom;
+            BridgeSize(w, h, &rec.width, &rec.height);
         }
         pseudo.Append(rec);
         const std::string plus = rec.name + kPlus, minus = rec.name + kMinus;
