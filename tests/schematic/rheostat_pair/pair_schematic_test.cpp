@@ -3,7 +3,6 @@
 
 #include "schematic/builder/schematic_builder.h"
 #include "app/model.h"
-#include "schematic/rheostat_pair/pair_pass.h"
 #include "tests/schematic/builder/circuit_fixture.h"
 
 namespace {
@@ -13,32 +12,6 @@ bool HasRecord(const SchematicResult& r, const std::string& composition, const s
         if (e.composition == composition && e.tag == tag) return true;
     return false;
 }
-
-int RunPair(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) { return RunRheostatPairPass(n, p, c); }
-
-// The generation's steps up to the end of its reduction loop, with the pair pass in the
-// loop whether or not the schematic runs it yet.
-void ReduceWithThePairPass(SchematicResult& r) {
-    NodeList nodes("nodes");
-    BuildNodeLists(gWires, nodes);
-    LabelRheostatTerminals(nodes);
-    KeepSourceConnectedNodes(nodes);
-    gRheostatModes.Clear();
-    ReduceRheostatWirings(nodes, gRheostatModes);
-    r.prepared.items = nodes.items;
-    NodeList working("working nodes");
-    working.items = nodes.items;
-    BuildPseudoSource(working, r.records, r.counter);
-    int count = 0;
-    const ReductionPass* passes = SchematicPasses(&count);
-    std::vector<ReductionPass> withPair(passes, passes + count);
-    withPair.push_back({1, RunPair});
-    EXPECT_EQ(RunReductionLoop(withPair.data(), static_cast<int>(withPair.size()), working, r.records,
-                               r.counter, r.freeCircuits, &r.sweeps),
-              0);
-    r.finalNodes.items = working.items;
-}
-
 }  // namespace
 
 TEST(PairSchematic, TwoRheostatCircuitsGetTheirRecords) {
@@ -79,18 +52,15 @@ TEST(PairSchematic, TwoRheostatCircuitsGetTheirRecords) {
         Place("变阻器2");
         for (const char* p : c.parts) Place(p);
         for (const auto& w : c.wires) Wire(w.first, w.second);
-        SchematicResult r;
-        ReduceWithThePairPass(r);
-        EXPECT_TRUE(HasRecord(r, c.composition, c.tag)) << r.records.Last().composition;
-        // The whole network became one block between the source's two ends.
-        std::string entry;
-        EXPECT_EQ(MainBlockEntry(r.finalNodes, entry), 1);
-        EXPECT_EQ(FindEndTerminal(entry, r.records), "变阻器1○");
-        // Through the schematic request itself.
         SchematicResult built;
         BuildSchematic(built);
         EXPECT_EQ(built.status, kSchematicDrawn);
         EXPECT_EQ(built.picture, kPictureMain);
-        EXPECT_TRUE(HasRecord(built, c.composition, c.tag));
+        ASSERT_FALSE(built.records.Empty());
+        EXPECT_TRUE(HasRecord(built, c.composition, c.tag)) << built.records.Last().composition;
+        // The whole network became one block between the source's two ends.
+        std::string entry;
+        EXPECT_EQ(MainBlockEntry(built.finalNodes, entry), 1);
+        EXPECT_EQ(FindEndTerminal(entry, built.records), "变阻器1○");
     }
 }
