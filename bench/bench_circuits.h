@@ -27,6 +27,18 @@ inline void Source(double emf = 6, double r = 0.5) {
     gSourceInternalResistance = r;
 }
 
+// A bridge of five resistors entered at r[0]'s and r[3]'s "∧" from the given terminal, left
+// at r[4]'s "∨": r[2] is the bridge element between the two inner nodes.
+inline void WireBridge(const std::string& from, const std::string (&r)[5]) {
+    Wire(from, r[0] + "∧");
+    Wire(r[0] + "∧", r[3] + "∧");
+    Wire(r[0] + "∨", r[1] + "∧");
+    Wire(r[1] + "∧", r[2] + "∧");
+    Wire(r[2] + "∨", r[3] + "∨");
+    Wire(r[3] + "∨", r[4] + "∧");
+    Wire(r[1] + "∨", r[4] + "∨");
+}
+
 // Source, switch, rheostat, lamp, ammeter and a voltmeter across the lamp.
 inline void Classroom5() {
     Source();
@@ -66,13 +78,7 @@ inline void Classroom(int elements) {
         x = name("电阻");
         Add(x, kKindResistor, 5 + n);
     }
-    Wire(last, r[0] + "∧");
-    Wire(r[0] + "∧", r[3] + "∧");
-    Wire(r[0] + "∨", r[1] + "∧");
-    Wire(r[1] + "∧", r[2] + "∧");
-    Wire(r[2] + "∨", r[3] + "∨");
-    Wire(r[3] + "∨", r[4] + "∧");
-    Wire(r[1] + "∨", r[4] + "∨");
+    WireBridge(last, r);
     Wire(r[4] + "∨", "电源1∨");
 }
 
@@ -104,13 +110,7 @@ inline void BridgeChain(int elements) {
             x = "电阻" + std::to_string(++n);
             Add(x, kKindResistor, 2 + n % 9);
         }
-        Wire(a, r[0] + "∧");
-        Wire(r[0] + "∧", r[3] + "∧");
-        Wire(r[0] + "∨", r[1] + "∧");
-        Wire(r[1] + "∧", r[2] + "∧");
-        Wire(r[2] + "∨", r[3] + "∨");
-        Wire(r[3] + "∨", r[4] + "∧");
-        Wire(r[1] + "∨", r[4] + "∨");
+        WireBridge(a, r);
         std::string link = "电阻" + std::to_string(++n);
         Add(link, kKindResistor, 1);
         Wire(r[4] + "∨", link + "∧");
