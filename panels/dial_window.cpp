@@ -57,7 +57,7 @@ const RightClickBox* BoxOfKind(const std::string& kind) {
 QWidget* DialWindow() { return gDialWindow; }
 
 void LoadDialWindow() {
-    auto* w = new QWidget(MainWindow(), Qt::Window);
+    QWidget* w = NewInstrumentWindow();
     Ui::DialWindow ui;
     ui.setupUi(w);
     gDialWindow = w;
@@ -65,22 +65,25 @@ void LoadDialWindow() {
     for (CanvasWidget* cw : {ui.后面画板, ui.中间画板, ui.前面画板}) cw->followSize = false;
     WatchWindowClose(w, [] { OnMeterDialWindowDestroyed(); });
     OnMeterDialWindowCreated();
-    w->show();
 }
 
 void OnMeterDialWindowCreated() {
-    if (gDialWindow) {
-        // The client area fits the face with an even margin; the frame comes on top.
-        gDialWindow->resize(kDialClientWidth, kDialClientHeight);
-        int screenWidth = 0;
-        if (QScreen* s = QGuiApplication::primaryScreen()) screenWidth = s->geometry().width();
-        gDialWindow->move(screenWidth / 2 - 233, 0);
-        gDialWindow->setWindowTitle(ToQString(gDialMeterName));
-    }
     gDialWindowOpen = 1;
     EnsureCanvas(kBackCanvas, 451, 451);
     EnsureCanvas(kMiddleCanvas, 451, 232);
     EnsureCanvas(kFrontCanvas, 451, 232);
+    if (!gDialWindow) return;
+    // The client area fits the face with an even margin; the frame comes on top.
+    FixWindowSize(gDialWindow, kDialClientWidth, kDialClientHeight);
+    gDialWindow->setWindowTitle(ToQString(gDialMeterName));
+    // Centred by the designed width, at the top of the screen.
+    PlaceWindowFrame(gDialWindow, [](const QSize& frame) {
+        int screenWidth = 0;
+        if (QScreen* s = QGuiApplication::primaryScreen()) screenWidth = s->geometry().width();
+        int left = screenWidth / 2 - 233, top = 0;
+        ClampFrameToScreen(frame, &left, &top);
+        return QPoint(left, top);
+    });
 }
 
 void OnMeterDialWindowDestroyed() {

@@ -3,6 +3,8 @@
 // runs when the window closes by any means); the toolkit deletes the window afterwards.
 #pragma once
 
+#include <QPoint>
+#include <QSize>
 #include <functional>
 #include <string>
 
@@ -49,11 +51,26 @@ inline constexpr int kResBoxClientHeight = 361;      // the status bar's bottom
 // ---- Shared ----
 // The main window (the one that holds "显示画板"), or nullptr when none exists.
 QWidget* MainWindow();
+// A new instrument window, hidden: a window of the main window, which the window manager
+// keeps above the main window and minimises with it; modeless, with a title bar and a
+// close button but no minimise or maximise button.
+QWidget* NewInstrumentWindow();
+// Gives an instrument window the fixed client size of what it shows: it cannot be resized
+// or maximised.
+void FixWindowSize(QWidget* window, int width, int height);
 // Makes `window` run `destroyed` once when it closes by any means (its close box, or a
 // close from the program), then lets the toolkit delete it later.
 void WatchWindowClose(QWidget* window, std::function<void()> destroyed);
+// Where a window's frame (title bar and borders included) goes, given the frame's size.
+using FramePlacement = std::function<QPoint(const QSize& frame)>;
+// Puts the frame of `window` where `placement` says and shows the window. The frame is
+// known only once the window manager has framed the shown window: until then the toolkit
+// asks for the frame's position with the client size standing in for the frame, and the
+// placement runs again with the real frame when the window is first exposed.
+void PlaceWindowFrame(QWidget* window, FramePlacement placement);
 // Clamps a window position so that its left and top are not negative.
 void ClampToScreenOrigin(int* left, int* top);
-// Clamps the position of `window`'s frame so that the whole frame lies on the screen that
-// holds the point (as far as the screen is large enough), then at least its top-left.
-void ClampFrameToScreen(const QWidget* window, int* left, int* top);
+// Clamps the position of a frame of the given size so that the whole frame lies on the
+// screen that holds the point (as far as the screen is large enough), then at least its
+// top-left.
+void ClampFrameToScreen(const QSize& frame, int* left, int* top);

@@ -101,7 +101,7 @@ QWidget* MultimeterWindow() { return gMeterWindow; }
 
 void LoadMultimeterWindow() {
     if (!Meter()) return;  // no multimeter to show
-    auto* w = new QWidget(MainWindow(), Qt::Window);
+    QWidget* w = NewInstrumentWindow();
     Ui::MultimeterWindow ui;
     ui.setupUi(w);
     gMeterWindow = w;
@@ -112,13 +112,12 @@ void LoadMultimeterWindow() {
     ui.多用表面画板->onMouseMove = OnMeterFaceCanvasMouseMove;
     WatchWindowClose(w, [] { OnMultimeterWindowDestroyed(); });
     OnMultimeterWindowCreated();
-    w->show();
 }
 
 void OnMultimeterWindowCreated() {
     gMultimeterWindowOpen = 1;
     // The client area fits the meter and its status bar; the frame comes on top.
-    if (gMeterWindow) gMeterWindow->resize(kMultimeterClientWidth, kMultimeterClientHeight);
+    if (gMeterWindow) FixWindowSize(gMeterWindow, kMultimeterClientWidth, kMultimeterClientHeight);
     for (int i = 1; i <= 20; ++i)
         gPanelSelectorPictureData[i] =
             ReadResourceBytes(QString(":/pictures/panels/meter_selector_%1.png").arg(i, 2, 10, QChar('0'))).toStdString();
@@ -247,14 +246,17 @@ void OnMeterFaceCanvasMouseMove(int x, int y, int) {
 }
 
 void PlaceMultimeterWindow() {
-    QWidget* main = MainWindow();
-    auto* canvas = qobject_cast<QWidget*>(FindControl("显示画板"));
-    if (!gMeterWindow || !main || !canvas) return;
-    const QPoint at = canvas->mapTo(main, QPoint(0, 0));
-    int left = main->frameGeometry().left() + at.x() + canvas->width() - gMeterWindow->frameGeometry().width() + 3;
-    int top = main->frameGeometry().top();
-    ClampFrameToScreen(gMeterWindow, &left, &top);
-    gMeterWindow->move(left, top);
+    if (!gMeterWindow) return;
+    PlaceWindowFrame(gMeterWindow, [](const QSize& frame) {
+        QWidget* main = MainWindow();
+        auto* canvas = qobject_cast<QWidget*>(FindControl("显示画板"));
+        if (!main || !canvas) return QPoint();
+        const QPoint at = canvas->mapTo(main, QPoint(0, 0));
+        int left = main->frameGeometry().left() + at.x() + canvas->width() - frame.width() + 3;
+        int top = main->frameGeometry().top();
+        ClampFrameToScreen(frame, &left, &top);
+        return QPoint(left, top);
+    });
 }
 
 void FocusMultimeterWindow() {

@@ -68,7 +68,7 @@ void DrawKnob(Canvas& c, const KnobSlot& s, int digit) {
 QWidget* ResistanceBoxWindow() { return gResBoxWindow; }
 
 void LoadResistanceBoxWindow() {
-    auto* w = new QWidget(MainWindow(), Qt::Window);
+    QWidget* w = NewInstrumentWindow();
     Ui::ResistanceBoxWindow ui;
     ui.setupUi(w);
     gResBoxWindow = w;
@@ -78,14 +78,13 @@ void LoadResistanceBoxWindow() {
     ui.电阻箱画板->onLeftUp = OnResBoxCanvasReleased;
     WatchWindowClose(w, [] { OnResistanceBoxWindowDestroyed(); });
     OnResistanceBoxWindowCreated();
-    w->show();
 }
 
 void OnResistanceBoxWindowCreated() {
     gResistanceBoxWindowOpen = 1;
     gResBoxKnobsDrawn = 0;
     // The client area fits the box and its status bar; the frame comes on top.
-    if (gResBoxWindow) gResBoxWindow->resize(kResBoxClientWidth, kResBoxClientHeight);
+    if (gResBoxWindow) FixWindowSize(gResBoxWindow, kResBoxClientWidth, kResBoxClientHeight);
     const double value = TextToNumber(GetControlText(kResistanceBox));
     for (int i = 1; i <= 10; ++i) {
         QByteArray bytes = ReadResourceBytes(QString(":/pictures/panels/resbox_digit_%1.png").arg(i - 1));
@@ -159,15 +158,18 @@ void OnResBoxCanvasReleased(int x, int y, int) {
 }
 
 void PlaceResistanceBoxWindow() {
-    QWidget* main = MainWindow();
-    auto* canvas = qobject_cast<QWidget*>(FindControl("显示画板"));
-    if (!gResBoxWindow || !main || !canvas) return;
-    const QPoint at = canvas->mapTo(main, QPoint(0, 0));
-    int left = main->frameGeometry().left() + at.x() + canvas->width() - 502;
-    int top = main->frameGeometry().top() + at.y() + canvas->height() - 330;
-    // Kept on the screen with its frame whichever opener placed it, whatever the screen size.
-    ClampFrameToScreen(gResBoxWindow, &left, &top);
-    gResBoxWindow->move(left, top);
+    if (!gResBoxWindow) return;
+    PlaceWindowFrame(gResBoxWindow, [](const QSize& frame) {
+        QWidget* main = MainWindow();
+        auto* canvas = qobject_cast<QWidget*>(FindControl("显示画板"));
+        if (!main || !canvas) return QPoint();
+        const QPoint at = canvas->mapTo(main, QPoint(0, 0));
+        int left = main->frameGeometry().left() + at.x() + canvas->width() - 502;
+        int top = main->frameGeometry().top() + at.y() + canvas->height() - 330;
+        // Kept on the screen with its frame whichever opener placed it, whatever the screen size.
+        ClampFrameToScreen(frame, &left, &top);
+        return QPoint(left, top);
+    });
 }
 
 void SetResistanceBoxCaption(const std::string& caption) {

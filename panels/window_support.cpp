@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include "panels/instrument_windows.h"
 #include "platform/controls.h"
@@ -37,11 +38,65 @@ private:
     std::shared_ptr<WindowEnd> end_;
 };
 
+const QString kPlacerName = QStringLiteral("frame placer");
+
+// Keeps a window's latest placement until the window manager has framed the window, then
+// applies it once more with the real frame. Later placements apply at once.
+class FramePlacer : public QObject {
+public:
+    explicit FramePlacer(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(kPlacerName);
+        window->installEventFilter(this);
+    }
+
+    void Place(FramePlacement placement) {
+        placement_ = std::move(placement);
+        if (framed_) {
+            // Once framed, a move places the frame.
+            window_->move(placement_(window_->frameGeometry().size()));
+            return;
+        }
+        // Not shown yet: the toolkit asks the window manager to put the frame there.
+        // Shown but not yet framed: the first exposure places it.
+        if (!window_->testAttribute(Qt::WA_WState_Created)) window_->move(placement_(window_->size()));
+        if (QWindow* handle = window_->windowHandle()) handle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == window_ && e->type() == QEvent::Show) {
+            if (QWindow* handle = window_->windowHandle()) handle->installEventFilter(this);
+        } else if (e->type() == QEvent::Expose && !framed_ && o == window_->windowHandle() &&
+                   window_->windowHandle()->isExposed()) {
+            framed_ = true;
+            o->removeEventFilter(this);
+            if (placement_) window_->move(placement_(window_->frameGeometry().size()));
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    FramePlacement placement_;
+    bool framed_ = false;
+};
+
 }  // namespace
 
 QWidget* MainWindow() {
     if (auto* canvas = qobject_cast<QWidget*>(FindControl("显示画板"))) return canvas->window();
     return nullptr;
+}
+
+QWidget* NewInstrumentWindow() {
+    // The toolkit marks a dialog-type window as belonging to its parent (a plain window it
+    // does not); a dialog's title bar carries only the close button.
+    return new QWidget(MainWindow(), Qt::Dialog);
+}
+
+void FixWindowSize(QWidget* window, int width, int height) {
+    window->setFixedSize(width, height);
+    window->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }
 
 void WatchWindowClose(QWidget* window, std::function<void()> destroyed) {
@@ -54,13 +109,19 @@ void WatchWindowClose(QWidget* window, std::function<void()> destroyed) {
     QObject::connect(window, &QObject::destroyed, [end] { end->Fire(); });
 }
 
-void ClampFrameToScreen(const QWidget* window, int* left, int* top) {
+void PlaceWindowFrame(QWidget* window, FramePlacement placement) {
+    if (!window) return;
+    QObject* found = window->findChild<QObject*>(kPlacerName, Qt::FindDirectChildrenOnly);
+    auto* placer = found ? static_cast<FramePlacer*>(found) : new FramePlacer(window);
+    placer->Place(std::move(placement));
+    if (!window->isVisible()) window->show();
+}
+
+void ClampFrameToScreen(const QSize& frame, int* left, int* top) {
     QScreen* screen = QGuiApplication::screenAt(QPoint(*left, *top));
     if (!screen) screen = QGuiApplication::primaryScreen();
-    if (screen && window) {
+    if (screen) {
         const QRect area = screen->availableGeometry();
-        // Before the first show the frame is not known yet: the client size stands for it.
-        const QSize frame = window->frameGeometry().size().expandedTo(window->size());
         *left = std::min(*left, area.right() + 1 - frame.width());
         *top = std::min(*top, area.bottom() + 1 - frame.height());
         *left = std::max(*left, area.left());

@@ -136,7 +136,8 @@ TEST_F(InstrumentWindows, ResistanceBoxRetargetsAndRedrawsOnlyChangedKnobs) {
 
 TEST_F(InstrumentWindows, ResistanceBoxFromThePanelStaysOnTheScreen) {
     // A main window pushed past the screen's top-left corner, then past its bottom-right:
-    // the box fits its face and lies on the screen with its frame.
+    // the box fits its face and lies on the screen with its frame (this platform draws a
+    // frame of its own around windows).
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     for (const QPoint at : {QPoint(-400, -300), QPoint(area.right() - 100, area.bottom() - 100)}) {
         QWidget main;
@@ -154,6 +155,8 @@ TEST_F(InstrumentWindows, ResistanceBoxFromThePanelStaysOnTheScreen) {
         QWidget* w = ResistanceBoxWindow();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->size(), QSize(kResBoxClientWidth, kResBoxClientHeight));
+        // Placed again with its real frame once the window is exposed.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         EXPECT_TRUE(area.contains(w->frameGeometry())) << at.x() << " " << w->frameGeometry().x();
         CloseResistanceBoxWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -317,4 +320,66 @@ TEST_F(InstrumentWindows, ClosingByTheUserClearsTheFlag) {
     OnCanvasRightUp(10, 10, 0);  // opens anew, all knobs drawn
     EXPECT_EQ(gResistanceBoxWindowOpen, 1);
     EXPECT_EQ(gResBoxKnobsDrawn, 1);
+}
+
+TEST_F(InstrumentWindows, WindowsOfTheMainWindowPlacedByTheirFrames) {
+    // This platform draws a frame of its own around windows, known once a window is exposed.
+    QWidget main;
+    main.resize(760, 560);
+    auto* canvas = new QWidget(&main);
+    canvas->setObjectName(ToQString("显示画板"));
+    canvas->setGeometry(84, 48, 534, 432);
+    main.move(30, 20);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    RegisterControlRoot(&main);
+    const int box = Add("电阻箱1", "电阻箱", 0, 0);
+    const int meter = Add("电流表1", "双流表", 200, 0);
+    gComponents[meter].ratedCurrent = 3;
+    gMultimeterIndex = Add("多用表1", "多用表", 400, 0);
+    gComponents[gMultimeterIndex].state = 1;
+    gComponents[gMultimeterIndex].option = 1;
+    const QRect mainFrame = main.frameGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+
+    struct Case {
+        int x, y;  // the right click on the canvas
+        QWidget* (*window)();
+        QSize client;
+        QPoint frameAt;  // where the frame's top-left belongs
+    };
+    const Case cases[] = {
+        {10, 10, ResistanceBoxWindow, {kResBoxClientWidth, kResBoxClientHeight},
+         {mainFrame.left() + 84 + 534 - 502, mainFrame.top() + 48 + 432 - 330}},
+        {210, 10, DialWindow, {kDialClientWidth, kDialClientHeight}, {screen.width() / 2 - 233, 0}},
+        {410, 10, MultimeterWindow, {kMultimeterClientWidth, kMultimeterClientHeight}, {}},
+    };
+    for (const Case& c : cases) {
+        OnCanvasRightUp(c.x, c.y, 0);
+        QWidget* w = c.window();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        // A window of the main window, which keeps it above itself; fixed, no maximise.
+        EXPECT_EQ(w->windowType(), Qt::Dialog);
+        EXPECT_EQ(w->parentWidget(), &main);
+        EXPECT_EQ(w->windowHandle()->transientParent(), main.windowHandle());
+        EXPECT_EQ(w->minimumSize(), c.client);
+        EXPECT_EQ(w->maximumSize(), c.client);
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_NE(w->frameGeometry(), w->geometry()) << "framed";
+        // The multimeter: its frame's right edge 3 px beyond the canvas, its top the main
+        // window's top.
+        const QPoint at = c.window == MultimeterWindow
+                              ? QPoint(mainFrame.left() + 84 + 534 + 3 - w->frameGeometry().width(), mainFrame.top())
+                              : c.frameAt;
+        EXPECT_EQ(w->frameGeometry().topLeft(), at);
+    }
+
+    // Moved away by the user, a second right click places the resistance box's frame again.
+    ResistanceBoxWindow()->move(0, 300);
+    OnCanvasRightUp(10, 10, 0);
+    EXPECT_EQ(ResistanceBoxWindow()->frameGeometry().topLeft(), cases[0].frameAt);
+    gComponents.Clear();
+    gMultimeterIndex = 0;
+    UnregisterControlRoot(&main);
 }
