@@ -29,10 +29,10 @@ bool SameRecords(const PseudoList& a, const PseudoList& b) {
     return true;
 }
 
-// The window's frame around the canvas: 15 px wider, 77 px plus the layout offset higher.
+// The window's client area around the canvas (the window manager's frame comes on top).
 void SizeWindow(SchematicResult& r) {
-    r.windowWidth = r.canvasWidth + 15;
-    r.windowHeight = r.canvasHeight + gLayoutOffset + 77;
+    r.windowWidth = r.canvasWidth + kSchematicMarginWidth;
+    r.windowHeight = r.canvasHeight + gLayoutOffset + kSchematicMarginHeight;
 }
 
 void DrawFreeCircuits(SchematicResult& r, List<std::string>& attach, int headingY, int firstY) {

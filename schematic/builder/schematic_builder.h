@@ -70,6 +70,12 @@ inline constexpr int kMaxSchematicCanvasHeight = 2160;
 // Pseudo elements nested deeper than this are refused before drawing (each level is a
 // call of the recursive drawing). A diagram within the size above never nests this deep.
 inline constexpr int kMaxSchematicDepth = 120;
+// The window's client area around its canvas: the canvas at (4, 4) with 4 px beside it on
+// either side; below it 8 px, the buttons (27 px high) and 8 px again.
+inline constexpr int kSchematicMarginWidth = 4 + 4;
+inline constexpr int kSchematicMarginHeight = 4 + 8 + 27 + 8;
+// The buttons' top is the canvas height + 12: the canvas's top margin and the gap below it.
+inline constexpr int kSchematicButtonGap = 4 + 8;
 // How deeply the records nest: 1 for a record of real components only; a record that
 // names itself on its own path adds nothing (the drawing skips such a cycle).
 int PseudoNestingDepth(const PseudoList& records);
@@ -99,7 +105,7 @@ struct SchematicResult {
     float sumFreeHeight = 0.0f;
     int canvasWidth = 0;
     int canvasHeight = 0;
-    int windowWidth = 0;   // the window's size: canvas plus the frame of its layout
+    int windowWidth = 0;   // the window's client size: canvas plus the margins of its layout
     int windowHeight = 0;
     int boxWidth = 0;      // main block's box in pixels
     int boxHeight = 0;

@@ -132,8 +132,10 @@ void LoadSchematicWindow() {
     gWindow = new SchematicWindow();
     gWindow->setAttribute(Qt::WA_DeleteOnClose, false);
     RegisterControlRoot(gWindow);
+    // Placed before it is shown: the window manager puts the frame, title bar included,
+    // at (50, 50), so the title bar is on the screen however large the diagram grows.
     gWindow->move(50, 50);
-    gWindow->resize(447, 381 + gLayoutOffset);
+    gWindow->resize(432 + kSchematicMarginWidth, 304 + kSchematicMarginHeight + gLayoutOffset);
     OnSchematicWindowCreated();
 }
 
@@ -192,11 +194,12 @@ void OnSchematicWindowMoved() {
 
 void OnSchematicWindowSized() {
     if (!gWindow || gWindow->isMinimized()) return;
+    // Client sizes: the window manager's frame is not part of them.
     const int w = gWindow->width(), h = gWindow->height();
+    const int canvasHeight = h - kSchematicMarginHeight - gLayoutOffset;
     // A window dragged very small never gives the canvas a negative size.
-    gWindow->ui->电路图画板->setGeometry(4, 4, std::max(1, w - 15),
-                                        std::max(1, h - 77 - gLayoutOffset));
-    const int top = h - 65 - gLayoutOffset;
+    gWindow->ui->电路图画板->setGeometry(4, 4, std::max(1, w - kSchematicMarginWidth), std::max(1, canvasHeight));
+    const int top = canvasHeight + kSchematicButtonGap;
     gWindow->ui->刷新按钮->move(TruncateToInt(w / 2.0 - 116), top);
     gWindow->ui->保存按钮->move(TruncateToInt(w / 2.0 - 32), top);
     gWindow->ui->退出按钮->move(TruncateToInt(w / 2.0 - 32 + 84), top);

@@ -41,8 +41,8 @@ TEST(SchematicGeneration, SourceAloneAndShortedSource) {
     EXPECT_EQ(alone.records[1].composition, "*电源1∧*");
     EXPECT_EQ(alone.canvasWidth, 348);
     EXPECT_EQ(alone.canvasHeight, 200);
-    EXPECT_EQ(alone.windowWidth, 363);
-    EXPECT_EQ(alone.windowHeight, 277);
+    EXPECT_EQ(alone.windowWidth, 356);
+    EXPECT_EQ(alone.windowHeight, 247);
 
     Wire("电源1∧", "电源1∨");
     gLayoutOffset = 10;
@@ -50,7 +50,7 @@ TEST(SchematicGeneration, SourceAloneAndShortedSource) {
     EXPECT_EQ(shorted.status, kSchematicDrawn);
     EXPECT_EQ(shorted.picture, kPictureShortedSource);
     EXPECT_EQ(Texts(shorted.finalNodes), (Strings{"拟电源1∧|拟电源1∨|"}));
-    EXPECT_EQ(shorted.windowHeight, 287);
+    EXPECT_EQ(shorted.windowHeight, 257);
 }
 
 TEST(SchematicGeneration, OneLampAcrossTheSource) {

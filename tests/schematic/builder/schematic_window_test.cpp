@@ -86,8 +86,12 @@ TEST_F(SchematicWindowTest, LampCircuitIsDrawnAndSized) {
     SchematicWindow* w = CurrentSchematicWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->size(), QSize(363, 277));
+    // The client area: even 4 px margins beside the canvas, 8 px below the buttons.
+    EXPECT_EQ(w->size(), QSize(356, 247));
     EXPECT_EQ(Control("电路图画板")->geometry(), QRect(4, 4, 348, 200));
+    const QRect drawn = Control("电路图画板")->geometry(), button = Control("刷新按钮")->geometry();
+    EXPECT_EQ(w->width() - drawn.right() - 1, drawn.left());
+    EXPECT_EQ(w->height() - button.bottom() - 1, button.top() - drawn.bottom() - 1);
     Canvas& canvas = SchematicCanvas();
     EXPECT_EQ(CanvasWidth(canvas), 348);
     EXPECT_EQ(CanvasHeight(canvas), 200);
@@ -184,12 +188,13 @@ TEST_F(SchematicWindowTest, LayoutFollowsTheWindowSize) {
     LoadSchematicWindow();
     SchematicWindow* w = CurrentSchematicWindow();
     ASSERT_NE(w, nullptr);
-    w->resize(447, 381);
+    // The designed window's client area: the designed canvas, buttons centred under it.
+    w->resize(440, 351);
     OnSchematicWindowSized();
     EXPECT_EQ(Control("电路图画板")->geometry(), QRect(4, 4, 432, 304));
-    EXPECT_EQ(Control("刷新按钮")->pos(), QPoint(107, 316));
-    EXPECT_EQ(Control("保存按钮")->pos(), QPoint(191, 316));
-    EXPECT_EQ(Control("退出按钮")->pos(), QPoint(275, 316));
+    EXPECT_EQ(Control("刷新按钮")->pos(), QPoint(104, 316));
+    EXPECT_EQ(Control("保存按钮")->pos(), QPoint(188, 316));
+    EXPECT_EQ(Control("退出按钮")->pos(), QPoint(272, 316));
 
     gLayoutOffset = 20;
     w->resize(10, 10);
