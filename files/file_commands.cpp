@@ -1,5 +1,7 @@
 #include "files/file_commands.h"
 
+#include <QDir>
+
 #include "app/app_settings.h"
 #include "app/model.h"
 #include "app/model_queries.h"
@@ -10,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/gbk.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 
@@ -135,5 +138,10 @@ void SaveSimulationPicture() {
         ShowFailure(kPictureFailedText);
         return;
     }
-    if (ShowMessageBox(kPictureSavedQuestion, "", kStyleQuestion) == kResultYes) ShellOpen(path);
+    if (ShowMessageBox(kPictureSavedQuestion, "", kStyleQuestion) == kResultYes) ViewSavedPicture(path);
+}
+
+void ViewSavedPicture(const QString& path) {
+    if (ShellOpen(path)) return;
+    ShowMessageBox(kPictureNotOpenedText + FromQString(QDir::toNativeSeparators(path)), "提示", kStyleWarning);
 }

@@ -25,6 +25,13 @@ inline constexpr const char* kOpenTooLargeText =
     "所选实验文件中的元件或导线过多（程序最多支持1000个元件、2000条导线），当前实验保持不变。";
 inline constexpr const char* kPictureSavedQuestion = "成功保存模拟图片，是否查看？";
 inline constexpr const char* kPictureFailedText = "模拟图片保存失败，请检查保存位置是否可写。";
+// Followed by the file's path; the picture stays saved.
+inline constexpr const char* kPictureNotOpenedText =
+    "图片已保存，但无法打开查看，请检查系统中是否有查看图片的程序：\r\n";
+
+// Opens a saved picture (the experiment's or the schematic's) with the desktop's program
+// for it; when none could be started, says so and names the file.
+void ViewSavedPicture(const QString& path);
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 // The save dialog and the write; SaveExperimentAs gives 1 only for Saved.

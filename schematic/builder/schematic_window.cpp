@@ -12,6 +12,7 @@
 #include "app/model.h"
 #include "app/services.h"
 #include "files/file_access.h"
+#include "files/file_commands.h"
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
@@ -168,7 +169,7 @@ void OnSchematicSaveButton() {
         return;
     }
     if (ShowMessageBox("成功保存电路图片，是否查看？", "", kStyleQuestion) == kResultYes)
-        ShellOpen(path);
+        ViewSavedPicture(path);
 }
 
 void OnSchematicExitButton() {

@@ -20,6 +20,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/gbk.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 
@@ -370,4 +371,15 @@ TEST_F(FilesCommands, PictureIsBmpDataAndOfferedForViewing) {
     EXPECT_EQ(Kinds(), (std::vector<std::string>{"save", kPictureSavedQuestion, "save", kPictureFailedText}));
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(ReadBytes(Path("missing/c.bmp")), "<missing>");
+
+    // Yes, but no program can open it: a message names the file, which stays saved.
+    script.calls.clear();
+    SetShellOpenRecorder(&opened, false);
+    script.fileAnswers = {Path("d.bmp")};
+    script.messageAnswers = {kResultYes};
+    SaveSimulationPicture();
+    ASSERT_EQ(script.calls.size(), 3u);
+    EXPECT_EQ(script.calls[2].text, kPictureNotOpenedText + FromQString(QDir::toNativeSeparators(Path("d.bmp"))));
+    EXPECT_EQ(script.calls[2].title, "提示");
+    EXPECT_EQ(ReadBytes(Path("d.bmp")).substr(0, 2), "BM");
 }

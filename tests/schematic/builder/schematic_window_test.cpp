@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "app/services.h"
+#include "files/file_commands.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/gbk.h"
 #include "platform/shell.h"
 #include "schematic/builder/schematic_builder.h"
 #include "schematic/builder/schematic_window.h"
@@ -181,6 +185,18 @@ TEST_F(SchematicWindowTest, SaveWritesBmpBytesAndReportsOnlyWhatWasWritten) {
     EXPECT_EQ(script.calls[1].text, kSchematicSaveFailedMessage);
     EXPECT_EQ(Messages("成功保存电路图片，是否查看？"), 0);
     EXPECT_EQ(opened.size(), 1u);
+
+    // Yes, but no program can open it: a message names the file, which stays saved.
+    script.calls.clear();
+    SetShellOpenRecorder(&opened, false);
+    const QString bmp = dir.filePath(QStringLiteral("图.bmp"));
+    script.fileAnswers.push_back(bmp);
+    script.messageAnswers.push_back(kResultYes);
+    OnSchematicSaveButton();
+    ASSERT_EQ(script.calls.size(), 3u);
+    EXPECT_EQ(script.calls[2].text, kPictureNotOpenedText + FromQString(QDir::toNativeSeparators(bmp)));
+    EXPECT_EQ(script.calls[2].title, "提示");
+    EXPECT_TRUE(QFileInfo::exists(bmp));
 }
 
 TEST_F(SchematicWindowTest, LayoutFollowsTheWindowSize) {
