@@ -4,13 +4,14 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "platform/dialogs.h"
+#include "platform/chinese_locale.h"
 
 int main(int argc, char** argv) {
+    // Chinese whatever the system's language: the dialogs' texts, dates, sizes and types.
+    PrepareChineseSystemLocale();
     QApplication app(argc, argv);
+    UseChineseLocale();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    // The file dialogs and standard buttons speak Chinese like the rest of the program.
-    LoadToolkitTranslation();
     std::unique_ptr<QWidget> window(StartMainWindow());
     int result = app.exec();
     window.reset();

@@ -2,11 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTranslator>
 
 #include "platform/gbk.h"
 #include "platform/text.h"
@@ -30,20 +27,6 @@ QString ToolkitFilter(const std::string& filter) {
 
 QWidget* ParentWindow() { return QApplication::activeWindow(); }
 }  // namespace
-
-bool LoadToolkitTranslation() {
-    static QTranslator* translator = nullptr;
-    if (translator) return true;
-    auto* t = new QTranslator(QCoreApplication::instance());
-    if (!t->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete t;
-        return false;
-    }
-    QCoreApplication::installTranslator(t);
-    translator = t;
-    return true;
-}
 
 void InstallDialogScript(DialogScript* script) { gScript = script; }
 DialogScript* CurrentDialogScript() { return gScript; }

@@ -33,9 +33,6 @@ struct FileDialogRequest {
     QString initialName;
     QString folder;  // where the dialog starts; empty: the toolkit's choice
 };
-// Loads the toolkit's own Chinese texts (file dialog buttons and labels, standard
-// buttons) into the application; false when the translation is not installed.
-bool LoadToolkitTranslation();
 
 // Returns the chosen path, or an empty string when the dialog was cancelled.
 QString ShowOpenFileDialog(const FileDialogRequest& request);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/model.h"
+#include "platform/chinese_locale.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
@@ -42,7 +43,10 @@ class FreshModel : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Chinese whatever the system's language, as in the program.
+    PrepareChineseSystemLocale();
     QApplication app(argc, argv);
+    UseChineseLocale();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshModel);
     return RUN_ALL_TESTS();

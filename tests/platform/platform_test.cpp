@@ -1,5 +1,4 @@
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -183,12 +182,4 @@ TEST(Random, SeededSourceRepeatsAndStaysInRange) {
         EXPECT_LE(v, 231);
     }
     EXPECT_EQ(RandomInteger(5, 5), 5);
-}
-
-// The toolkit's own texts (file dialogs, standard buttons) come in Chinese.
-TEST(PlatformDialogs, ToolkitTranslationIsLoaded) {
-    ASSERT_TRUE(LoadToolkitTranslation());
-    EXPECT_TRUE(LoadToolkitTranslation()) << "a second call keeps the one translation";
-    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
 }
