@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <clocale>
+#include <cstring>
 
 namespace {
 
@@ -16,6 +17,31 @@ constexpr const char* kLocaleVariable = "LC_ALL";
 bool gPrepared = false;
 bool gUserHadValue = false;
 QByteArray gUserValue;
+
+// Texts of the file dialogs that the toolkit's Chinese translation lacks.
+struct MissingText {
+    const char* context;
+    const char* source;
+    const char16_t* chinese;
+};
+constexpr MissingText kMissingTexts[] = {
+    {"QAbstractFileIconProvider", "Folder", u"文件夹"},
+    {"QAbstractFileIconProvider", "File", u"文件"},
+    {"QAbstractFileIconProvider", "Drive", u"驱动器"},
+};
+
+class MissingTextTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (!context || !source) return {};
+        for (const MissingText& t : kMissingTexts)
+            if (std::strcmp(t.context, context) == 0 && std::strcmp(t.source, source) == 0)
+                return QString::fromUtf16(t.chinese);
+        return {};
+    }
+};
 
 }  // namespace
 
@@ -53,6 +79,7 @@ bool LoadToolkitTranslation() {
         return false;
     }
     QCoreApplication::installTranslator(t);
+    QCoreApplication::installTranslator(new MissingTextTranslator(QCoreApplication::instance()));
     translator = t;
     return true;
 }

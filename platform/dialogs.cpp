@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
+#include <algorithm>
 
 #include "platform/gbk.h"
 #include "platform/text.h"
@@ -26,6 +29,17 @@ QString ToolkitFilter(const std::string& filter) {
 }
 
 QWidget* ParentWindow() { return QApplication::activeWindow(); }
+
+// The detail view's size, type and date columns as wide as their texts, so that a type
+// such as "Windows BMP 图像" or a date is not cut short, in a dialog wide enough for them.
+void ShowWholeDetailColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view) return;
+    for (int column = 1; column <= 3; ++column)
+        view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    constexpr int kWidth = 780;
+    dialog.resize(std::max(dialog.width(), kWidth), dialog.height());
+}
 }  // namespace
 
 void InstallDialogScript(DialogScript* script) { gScript = script; }
@@ -89,6 +103,7 @@ static QString RunFileDialog(const FileDialogRequest& r, bool save) {
     if (!r.defaultExtension.empty()) dialog.setDefaultSuffix(ToQString(r.defaultExtension));
     if (!r.folder.isEmpty()) dialog.setDirectory(r.folder);
     if (!r.initialName.isEmpty()) dialog.selectFile(r.initialName);
+    ShowWholeDetailColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().first();
 }

@@ -46,6 +46,8 @@ TEST_F(LocaleEnvironment, ChineseForTheToolkitTheUsersEnvironmentForTheRest) {
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
+    // A text that the toolkit's own translation lacks.
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("文件夹"));
 
     // Whatever the user set, or left unset, is what programs started from here see.
     struct Case {
@@ -58,7 +60,9 @@ TEST_F(LocaleEnvironment, ChineseForTheToolkitTheUsersEnvironmentForTheRest) {
         EXPECT_EQ(qgetenv("LC_ALL"), QByteArray("zh_CN.UTF-8"));
         EXPECT_TRUE(UseChineseLocale());
         EXPECT_EQ(qEnvironmentVariableIsSet("LC_ALL"), c.userValue != nullptr);
-        if (c.userValue) EXPECT_EQ(qgetenv("LC_ALL"), QByteArray(c.userValue));
+        if (c.userValue) {
+            EXPECT_EQ(qgetenv("LC_ALL"), QByteArray(c.userValue));
+        }
         EXPECT_EQ(QLocale().name(), QStringLiteral("zh_CN"));
         EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     }
@@ -73,7 +77,7 @@ TEST(ChineseLocale, FileDialogColumns) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QDateTime when(QDate(2024, 11, 25), QTime(10, 20));
-    for (const QString name : {QStringLiteral("图.bmp"), QStringLiteral("实验.aie")}) {
+    for (const QString& name : {QStringLiteral("图.bmp"), QStringLiteral("实验.aie")}) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(2048, '\0'));  // binary, as enciphered experiments are
