@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/accessibility.h"
 #include "app/main_pictures.h"
 #include "app/menus.h"
 #include "app/model.h"
@@ -213,7 +214,7 @@ void MainWindow::BindControls() {
         if (!b) continue;
         b->SetPicture(ToolButtonPicture(name));
         ToolHandler handler = ToolButtonHandler(name);
-        connect(b, &QAbstractButton::clicked, this, [handler] { handler(); });
+        connect(b, &PictureRadioButton::activated, this, [handler] { handler(); });
     }
     ui.导线色标签->raise();
     ui.彩条框->setPixmap(QPixmap::fromImage(ColourBarPicture()));
@@ -295,6 +296,7 @@ void SetGeometry(QWidget* w, int x, int y, int width, int height) {
 QWidget* CreateMainWindow() { return CreateMainWindow(QRect()); }
 
 QWidget* CreateMainWindow(const QRect& geometry) {
+    InstallAccessibleInterfaces();
     auto* window = new MainWindow;
     gMainWindow = window;
     OnMainWindowCreated();

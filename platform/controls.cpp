@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QAbstractButton>
+#include <QSignalBlocker>
 #include <QAction>
 #include <QCursor>
 #include <QGroupBox>
@@ -142,6 +143,8 @@ void SetControlChecked(const char* name, bool checked) {
     Table()[name].checked = checked;
     QObject* o = FindControl(name);
     if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+        // The program's own check is no activation by the user.
+        const QSignalBlocker quiet(b);
         // Radio buttons in one group exclude each other; allow unchecking all of them.
         bool exclusive = b->autoExclusive();
         if (!checked) b->setAutoExclusive(false);

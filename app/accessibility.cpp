@@ -1,0 +1,202 @@
+#include "app/accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+
+#include "app/main_pictures.h"
+#include "app/picture_radio_button.h"
+#include "app/tools.h"
+
+namespace {
+
+// The colours of the bar by name, as the pupils call them.
+struct NamedColour {
+    int r, g, b;
+    const char16_t* name;
+};
+constexpr NamedColour kColourNames[] = {
+    {0, 0, 0, u"黑色"},        {128, 128, 128, u"灰色"}, {128, 0, 0, u"暗红色"},   {255, 0, 0, u"红色"},
+    {255, 128, 0, u"橙色"},    {255, 255, 0, u"黄色"},   {0, 128, 0, u"绿色"},     {0, 255, 0, u"亮绿色"},
+    {0, 128, 128, u"蓝绿色"},  {0, 255, 255, u"青色"},   {0, 0, 128, u"深蓝色"},   {0, 0, 255, u"蓝色"},
+    {128, 0, 128, u"紫色"},    {255, 0, 255, u"品红色"}, {128, 64, 0, u"棕色"},    {255, 128, 192, u"粉红色"},
+};
+
+// A tool button as a whole radio button: its full face is its extent, and its action is a
+// click, so that choosing a tool this way does what a mouse click does.
+class ToolButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ToolButtonAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = Button()->isChecked();
+        s.pressed = Button()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) names << toggleAction() << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if ((action == toggleAction() || action == pressAction()) && widget()->isEnabled()) {
+            Button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == toggleAction() || action == pressAction()) return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// The edit box that only takes the keyboard focus away from the settings edits: out of
+// the assistive view, and named for the moment the focus rests on it.
+class FocusHolderAccessible : public QAccessibleWidget {
+public:
+    explicit FocusHolderAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QStringLiteral("焦点暂存框");
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        s.offscreen = true;
+        s.focusable = false;
+        return s;
+    }
+};
+
+// One colour of the bar: pressing it picks the colour as a mouse press on it does.
+class SwatchAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    SwatchAccessible(QWidget* bar, ColourSwatch swatch) : bar_(bar), swatch_(std::move(swatch)) {}
+
+    bool isValid() const override { return !bar_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? swatch_.name : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!bar_) return {};
+        return swatch_.rect.translated(bar_->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !bar_ || !bar_->isVisible();
+        s.disabled = bar_ && !bar_->isEnabled();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != pressAction() || !bar_ || !bar_->isEnabled()) return;
+        const QPoint centre = swatch_.rect.center();
+        OnColourBarPressed(centre.x(), centre.y(), 0);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QWidget> bar_;
+    ColourSwatch swatch_;
+};
+
+// The colour bar: a named group of its colours.
+class ColourBarAccessible : public QAccessibleWidget {
+public:
+    explicit ColourBarAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {
+        for (const ColourSwatch& s : ColourBarSwatches())
+            children_.push_back(QAccessible::registerAccessibleInterface(new SwatchAccessible(w, s)));
+    }
+    ~ColourBarAccessible() override {
+        for (QAccessible::Id id : children_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QStringLiteral("导线颜色条");
+        if (t == QAccessible::Description) return QStringLiteral("按下一种颜色，即选用该颜色画导线或给导线染色");
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(children_.size()); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        return QAccessible::accessibleInterface(children_[static_cast<size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (size_t i = 0; i < children_.size(); ++i)
+            if (QAccessible::accessibleInterface(children_[i]) == child) return static_cast<int>(i);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (child(i)->rect().contains(x, y)) return child(i);
+        return nullptr;
+    }
+
+private:
+    std::vector<QAccessible::Id> children_;
+};
+
+QAccessibleInterface* LabAccessible(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    if (className == QLatin1String("PictureRadioButton")) return new ToolButtonAccessible(w);
+    if (className == QLatin1String("QLineEdit") && w->objectName() == QStringLiteral("焦点编辑框"))
+        return new FocusHolderAccessible(w);
+    if (className == QLatin1String("QLabel") && w->objectName() == QStringLiteral("彩条框"))
+        return new ColourBarAccessible(w);
+    // The program's own windows (instrument and schematic windows) are plain widgets, which
+    // the toolkit would show as a mere client area.
+    if (className == QLatin1String("QWidget") &&
+        (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+        return new QAccessibleWidget(w, QAccessible::Window);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(LabAccessible);
+}
+
+std::vector<ColourSwatch> ColourBarSwatches() {
+    const QImage bar = ColourBarPicture();
+    std::vector<ColourSwatch> swatches;
+    if (bar.width() < 3 || bar.height() < 3) return swatches;
+    for (const NamedColour& c : kColourNames) {
+        const QRgb colour = qRgb(c.r, c.g, c.b);
+        QRect box;
+        // The bar's one-pixel frame shares a grey with a swatch: only the inside counts.
+        for (int y = 1; y < bar.height() - 1; ++y)
+            for (int x = 1; x < bar.width() - 1; ++x)
+                if ((bar.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) box |= QRect(x, y, 1, 1);
+        if (!box.isEmpty()) swatches.push_back({box, colour, QString::fromUtf16(c.name)});
+    }
+    std::sort(swatches.begin(), swatches.end(), [](const ColourSwatch& a, const ColourSwatch& b) {
+        return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
+    });
+    return swatches;
+}
