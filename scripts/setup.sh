@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev nettle-dev
           libjpeg62-turbo-dev libgtest-dev libbenchmark-dev libeigen3-dev fonts-noto-cjk
-          qt6-translations-l10n xvfb xauth)
+          qt6-translations-l10n xvfb xauth openbox xdotool x11-utils python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

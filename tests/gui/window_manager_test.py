@@ -1,0 +1,338 @@
+#!/usr/bin/env python3
+"""The laboratory's windows under a real window manager.
+
+Starts the program on a virtual X display of its own with openbox, at 1280x800 and at
+1024x768, places an ammeter, a resistance box, a multimeter and a source with the tool
+buttons, opens their windows with right clicks and the schematic window from the menu,
+and checks what the window manager says of them: every instrument window belongs to the
+main window, stays wholly on the screen with its frame, has a fixed size without a
+maximise action, stays above the main window after a click on the canvas and is minimised
+with it; the schematic window's title bar is on the screen.
+
+Usage: window_manager_test.py PROGRAM. Exit 0 passed, 1 failed, 77 skipped (tools missing).
+Every process it starts dies with it (own process groups, killed on the way out, and a
+parent-death signal in case this script is killed itself).
+"""
+
+import ctypes
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SIZES = [(1280, 800), (1024, 768)]
+TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo"]
+MAIN_TITLE = "翠岭格物坊 V3.7"
+DESIGNED_CLIENT_HEIGHT = 529  # the main window's minimum height less its menu bar
+DIAL, MULTIMETER, BOX, SCHEMATIC = "电流表1", "多用表1设置面板", "电阻箱1设置面板", "电路图"
+# Tool buttons (x, y of their centres in the main window's central area, below the menu).
+TOOL_AT = {"电源": (43, 212), "电阻箱": (43, 308), "电流表": (43, 404), "多用表": (43, 452)}
+CANVAS_AT = (84, 48)  # the experiment canvas in the central area
+WAIT = 20.0           # seconds for any one condition
+
+children = []
+failures = []
+
+
+class TestFailure(Exception):
+    pass
+
+
+def die_with_parent():
+    # Runs in the child: killed when this script dies, however it dies.
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
+def start(args, env, **kw):
+    p = subprocess.Popen(args, env=env, start_new_session=True, preexec_fn=die_with_parent,
+                         stdin=subprocess.DEVNULL, **kw)
+    children.append(p)
+    return p
+
+
+def stop_all():
+    for p in reversed(children):
+        if p.poll() is None:
+            try:
+                os.killpg(p.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+    deadline = time.time() + 5
+    for p in reversed(children):
+        try:
+            p.wait(max(0.1, deadline - time.time()))
+        except subprocess.TimeoutExpired:
+            try:
+                os.killpg(p.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            p.wait()
+    children.clear()
+
+
+def wait_for(what, condition, timeout=WAIT):
+    deadline = time.time() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.time() > deadline:
+            raise TestFailure("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+class Display:
+    def __init__(self, number, env):
+        self.env = dict(env, DISPLAY=":%d" % number)
+
+    def run(self, *args):
+        r = subprocess.run(list(args), env=self.env, capture_output=True, encoding="utf-8",
+                           errors="replace", timeout=WAIT)
+        return r.stdout if r.returncode == 0 else ""
+
+    def prop(self, window, name):
+        args = ["xprop", "-root"] if window is None else ["xprop", "-id", str(window)]
+        return self.run(*args, name)
+
+    def windows(self):
+        """Client windows from bottom to top, as the window manager stacks them."""
+        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", self.prop(None, "_NET_CLIENT_LIST_STACKING"))]
+
+    def active(self):
+        m = re.search(r"0x[0-9a-f]+", self.prop(None, "_NET_ACTIVE_WINDOW"))
+        return int(m.group(0), 16) if m else None
+
+    def name(self, window):
+        m = re.search(r'= "(.*)"', self.prop(window, "_NET_WM_NAME"))
+        return m.group(1) if m else None
+
+    def find(self, title):
+        for w in self.windows():
+            if self.name(w) == title:
+                return w
+        return None
+
+    def client(self, window):
+        """x, y, width, height of the client area on the screen."""
+        text = self.run("xwininfo", "-id", str(window))
+        fields = ["Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"]
+        values = [re.search(r"%s:\s+(-?\d+)" % re.escape(f), text) for f in fields]
+        if not all(values) or "IsViewable" not in text:
+            return None
+        return tuple(int(v.group(1)) for v in values)
+
+    def frame(self, window):
+        """x, y, width, height of the frame, title bar and borders included."""
+        client = self.client(window)
+        m = re.search(r"= (\d+), (\d+), (\d+), (\d+)", self.prop(window, "_NET_FRAME_EXTENTS"))
+        if not client or not m:
+            return None
+        left, right, top, bottom = (int(g) for g in m.groups())
+        x, y, w, h = client
+        return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def transient_for(self, window):
+        m = re.search(r"0x[0-9a-f]+", self.prop(window, "WM_TRANSIENT_FOR"))
+        return int(m.group(0), 16) if m else None
+
+    def size_hints(self, window):
+        text = self.prop(window, "WM_NORMAL_HINTS")
+        sizes = {}
+        for kind in ("minimum", "maximum"):
+            m = re.search(r"program specified %s size: (\d+) by (\d+)" % kind, text)
+            sizes[kind] = (int(m.group(1)), int(m.group(2))) if m else None
+        return sizes
+
+    def allowed(self, window):
+        return set(re.findall(r"_NET_WM_ACTION_\w+", self.prop(window, "_NET_WM_ALLOWED_ACTIONS")))
+
+    def iconic(self, window):
+        return "Iconic" in self.prop(window, "WM_STATE")
+
+    def click(self, x, y, button=1):
+        self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button))
+
+    def key(self, *keys):
+        self.run("xdotool", "key", *keys)
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAILED: " + message, flush=True)
+    return condition
+
+
+def open_display(width, height, home):
+    read_fd, write_fd = os.pipe()
+    env = dict(os.environ)
+    start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % (width, height),
+           "-nolisten", "tcp", "-noreset"], env, pass_fds=(write_fd,),
+          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        raise TestFailure("the virtual display did not start")
+    for variable in ("QT_QPA_PLATFORM", "LC_ALL", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
+        env.pop(variable, None)
+    runtime = os.path.join(home, "runtime")
+    os.makedirs(runtime, mode=0o700)
+    env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
+               XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8", QT_QPA_PLATFORM="xcb")
+    return Display(int(number), env)
+
+
+def run_size(program, width, height):
+    print("== %dx%d" % (width, height), flush=True)
+    with tempfile.TemporaryDirectory(prefix="lab-gui-") as home:
+        try:
+            d = open_display(width, height, home)
+            start(["openbox"], d.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_for("the window manager", lambda: "window id" in d.prop(None, "_NET_SUPPORTING_WM_CHECK"))
+            log_path = os.path.join(home, "program.log")
+            failed_before = len(failures)
+            with open(log_path, "w") as log:
+                start([program], d.env, cwd=home, stdout=log, stderr=subprocess.STDOUT)
+            try:
+                main = wait_for("the main window", lambda: d.find(MAIN_TITLE))
+                wait_for("the maximised main window", lambda: "MAXIMIZED_VERT" in d.prop(main, "_NET_WM_STATE")
+                         and d.client(main) and d.client(main)[2] == width)
+                check_windows(d, main, width, height)
+            finally:
+                if len(failures) > failed_before or sys.exc_info()[0]:
+                    with open(log_path, errors="replace") as log:
+                        print("program output:\n" + log.read(), flush=True)
+        finally:
+            stop_all()
+
+
+def check_windows(d, main, width, height):
+    cx, cy = d.client(main)[:2]
+    minimum = d.size_hints(main)["minimum"]
+    if not minimum:
+        raise TestFailure("the main window gives no minimum size")
+    central = (cx, cy + minimum[1] - DESIGNED_CLIENT_HEIGHT)  # below the menu bar
+
+    def at(x, y):
+        return central[0] + x, central[1] + y
+
+    def on_canvas(x, y):
+        return at(CANVAS_AT[0] + x, CANVAS_AT[1] + y)
+
+    def place(tool, x, y):
+        d.click(*at(*TOOL_AT[tool]))
+        d.click(*on_canvas(x, y))
+
+    # Components, each opened with a right click on it (which also chooses the select tool).
+    place("电流表", 150, 120)
+    place("电阻箱", 150, 400)
+    place("多用表", 420, 300)
+    place("电源", 150, 260)
+    opened = {}
+    # In this order no window opened covers the next component clicked.
+    for title, (x, y) in ((DIAL, (150, 120)), (MULTIMETER, (420, 300)), (BOX, (150, 400))):
+        d.click(*on_canvas(x, y), button=3)
+        opened[title] = wait_for(title, lambda: d.find(title))
+        settled(d, opened[title])
+    main_frame = d.frame(main)
+
+    for title, window in opened.items():
+        fx, fy, fw, fh = d.frame(window)
+        check(d.transient_for(window) == main, "%s belongs to the main window" % title)
+        check(fx >= 0 and fy >= 0 and fx + fw <= width and fy + fh <= height,
+              "%s lies on the %dx%d screen with its frame: %s" % (title, width, height, (fx, fy, fw, fh)))
+        hints = d.size_hints(window)
+        client = d.client(window)[2:]
+        check(hints["minimum"] == client and hints["maximum"] == client,
+              "%s has a fixed size: %s, client %s" % (title, hints, client))
+        allowed = d.allowed(window)
+        check(not allowed & {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                             "_NET_WM_ACTION_RESIZE"},
+              "%s can be neither maximised nor resized: %s" % (title, sorted(allowed)))
+    dial_frame = d.frame(opened[DIAL])
+    check(dial_frame[:2] == (width // 2 - 233, 0),
+          "the dial's frame is centred by its designed width at the top of the screen: %s" % (dial_frame,))
+    check(d.frame(opened[MULTIMETER])[1] == main_frame[1],
+          "the multimeter's frame top is the main window's: %s" % (d.frame(opened[MULTIMETER]),))
+
+    # A click on the empty canvas activates the main window; the dial stays above it.
+    d.click(*on_canvas(20, 20))
+    wait_for("the main window active", lambda: d.active() == main)
+    stacking = d.windows()
+    check(stacking.index(opened[DIAL]) > stacking.index(main), "the dial stays above the main window")
+    # A second right click on the ammeter leaves it there.
+    d.click(*on_canvas(150, 120), button=3)
+    time.sleep(0.3)
+    stacking = d.windows()
+    check(stacking.index(opened[DIAL]) > stacking.index(main) and not d.iconic(opened[DIAL]),
+          "the dial is still shown above the main window after a second right click")
+
+    # The schematic window from the menu "文件" (the fifth item is "画出电路图").
+    d.click(cx + 20, (cy + central[1]) // 2)
+    d.key("Down", "Down", "Down", "Down", "Down", "Return")
+    schematic = wait_for("the schematic window", lambda: d.find(SCHEMATIC))
+    sx, sy, sw, sh = settled(d, schematic)
+    top = d.client(schematic)[1] - sy  # the title bar's height
+    check(sx >= 0 and sy >= 0 and sx < width and sy + top <= height,
+          "the schematic window's title bar is on the screen: %s" % ((sx, sy, sw, sh),))
+    check(d.transient_for(schematic) is None, "the schematic window is a window of its own")
+
+    # Minimising the main window takes the instrument windows with it.
+    d.run("xdotool", "windowminimize", str(main))
+    wait_for("the main window minimised", lambda: d.iconic(main))
+    for title, window in opened.items():
+        check(wait_for_quietly(lambda: d.iconic(window)), "%s is minimised with the main window" % title)
+
+
+def settled(d, window):
+    """The window's frame once it has stopped moving (it is placed again once framed)."""
+    last = [None, 0]
+
+    def still():
+        frame = d.frame(window)
+        if frame and frame == last[0]:
+            last[1] += 1
+        else:
+            last[:] = [frame, 0]
+        return frame if last[1] >= 3 else None
+
+    return wait_for("the window settled", still)
+
+
+def wait_for_quietly(condition, timeout=5.0):
+    try:
+        return wait_for("", condition, timeout)
+    except TestFailure:
+        return False
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    missing = [t for t in TOOLS if not shutil.which(t)]
+    if missing:
+        print("skipped: missing " + ", ".join(missing) + " (scripts/setup.sh installs them)")
+        return 77
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    try:
+        for width, height in SIZES:
+            run_size(program, width, height)
+    except TestFailure as e:
+        failures.append(str(e))
+        print("FAILED: " + str(e), flush=True)
+    finally:
+        stop_all()
+    print("failed" if failures else "passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
