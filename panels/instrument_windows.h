@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <functional>
 #include <string>
@@ -51,6 +52,9 @@ inline constexpr int kResBoxClientHeight = 361;      // the status bar's bottom
 // ---- Shared ----
 // The main window (the one that holds "显示画板"), or nullptr when none exists.
 QWidget* MainWindow();
+// What the instrument windows are placed by: the main window's frame on the screen and the
+// experiment canvas within the main window; false when there is no main window.
+bool MainWindowPlaces(QRect* mainFrame, QRect* canvas);
 // A new instrument window, hidden: a window of the main window, which the window manager
 // keeps above the main window and minimises with it; modeless, with a title bar and a
 // close button but no minimise or maximise button.

@@ -248,12 +248,10 @@ void OnMeterFaceCanvasMouseMove(int x, int y, int) {
 void PlaceMultimeterWindow() {
     if (!gMeterWindow) return;
     PlaceWindowFrame(gMeterWindow, [](const QSize& frame) {
-        QWidget* main = MainWindow();
-        auto* canvas = qobject_cast<QWidget*>(FindControl("显示画板"));
-        if (!main || !canvas) return QPoint();
-        const QPoint at = canvas->mapTo(main, QPoint(0, 0));
-        int left = main->frameGeometry().left() + at.x() + canvas->width() - frame.width() + 3;
-        int top = main->frameGeometry().top();
+        QRect main, canvas;
+        if (!MainWindowPlaces(&main, &canvas)) return QPoint();
+        int left = main.left() + canvas.left() + canvas.width() - frame.width() + 3;
+        int top = main.top();
         ClampFrameToScreen(frame, &left, &top);
         return QPoint(left, top);
     });

@@ -160,12 +160,10 @@ void OnResBoxCanvasReleased(int x, int y, int) {
 void PlaceResistanceBoxWindow() {
     if (!gResBoxWindow) return;
     PlaceWindowFrame(gResBoxWindow, [](const QSize& frame) {
-        QWidget* main = MainWindow();
-        auto* canvas = qobject_cast<QWidget*>(FindControl("显示画板"));
-        if (!main || !canvas) return QPoint();
-        const QPoint at = canvas->mapTo(main, QPoint(0, 0));
-        int left = main->frameGeometry().left() + at.x() + canvas->width() - 502;
-        int top = main->frameGeometry().top() + at.y() + canvas->height() - 330;
+        QRect main, canvas;
+        if (!MainWindowPlaces(&main, &canvas)) return QPoint();
+        int left = main.left() + canvas.left() + canvas.width() - 502;
+        int top = main.top() + canvas.top() + canvas.height() - 330;
         // Kept on the screen with its frame whichever opener placed it, whatever the screen size.
         ClampFrameToScreen(frame, &left, &top);
         return QPoint(left, top);

@@ -88,6 +88,15 @@ QWidget* MainWindow() {
     return nullptr;
 }
 
+bool MainWindowPlaces(QRect* mainFrame, QRect* canvas) {
+    auto* display = qobject_cast<QWidget*>(FindControl("显示画板"));
+    if (!display) return false;
+    QWidget* main = display->window();
+    *mainFrame = main->frameGeometry();
+    *canvas = QRect(display->mapTo(main, QPoint(0, 0)), display->size());
+    return true;
+}
+
 QWidget* NewInstrumentWindow() {
     // The toolkit marks a dialog-type window as belonging to its parent (a plain window it
     // does not); a dialog's title bar carries only the close button.

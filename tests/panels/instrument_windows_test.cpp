@@ -333,7 +333,7 @@ TEST_F(InstrumentWindows, WindowsOfTheMainWindowPlacedByTheirFrames) {
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     RegisterControlRoot(&main);
-    const int box = Add("电阻箱1", "电阻箱", 0, 0);
+    Add("电阻箱1", "电阻箱", 0, 0);
     const int meter = Add("电流表1", "双流表", 200, 0);
     gComponents[meter].ratedCurrent = 3;
     gMultimeterIndex = Add("多用表1", "多用表", 400, 0);
