@@ -56,8 +56,8 @@ QWidget* MainWindow();
 // experiment canvas within the main window; false when there is no main window.
 bool MainWindowPlaces(QRect* mainFrame, QRect* canvas);
 // A new instrument window, hidden: a window of the main window, which the window manager
-// keeps above the main window and minimises with it; modeless, with a title bar and a
-// close button but no minimise or maximise button.
+// keeps above the main window and minimises with it; modeless, its title bar asking for a
+// close button only.
 QWidget* NewInstrumentWindow();
 // Gives an instrument window the fixed client size of what it shows: it cannot be resized
 // or maximised.

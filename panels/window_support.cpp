@@ -99,7 +99,7 @@ bool MainWindowPlaces(QRect* mainFrame, QRect* canvas) {
 
 QWidget* NewInstrumentWindow() {
     // The toolkit marks a dialog-type window as belonging to its parent (a plain window it
-    // does not); a dialog's title bar carries only the close button.
+    // does not), and asks for a close button only in a dialog's title bar.
     return new QWidget(MainWindow(), Qt::Dialog);
 }
 
