@@ -1,0 +1,154 @@
+// Single solves of random experiments at the size limit (bench/limit_circuits.h), as a
+// user meets them: the first solve of an opened file, where lamps burn out and the solve
+// repeats; after a rewiring, where nothing is kept; after a value edit and a slider step
+// within the coil, where the node lists and the reduction are kept; after a slider step
+// onto or off a coil end and a switch toggle, where the links change. Each seed is timed
+// several times; the rows give the median and the worst over the seeds of each seed's
+// median, in milliseconds. A solve runs after every edit and every slider step, so the
+// worst must stay a small part of a frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/model.h"
+#include "bench/limit_circuits.h"
+#include "solver/solver.h"
+
+namespace {
+struct Snapshot {
+    std::vector<ComponentRecord> components;
+    std::vector<WireRecord> wires;
+    std::vector<MotorRecord> motors;
+    int multimeter = 0, damage = 0;
+    double emf = 0, r = 0;
+
+    void Take() {
+        components = gComponents.items, wires = gWires.items, motors = gMotors.items;
+        multimeter = gMultimeterIndex, damage = gLampDamageMode;
+        emf = gSourceEmf, r = gSourceInternalResistance;
+    }
+    void Restore() const {
+        gComponents.items = components, gWires.items = wires, gMotors.items = motors;
+        gLooseWires.Clear();
+        gMultimeterIndex = multimeter, gLampDamageMode = damage;
+        gSourceEmf = emf, gSourceInternalResistance = r;
+    }
+};
+
+enum Kind { kOpened, kRewired, kValue, kSliderWithin, kSliderAcross, kSwitch };
+
+int FirstComponent(bool (*fits)(const ComponentRecord&)) {
+    for (int i = 1; i <= gComponents.Size(); ++i)
+        if (fits(gComponents[i])) return i;
+    return 0;
+}
+
+// The change before the timed solve; false when the experiment has nothing to change.
+bool Edit(Kind kind) {
+    switch (kind) {
+        case kOpened: ForgetModelNodeLists(); return true;
+        case kRewired:  // a second wire between two terminals already joined
+            gWires.Append({gWires[1].endB, gWires[1].endA, "", 0});
+            return true;
+        case kValue: {
+            const int i = FirstComponent([](const ComponentRecord& c) { return TextIs(c.kind, kKindResistor); });
+            if (i) gComponents[i].resistance *= 1.5;
+            return i != 0;
+        }
+        case kSliderWithin: {
+            const int i = FirstComponent([](const ComponentRecord& c) {
+                return TextIs(c.kind, kKindRheostat) && c.state > 1 && c.state < 99;
+            });
+            if (i) gComponents[i].state += 1;
+            return i != 0;
+        }
+        case kSliderAcross: {
+            const int i = FirstComponent([](const ComponentRecord& c) {
+                return TextIs(c.kind, kKindRheostat) && (c.state == 0 || c.state == 100);
+            });
+            if (i) gComponents[i].state = gComponents[i].state == 0 ? 1 : 99;
+            return i != 0;
+        }
+        case kSwitch: {
+            const int i = FirstComponent([](const ComponentRecord& c) { return TextIs(c.kind, kKindSwitch); });
+            if (i) gComponents[i].state = 1 - gComponents[i].state;
+            return i != 0;
+        }
+    }
+    return false;
+}
+
+double Milliseconds(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// (kind, components, seeds): every seed's experiment solved as the kind says.
+void BM_LimitSolve(benchmark::State& state) {
+    const Kind kind = static_cast<Kind>(state.range(0));
+    const int size = static_cast<int>(state.range(1));
+    const int seeds = static_cast<int>(state.range(2));
+    limit_circuits::Shape shape = limit_circuits::Scaled(size);
+    std::vector<Snapshot> experiments(static_cast<size_t>(seeds));
+    for (int s = 0; s < seeds; ++s) {
+        limit_circuits::Generate(static_cast<uint64_t>(s + 1), shape);
+        experiments[static_cast<size_t>(s)].Take();
+    }
+    std::vector<std::vector<double>> times(static_cast<size_t>(seeds));
+    int round = 0, flowing = 0, repeated = 0;
+    for (auto _ : state) {
+        const int s = round++ % seeds;
+        state.PauseTiming();
+        experiments[static_cast<size_t>(s)].Restore();
+        ForgetModelNodeLists();
+        if (kind != kOpened) {
+            SolveModel();  // the solve before the edit, whose lamps stay burnt
+            gSolverBusy = 0;
+        }
+        const bool edited = Edit(kind);
+        int burnt = 0;
+        for (const ComponentRecord& c : gComponents) burnt += c.state == 4 && TextIs(c.kind, kKindLamp);
+        state.ResumeTiming();
+        const auto from = std::chrono::steady_clock::now();
+        SolveModel();
+        const double ms = Milliseconds(from);
+        state.PauseTiming();
+        gSolverBusy = 0;
+        if (edited) times[static_cast<size_t>(s)].push_back(ms);
+        flowing += gLastStatus.find("畅通") != std::string::npos;
+        int after = 0;
+        for (const ComponentRecord& c : gComponents) after += c.state == 4 && TextIs(c.kind, kKindLamp);
+        repeated += gLampDamageMode == 0 && after > burnt;
+        state.ResumeTiming();
+    }
+    std::vector<double> medians;
+    for (const std::vector<double>& t : times)
+        if (!t.empty()) medians.push_back(Median(t));
+    state.counters["median_ms"] = Median(medians);
+    state.counters["worst_ms"] = medians.empty() ? 0.0 : *std::max_element(medians.begin(), medians.end());
+    state.counters["flowing"] = static_cast<double>(flowing) / round;
+    state.counters["burnt_out"] = static_cast<double>(repeated) / round;
+}
+
+void LimitSizes(benchmark::internal::Benchmark* b) {
+    for (int kind = kOpened; kind <= kSwitch; ++kind) b->Args({kind, 1000, 16});
+    b->ArgNames({"kind", "size", "seeds"})->Unit(benchmark::kMillisecond)->Iterations(48);
+}
+
+// Growth: the same kinds of experiment at a quarter, a half and the whole limit.
+void GrowthSizes(benchmark::internal::Benchmark* b) {
+    for (int kind : {kOpened, kRewired, kValue})
+        for (int size : {125, 250, 500, 1000}) b->Args({kind, size, 16});
+    b->ArgNames({"kind", "size", "seeds"})->Unit(benchmark::kMillisecond)->Iterations(48);
+}
+}  // namespace
+
+BENCHMARK(BM_LimitSolve)->Apply(LimitSizes)->Name("BM_LimitSolve");
+BENCHMARK(BM_LimitSolve)->Apply(GrowthSizes)->Name("BM_LimitSolveGrowth");
