@@ -1,11 +1,16 @@
 // Readings of ideal meters, which take no part in the main solve: ammeters from
 // Kirchhoff's current law at one of their nodes, voltmeters from the potentials of the
 // nodes at their terminals.
+#include <algorithm>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "app/model_queries.h"
 #include "platform/text.h"
+#include "solver/component_lookup.h"
+#include "solver/node_index.h"
 #include "solver/solver.h"
 
 namespace {
@@ -45,16 +50,22 @@ void JoinLikeAWire(NodeList& nodes, const std::string& a, const std::string& b) 
     }
 }
 
+// Every ideal element of the pass: the meters, then the pass's pseudo elements.
+std::vector<std::string> OtherIdealElements(const PseudoList& pseudo) {
+    std::vector<std::string> names;
+    for (const ComponentRecord& c : gComponents)
+        if (IsIdealAmmeterName(c.name) || IsMultimeterAtCurrent(c)) names.push_back(c.name);
+    for (const PseudoElement& p : pseudo) names.push_back(p.name);
+    return names;
+}
+
 // The reduced node list with every ideal element but g short-circuited and taken out.
 void CollectIdealMeterNodes(const std::string& g, const NodeList& reduced,
                             const PseudoList& pseudo, NodeList& out) {
     out = reduced;
     std::vector<std::string> others;
-    for (const ComponentRecord& c : gComponents)
-        if ((IsIdealAmmeterName(c.name) || IsMultimeterAtCurrent(c)) && c.name != g)
-            others.push_back(c.name);
-    for (const PseudoElement& p : pseudo)
-        if (p.name != g) others.push_back(p.name);
+    for (std::string& n : OtherIdealElements(pseudo))
+        if (n != g) others.push_back(std::move(n));
     for (const std::string& n : others) {
         const int a = LastHolding(out, n + kPlus), b = LastHolding(out, n + kMinus);
         if (a && b && a != b) {
@@ -69,6 +80,115 @@ void CollectIdealMeterNodes(const std::string& g, const NodeList& reduced,
             if (ContainsText(node, n)) node = RewriteNodeText(node, plus, "", minus, "");
     }
 }
+
+// CollectIdealMeterNodes for each ideal element in turn without copying and searching the
+// list for each: the terminals are numbered once, and the joins of the other elements are
+// followed on node numbers. A joined node is its members' terminals, the lower node's
+// first, as the texts would be appended; it keeps the lower number, as the text keeps the
+// lower place.
+class MeterNodes {
+public:
+    // False for a list that holds a terminal twice or a text that is not its terminals each
+    // followed by "|": CollectIdealMeterNodes then serves.
+    bool Load(const NodeList& nodes) {
+        terms_.clear();
+        nodeOf_.clear();
+        firstOf_.clear();
+        ids_.clear();
+        std::vector<std::string_view> views;
+        for (int i = 1; i <= nodes.Size(); ++i) {
+            NodeTerminalViews(nodes[i], views);
+            size_t length = 0;
+            firstOf_.push_back(static_cast<int>(terms_.size()));
+            for (std::string_view v : views) {
+                length += v.size() + 1;
+                if (v.empty() || !ids_.emplace(v, static_cast<int>(terms_.size())).second) return false;
+                terms_.push_back(v);
+                nodeOf_.push_back(i - 1);
+            }
+            if (length != nodes[i].size()) return false;
+        }
+        firstOf_.push_back(static_cast<int>(terms_.size()));
+        return true;
+    }
+
+    // The others' terminals, named once for all elements, in their order.
+    void SetOthers(const std::vector<std::string>& names) {
+        others_.clear();
+        for (const std::string& n : names) others_.push_back({n, Id(n + kPlus), Id(n + kMinus)});
+    }
+
+    struct Holder {
+        int node;
+        double sign;  // 1 where the node holds g's "∧", -1 where only g's "∨"
+    };
+    // Every other element joined and taken out: the nodes that hold g's terminals, in list
+    // order (none, one or two).
+    int Holders(const std::string& g, Holder out[2]) {
+        const size_t count = firstOf_.size() - 1;
+        parent_.resize(count);
+        members_.resize(count);
+        for (size_t n = 0; n < count; ++n) {
+            parent_[n] = static_cast<int>(n);
+            members_[n].assign(1, static_cast<int>(n));
+        }
+        removed_.assign(terms_.size(), 0);
+        for (const Other& o : others_) {
+            if (o.name == g || o.plus < 0 || o.minus < 0) continue;
+            const int a = Find(nodeOf_[static_cast<size_t>(o.plus)]), b = Find(nodeOf_[static_cast<size_t>(o.minus)]);
+            if (a == b) continue;
+            const int low = std::min(a, b), high = std::max(a, b);
+            parent_[static_cast<size_t>(high)] = low;
+            std::vector<int>& into = members_[static_cast<size_t>(low)];
+            const std::vector<int>& from = members_[static_cast<size_t>(high)];
+            into.insert(into.end(), from.begin(), from.end());
+        }
+        for (const Other& o : others_) {
+            if (o.name == g) continue;
+            if (o.plus >= 0) removed_[static_cast<size_t>(o.plus)] = 1;
+            if (o.minus >= 0) removed_[static_cast<size_t>(o.minus)] = 1;
+        }
+        const int plus = Id(g + kPlus), minus = Id(g + kMinus);
+        const int atPlus = plus < 0 ? -1 : Find(nodeOf_[static_cast<size_t>(plus)]);
+        const int atMinus = minus < 0 ? -1 : Find(nodeOf_[static_cast<size_t>(minus)]);
+        int found = 0;
+        if (atPlus >= 0) out[found++] = {atPlus, 1.0};
+        if (atMinus >= 0 && atMinus != atPlus) {
+            out[found++] = {atMinus, -1.0};
+            if (found == 2 && atMinus < atPlus) std::swap(out[0], out[1]);
+        }
+        return found;
+    }
+
+    // The terminals of a node as Holders left it, in order.
+    template <class F>
+    void Terminals(int node, F f) const {
+        for (int m : members_[static_cast<size_t>(node)])
+            for (int t = firstOf_[static_cast<size_t>(m)]; t < firstOf_[static_cast<size_t>(m) + 1]; ++t)
+                if (!removed_[static_cast<size_t>(t)]) f(terms_[static_cast<size_t>(t)]);
+    }
+
+private:
+    struct Other {
+        std::string name;
+        int plus, minus;
+    };
+    int Id(const std::string& t) const {
+        auto it = ids_.find(t);
+        return it == ids_.end() ? -1 : it->second;
+    }
+    int Find(int n) {
+        while (parent_[static_cast<size_t>(n)] != n) n = parent_[static_cast<size_t>(n)] = parent_[static_cast<size_t>(parent_[static_cast<size_t>(n)])];
+        return n;
+    }
+    std::vector<std::string_view> terms_;  // views into the loaded list
+    std::vector<int> nodeOf_, firstOf_;
+    std::unordered_map<std::string_view, int> ids_;
+    std::vector<Other> others_;
+    std::vector<int> parent_;
+    std::vector<std::vector<int>> members_;
+    std::vector<char> removed_;
+};
 
 // Hands a current down to the real meters inside an element of the pass, in depth-first
 // order. The elements nest as deep as the circuit does: the walk keeps its own stack.
@@ -118,26 +238,46 @@ void SolveIdealAmmeters(const NodeList& ammeterFreeNodes, const ResultList& resu
                              gComponents[gMultimeterIndex].state <= 20
                          ? 1
                          : 0;
-    NodeList work = ammeterFreeNodes;
-    for (const ComponentRecord& c : gComponents) {
-        if (!IsOpenForAmmeters(c)) continue;
-        const std::string plus = c.name + kPlus, minus = c.name + kMinus;
-        for (std::string& node : work)
-            if (ContainsText(node, c.name)) node = RewriteNodeText(node, plus, "", minus, "");
-    }
+    NodeList work("work");
     PseudoList pseudo("idealAmmeterPseudo");
     int counter = 0;
-    for (;;) {
-        int changed = 0;
-        RemoveShortedElements(work, kModeIdealAmmeter, flag, changed);
-        if (ReduceSeries(work, kModeIdealAmmeter, flag, pseudo, counter)) changed = 1;
-        if (ReduceParallel(work, kModeIdealAmmeter, flag, pseudo, counter)) changed = 1;
-        if (!changed) {
-            FreeCircuitList discarded("freeCircuits");
-            if (RemoveDanglingElements(work, kModeIdealAmmeter, flag, pseudo, counter, discarded))
-                changed = 1;
+    // One index of the list through the cuts and every pass, as the main solve keeps one.
+    thread_local NodeIndex net;
+    if (net.Load(ammeterFreeNodes, counter)) {
+        for (const ComponentRecord& c : gComponents)
+            if (IsOpenForAmmeters(c)) net.CutElement(c.name);
+        for (;;) {
+            int changed = 0;
+            net.Shorted(kModeIdealAmmeter, flag, changed);
+            if (net.Series(kModeIdealAmmeter, flag, pseudo, counter)) changed = 1;
+            if (net.Parallel(kModeIdealAmmeter, flag, pseudo, counter)) changed = 1;
+            if (!changed) {
+                FreeCircuitList discarded("freeCircuits");
+                if (net.Dangling(kModeIdealAmmeter, flag, pseudo, discarded)) changed = 1;
+            }
+            if (!changed) break;
         }
-        if (!changed) break;
+        net.Store(work);
+    } else {
+        work = ammeterFreeNodes;
+        for (const ComponentRecord& c : gComponents) {
+            if (!IsOpenForAmmeters(c)) continue;
+            const std::string plus = c.name + kPlus, minus = c.name + kMinus;
+            for (std::string& node : work)
+                if (ContainsText(node, c.name)) node = RewriteNodeText(node, plus, "", minus, "");
+        }
+        for (;;) {
+            int changed = 0;
+            RemoveShortedElements(work, kModeIdealAmmeter, flag, changed);
+            if (ReduceSeries(work, kModeIdealAmmeter, flag, pseudo, counter)) changed = 1;
+            if (ReduceParallel(work, kModeIdealAmmeter, flag, pseudo, counter)) changed = 1;
+            if (!changed) {
+                FreeCircuitList discarded("freeCircuits");
+                if (RemoveDanglingElements(work, kModeIdealAmmeter, flag, pseudo, counter, discarded))
+                    changed = 1;
+            }
+            if (!changed) break;
+        }
     }
     std::vector<std::string> ideal;
     for (const std::string& node : work) {
@@ -160,35 +300,65 @@ void SolveIdealAmmeters(const NodeList& ammeterFreeNodes, const ResultList& resu
         inflow[r.name + kMinus] += r.current;
     }
     std::vector<MeterCurrentItem> items;
-    for (const std::string& g : ideal) {
-        NodeList h("idealMeterNodes");
-        CollectIdealMeterNodes(g, work, pseudo, h);
-        for (const std::string& node : h) {
-            double sign;
-            if (NodeHoldsTerminal(node, g + kPlus)) sign = 1.0;
-            else if (NodeHoldsTerminal(node, g + kMinus)) sign = -1.0;
-            else continue;
-            double sum = 0.0;
-            bool matched = false;
-            for (const std::string& t : NodeTerminals(node)) {
-                auto it = inflow.find(t);
-                if (it == inflow.end()) continue;
-                matched = true;
-                sum += sign * it->second;
+    // The sum over one node's terminals; false when none of them is a result's.
+    auto sumOver = [&](double sign, auto&& terminals, double* sum) {
+        bool matched = false;
+        *sum = 0.0;
+        terminals([&](std::string_view t) {
+            auto it = inflow.find(std::string(t));
+            if (it == inflow.end()) return;
+            matched = true;
+            *sum += sign * it->second;
+        });
+        return matched;
+    };
+    thread_local MeterNodes meterNodes;
+    if (!ideal.empty() && meterNodes.Load(work)) {
+        meterNodes.SetOthers(OtherIdealElements(pseudo));
+        for (const std::string& g : ideal) {
+            MeterNodes::Holder holders[2];
+            const int count = meterNodes.Holders(g, holders);
+            for (int k = 0; k < count; ++k) {
+                double sum;
+                const auto terminals = [&](auto f) { meterNodes.Terminals(holders[k].node, f); };
+                if (!sumOver(holders[k].sign, terminals, &sum)) continue;
+                SumBranchCurrent(g, sum, pseudo, items);
+                break;
             }
-            if (!matched) continue;
-            SumBranchCurrent(g, sum, pseudo, items);
-            break;
+        }
+    } else {
+        for (const std::string& g : ideal) {
+            NodeList h("idealMeterNodes");
+            CollectIdealMeterNodes(g, work, pseudo, h);
+            for (const std::string& node : h) {
+                double sign;
+                if (NodeHoldsTerminal(node, g + kPlus)) sign = 1.0;
+                else if (NodeHoldsTerminal(node, g + kMinus)) sign = -1.0;
+                else continue;
+                double sum;
+                const auto terminals = [&](auto f) {
+                    for (const std::string& t : NodeTerminals(node)) f(t);
+                };
+                if (!sumOver(sign, terminals, &sum)) continue;
+                SumBranchCurrent(g, sum, pseudo, items);
+                break;
+            }
         }
     }
+    const bool indexed = ComponentNamesIndexedUnique();
     for (const MeterCurrentItem& item : items) {
-        for (ComponentRecord& c : gComponents) {
-            if (c.name != item.name) continue;
-            if (!IsIdealAmmeterName(c.name) && !(flag == 1 && StartsWith(c.name, "多用表"))) continue;
+        auto take = [&](ComponentRecord& c) {
+            if (!IsIdealAmmeterName(c.name) && !(flag == 1 && StartsWith(c.name, "多用表"))) return false;
             c.currentReading = item.current;
             c.inSolvedCircuit = 1;
-            break;
+            return true;
+        };
+        if (indexed) {
+            if (const int i = ComponentByName(item.name)) take(gComponents[i]);
+            continue;
         }
+        for (ComponentRecord& c : gComponents)
+            if (c.name == item.name && take(c)) break;
     }
 }
 
@@ -209,75 +379,106 @@ void CollectIdealVoltmeters(const ResultList& results, const NodeList& nodes,
         }
         candidates.push_back(c.name);
     }
-    std::unordered_map<std::string, bool> carries;
-    for (const SolverResult& r : results) carries[r.name] = true;
+    std::unordered_set<std::string_view> carries;
+    for (const SolverResult& r : results) carries.insert(r.name);
+    std::vector<std::pair<std::string, std::string>> joins;
     for (const std::string& e : candidates)
-        if (results.Empty() || !carries.count(e)) JoinLikeAWire(voltmeterNodes, e + kPlus, e + kMinus);
+        if (results.Empty() || !carries.count(e)) joins.push_back({e + kPlus, e + kMinus});
+    if (JoinTerminalPairs(joins, voltmeterNodes)) return;
+    for (const auto& [plus, minus] : joins) JoinLikeAWire(voltmeterNodes, plus, minus);
 }
 
 void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList& results) {
-    // Nodes by terminal, for the tests below (terminals compared whole).
+    // Nodes by terminal (terminals compared whole), and the nodes of every result's two
+    // terminals, looked up once.
     std::unordered_map<std::string, std::vector<int>> at;
     for (int i = 1; i <= voltmeterNodes.Size(); ++i)
         for (const std::string& t : NodeTerminals(voltmeterNodes[i])) at[t].push_back(i);
-    auto holds = [&](int node, const std::string& t) {
+    static const std::vector<int> kNowhere;
+    auto nodesOf = [&](const std::string& t) -> const std::vector<int>& {
         auto it = at.find(t);
-        if (it == at.end()) return false;
-        for (int n : it->second)
-            if (n == node) return true;
-        return false;
+        return it == at.end() ? kNowhere : it->second;
     };
+    auto holds = [](const std::vector<int>& nodes, int node) {
+        return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+    };
+    const size_t count = static_cast<size_t>(results.Size());
+    std::vector<const std::vector<int>*> plusAt(count), minusAt(count);
+    for (size_t k = 0; k < count; ++k) {
+        plusAt[k] = &nodesOf(results.items[k].name + kPlus);
+        minusAt[k] = &nodesOf(results.items[k].name + kMinus);
+    }
 
     // 1. The offset between the main solve and the ohmmeter pass: the last (L, M, N) in
-    // loop order where a result of each pass has a terminal in one node.
+    // loop order where a result of each pass has a terminal in one node, L and M counted
+    // down from the last result, N from the last node. For each node the last result of
+    // the ohmmeter pass there gives, for the last L with one, its M; N is then the last
+    // node of the two.
     bool shared = false;
     double g = 0.0, f = 0.0;
-    for (int li = results.Size(); li >= 1 && !shared; --li) {
-        const SolverResult& l = results[li];
-        if (l.pass != 0) continue;
-        for (int mi = results.Size(); mi >= 1 && !shared; --mi) {
-            const SolverResult& m = results[mi];
-            if (m.pass != 1) continue;
-            const std::pair<const char*, const char*> tests[4] = {
-                {kPlus, kPlus}, {kMinus, kMinus}, {kPlus, kMinus}, {kMinus, kPlus}};
-            for (int n = voltmeterNodes.Size(); n >= 1 && !shared; --n) {
-                for (const auto& [sl, sm] : tests) {
-                    if (!holds(n, l.name + sl) || !holds(n, m.name + sm)) continue;
-                    g = sl == kPlus ? l.plusPotential : l.minusPotential;
-                    f = sm == kPlus ? m.plusPotential : m.minusPotential;
-                    shared = true;
-                    break;
-                }
-            }
+    std::vector<int> lastM(static_cast<size_t>(voltmeterNodes.Size()) + 1, -1);
+    for (size_t k = 0; k < count; ++k)
+        if (results.items[k].pass == 1)
+            for (const std::vector<int>* nodes : {plusAt[k], minusAt[k]})
+                for (int n : *nodes) lastM[static_cast<size_t>(n)] = static_cast<int>(k);
+    for (size_t li = count; li-- > 0 && !shared;) {
+        if (results.items[li].pass != 0) continue;
+        int mi = -1;
+        for (const std::vector<int>* nodes : {plusAt[li], minusAt[li]})
+            for (int n : *nodes) mi = std::max(mi, lastM[static_cast<size_t>(n)]);
+        if (mi < 0) continue;
+        const SolverResult& l = results.items[li];
+        const SolverResult& m = results.items[static_cast<size_t>(mi)];
+        int last = 0;
+        for (const std::vector<int>* ln : {plusAt[li], minusAt[li]})
+            for (int n : *ln)
+                if (n > last && (holds(*plusAt[static_cast<size_t>(mi)], n) || holds(*minusAt[static_cast<size_t>(mi)], n)))
+                    last = n;
+        const bool lPlus[4] = {true, false, true, false}, mPlus[4] = {true, false, false, true};
+        for (int test = 0; test < 4; ++test) {
+            if (!holds(lPlus[test] ? *plusAt[li] : *minusAt[li], last) ||
+                !holds(mPlus[test] ? *plusAt[static_cast<size_t>(mi)] : *minusAt[static_cast<size_t>(mi)], last))
+                continue;
+            g = lPlus[test] ? l.plusPotential : l.minusPotential;
+            f = mPlus[test] ? m.plusPotential : m.minusPotential;
+            shared = true;
+            break;
         }
     }
 
-    // Potential of a node: the first result with a terminal in it.
-    auto potential = [&](int node, double* v, int* pass) {
-        for (const SolverResult& r : results) {
-            if (holds(node, r.name + kPlus)) {
-                *v = r.plusPotential, *pass = r.pass;
-                return true;
-            }
-            if (holds(node, r.name + kMinus)) {
-                *v = r.minusPotential, *pass = r.pass;
-                return true;
-            }
+    // Potential of a node: the first result with a terminal in it ("∧" before "∨").
+    struct Potential {
+        int result = -1;
+        bool plus = false;
+    };
+    std::vector<Potential> first(static_cast<size_t>(voltmeterNodes.Size()) + 1);
+    for (size_t k = 0; k < count; ++k) {
+        for (int n : *plusAt[k])
+            if (first[static_cast<size_t>(n)].result < 0) first[static_cast<size_t>(n)] = {static_cast<int>(k), true};
+        for (int n : *minusAt[k])
+            if (first[static_cast<size_t>(n)].result < 0) first[static_cast<size_t>(n)] = {static_cast<int>(k), false};
+    }
+    // The last node holding the terminal that has a potential.
+    auto potential = [&](const std::string& terminal, double* v, int* pass) {
+        bool found = false;
+        for (int n : nodesOf(terminal)) {
+            const Potential p = first[static_cast<size_t>(n)];
+            if (p.result < 0) continue;
+            const SolverResult& r = results.items[static_cast<size_t>(p.result)];
+            *v = p.plus ? r.plusPotential : r.minusPotential, *pass = r.pass;
+            found = true;
         }
-        return false;
+        return found;
     };
 
     for (ComponentRecord& c : gComponents) {
         const bool meter = StartsWith(c.name, "理想电压表") ||
                            (c.kind == kKindMultimeter && c.state >= 12 && c.state <= 16);
         if (!meter) continue;
-        bool haveA = false, haveB = false;
         double va = 0, vb = 0;
         int pa = 0, pb = 0;
-        for (int n = 1; n <= voltmeterNodes.Size(); ++n) {
-            if (holds(n, c.name + kPlus) && potential(n, &va, &pa)) haveA = true;
-            if (holds(n, c.name + kMinus) && potential(n, &vb, &pb)) haveB = true;
-        }
+        const bool haveA = potential(c.name + kPlus, &va, &pa);
+        const bool haveB = potential(c.name + kMinus, &vb, &pb);
         if (!haveA || !haveB) continue;
         if (pa == pb) {
             c.voltageReading = va - vb;

@@ -116,14 +116,16 @@ private:
 // Nodes keep their place in the list by number: a new node goes to the end, a merge keeps
 // the earlier one, so list order is number order and the surviving numbers, in order, are
 // the list. A node's terminals are a chain, so a merge appends one chain to another.
-bool BuildNodeListsIndexed(const List<WireRecord>& wires, NodeList& nodes) {
+// ends(k) gives the two ends of join k.
+template <class Ends>
+bool MergeIndexed(size_t joins, Ends ends, NodeList& nodes) {
     thread_local TerminalTable table;
     thread_local std::vector<std::string_view> texts;  // by terminal number
     thread_local std::vector<int> nodeOf, next;         // by terminal number
     thread_local std::vector<int> head, tail;           // by node number; head -1: merged away
     thread_local std::vector<std::string_view> views;
     texts.clear(), nodeOf.clear(), next.clear(), head.clear(), tail.clear();
-    size_t expected = static_cast<size_t>(wires.Size()) * 2;
+    size_t expected = joins * 2;
     for (const std::string& n : nodes) expected += n.size() / 4 + 1;
     table.Reset(expected);
     auto add = [&](std::string_view t, int node) {
@@ -158,8 +160,8 @@ bool BuildNodeListsIndexed(const List<WireRecord>& wires, NodeList& nodes) {
         }
         if (length != n.size() || views.empty()) return false;
     }
-    for (const WireRecord& w : wires) {
-        const std::string_view a = w.endA, b = w.endB;
+    for (size_t k = 0; k < joins; ++k) {
+        const auto [a, b] = ends(k);
         const int ta = table.Find(a);
         const int na = ta < 0 ? -1 : nodeOf[static_cast<size_t>(ta)];
         if (na < 0) {
@@ -212,8 +214,19 @@ bool BuildNodeListsIndexed(const List<WireRecord>& wires, NodeList& nodes) {
 }
 }  // namespace
 
+bool JoinTerminalPairs(const std::vector<std::pair<std::string, std::string>>& pairs, NodeList& nodes) {
+    return MergeIndexed(
+        pairs.size(),
+        [&](size_t k) { return std::pair<std::string_view, std::string_view>(pairs[k].first, pairs[k].second); },
+        nodes);
+}
+
 void BuildNodeLists(const List<WireRecord>& wires, NodeList& nodes) {
-    if (BuildNodeListsIndexed(wires, nodes)) return;
+    const auto ends = [&](size_t k) {
+        const WireRecord& w = wires.items[k];
+        return std::pair<std::string_view, std::string_view>(w.endA, w.endB);
+    };
+    if (MergeIndexed(wires.items.size(), ends, nodes)) return;
     for (const WireRecord& w : wires) {
         const std::string& a = w.endA;
         const std::string& b = w.endB;

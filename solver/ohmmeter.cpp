@@ -1,10 +1,14 @@
 // The multimeter at an ohm range: its internal battery drives the network between the
 // probes, reduced with the shared passes in mode 2.
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "app/model_queries.h"
 #include "platform/controls.h"
 #include "platform/text.h"
+#include "solver/component_lookup.h"
+#include "solver/node_index.h"
 #include "solver/solver.h"
 
 namespace {
@@ -70,29 +74,32 @@ void ReportOhmBeyondMethod() {
 }  // namespace
 
 void ContainsSource(const std::string& element, const PseudoList& pseudo, int& found) {
+    // Records by name, for the parts of every record of that name.
+    std::unordered_map<std::string_view, std::vector<int>> records;
+    for (int k = 1; k <= pseudo.Size(); ++k) records[pseudo[k].name].push_back(k);
     // The pseudo elements nest as deep as the circuit: the search keeps its own stack.
     std::vector<std::string> stack{element};
     while (found != 1 && !stack.empty()) {
         const std::string name = std::move(stack.back());
         stack.pop_back();
-        bool component = false;
-        for (const ComponentRecord& c : gComponents) {
-            if (name == c.name || name == c.name + "左" || name == c.name + "右") {
-                if (name == kSourceName) found = 1;
-                component = true;
-                break;
-            }
+        // A component's name, or its name and "左" or "右" (bytes compared).
+        const std::string_view tail = name.size() >= 2 ? std::string_view(name).substr(name.size() - 2) : "";
+        const bool part = tail == "左" || tail == "右";
+        if (ComponentByName(name) || (part && ComponentByName(std::string_view(name).substr(0, name.size() - 2)))) {
+            if (name == kSourceName) found = 1;
+            continue;
         }
-        if (component) continue;
-        for (const PseudoElement& p : pseudo) {
-            if (p.name != name) continue;
+        auto it = records.find(name);
+        if (it == records.end()) continue;
+        for (int k : it->second) {
+            const PseudoElement& p = pseudo[k];
             const char* glyph = ContainsText(p.composition, "|")   ? "|"
                                 : ContainsText(p.composition, "-") ? "-"
                                 : ContainsText(p.composition, "#") ? "#"
                                                                    : nullptr;
             if (!glyph) continue;
-            for (const std::string& part : SplitText(p.composition, glyph))
-                stack.push_back(StripTerminalSuffix(part));
+            for (const std::string& piece : SplitText(p.composition, glyph))
+                stack.push_back(StripTerminalSuffix(piece));
         }
     }
 }
@@ -112,31 +119,57 @@ void MeasureResistanceWithMultimeter(const NodeList& nodes, ResultList& results)
     int counter = 0;
     for (;;) {
         results.Clear();
-        NodeList work = nodes;
-        for (const ComponentRecord& c : gComponents) {
-            if (!IsOpenForOhmmeter(c)) continue;
-            const std::string plus = c.name + kPlus, minus = c.name + kMinus;
-            for (std::string& node : work)
-                if (ContainsText(node, c.name)) node = RewriteNodeText(node, plus, "", minus, "");
-        }
+        NodeList work("work");
         bool shorted = false, open = false;
-        for (;;) {
-            int changed = 0;
-            if (RemoveShortedElements(work, kModeOhmmeter, 0, changed)) {
-                shorted = true;
-                break;
+        // One index of the list through the cuts and every pass, as the main solve keeps one.
+        thread_local NodeIndex net;
+        if (net.Load(nodes, counter)) {
+            for (const ComponentRecord& c : gComponents)
+                if (IsOpenForOhmmeter(c)) net.CutElement(c.name);
+            const int plus = net.TerminalNumber("多用表1∧"), minus = net.TerminalNumber("多用表1∨");
+            for (;;) {
+                int changed = 0;
+                if (net.Shorted(kModeOhmmeter, 0, changed)) {
+                    shorted = true;
+                    break;
+                }
+                if (net.Series(kModeOhmmeter, 0, pseudo, counter)) changed = 1;
+                if (net.Parallel(kModeOhmmeter, 0, pseudo, counter)) changed = 1;
+                if (!changed && net.Bridge(kModeOhmmeter, pseudo, counter)) changed = 1;
+                if (!changed) {
+                    FreeCircuitList discarded("freeCircuits");
+                    if (net.Dangling(kModeOhmmeter, 0, pseudo, discarded)) changed = 1;
+                }
+                open = net.IsLone(plus) || net.IsLone(minus);
+                if (open || !changed) break;
             }
-            if (ReduceSeries(work, kModeOhmmeter, 0, pseudo, counter)) changed = 1;
-            if (ReduceParallel(work, kModeOhmmeter, 0, pseudo, counter)) changed = 1;
-            if (!changed && ReduceBridge(work, kModeOhmmeter, 0, pseudo, counter)) changed = 1;
-            if (!changed) {
-                FreeCircuitList discarded("freeCircuits");
-                if (RemoveDanglingElements(work, kModeOhmmeter, 0, pseudo, counter, discarded))
-                    changed = 1;
+            net.Store(work);
+        } else {
+            work = nodes;
+            for (const ComponentRecord& c : gComponents) {
+                if (!IsOpenForOhmmeter(c)) continue;
+                const std::string plus = c.name + kPlus, minus = c.name + kMinus;
+                for (std::string& node : work)
+                    if (ContainsText(node, c.name)) node = RewriteNodeText(node, plus, "", minus, "");
             }
-            for (const std::string& node : work)
-                open = open || node == "多用表1∧|" || node == "多用表1∨|";
-            if (open || !changed) break;
+            for (;;) {
+                int changed = 0;
+                if (RemoveShortedElements(work, kModeOhmmeter, 0, changed)) {
+                    shorted = true;
+                    break;
+                }
+                if (ReduceSeries(work, kModeOhmmeter, 0, pseudo, counter)) changed = 1;
+                if (ReduceParallel(work, kModeOhmmeter, 0, pseudo, counter)) changed = 1;
+                if (!changed && ReduceBridge(work, kModeOhmmeter, 0, pseudo, counter)) changed = 1;
+                if (!changed) {
+                    FreeCircuitList discarded("freeCircuits");
+                    if (RemoveDanglingElements(work, kModeOhmmeter, 0, pseudo, counter, discarded))
+                        changed = 1;
+                }
+                for (const std::string& node : work)
+                    open = open || node == "多用表1∧|" || node == "多用表1∨|";
+                if (open || !changed) break;
+            }
         }
         if (shorted) {
             m.measuredResistance = 0;
@@ -179,19 +212,6 @@ void MeasureResistanceWithMultimeter(const NodeList& nodes, ResultList& results)
         else if (EndsWith(beside, kMinus))
             DistributePotentials(pseudo, element, 0, emf - drop, 1, results, -current);
         // Burn-out repeats as in the main solve.
-        if (gLampDamageMode != 0) return;
-        bool burned = false;
-        for (ComponentRecord& c : gComponents) {
-            if (c.kind != kKindLamp || c.state == 4) continue;
-            for (const SolverResult& x : results) {
-                if (x.name != c.name) continue;
-                if (AbsoluteValue(x.plusPotential - x.minusPotential) - 1.2 * c.ratedVoltage > kTolerance) {
-                    c.state = 4;
-                    burned = true;
-                }
-                break;
-            }
-        }
-        if (!burned) return;
+        if (!BurnOutLamps(results)) return;
     }
 }

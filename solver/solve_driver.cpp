@@ -149,6 +149,10 @@ Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, P
     return ReduceTexts(work, pseudo, counter);
 }
 
+}  // namespace
+
+const ResultList& LastSolveResults() { return gLastSolveResults; }
+
 bool BurnOutLamps(const ResultList& results) {
     if (gLampDamageMode != 0) return false;
     bool burned = false;
@@ -182,9 +186,7 @@ bool BurnOutLamps(const ResultList& results) {
     }
     return burned;
 }
-}  // namespace
 
-const ResultList& LastSolveResults() { return gLastSolveResults; }
 
 void SolveCircuit() {
     const int afterSolve = SolveModel();

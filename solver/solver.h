@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "solver/passes.h"
@@ -36,6 +37,10 @@ void NodeTerminalViews(const std::string& node, std::vector<std::string_view>& o
 std::string BesideTerminal(const NodeList& nodes, const std::string& terminal);
 // Whether one of the node's terminals equals the terminal, compared whole.
 bool NodeHoldsTerminal(const std::string& node, const std::string& terminal);
+// Each pair of two different terminals joined in order as a wire of BuildNodeLists joins
+// them, by an index of the terminals. False, with the list unchanged, for a list holding
+// a terminal twice or a text that is not its terminals each followed by "|".
+bool JoinTerminalPairs(const std::vector<std::pair<std::string, std::string>>& pairs, NodeList& nodes);
 // The links of the components (zero-resistance joins), in component order. Without the
 // ideal ammeters, galvanometers and the multimeter at a current range when ammeterFree.
 void BuildLinkList(NodeList& links, bool ammeterFree);
@@ -74,6 +79,9 @@ double BridgeResistance(double r1, double r2, double r3, double r4, double r5, d
 // ---- Results ---------------------------------------------------------------------------
 
 void ApplyResults(const ResultList& results);
+// In lamp-damage mode 0: every lamp driven more than 1.2 times its rated voltage by the
+// first result of its name is burnt out (state 4). Whether one was.
+bool BurnOutLamps(const ResultList& results);
 int LampBrightness(double ratedVoltage, double plusPotential, double minusPotential, int state);
 void SetMotorSpeed(const std::string& name, int left, int top, double ratedVoltage,
                    double plusPotential, double minusPotential);
