@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "bench/limit_circuits.h"
 #include "platform/random.h"
 #include "solver/node_index.h"
 #include "solver/text_passes.h"
@@ -103,6 +104,86 @@ State RandomNetwork(int mode) {
 void ExpectSame(const State& a, const State& b, const std::string& step) {
     EXPECT_EQ(Describe(a), Describe(b)) << step;
 }
+
+// One network reduced by the text passes, by the public passes (an index each) and on one
+// index kept across all passes, compared after every step: up to `cycles` cycles of the
+// five passes, in the callers' order or shuffled.
+void CompareOnNetwork(const State& start, int mode, int flag, bool shuffled, int cycles) {
+    State text = start;
+    State index = text;
+    State kept = text;
+    NodeIndex net;
+    const bool held = net.Load(kept.nodes, kept.counter);
+    auto check = [&](const char* step) {
+        ExpectSame(text, index, step);
+        if (!held) return;
+        net.Store(kept.nodes);
+        ExpectSame(text, kept, std::string("kept index, ") + step);
+    };
+    // One pass on all three forms: 0 nothing changed, 1 changed, 2 the source (or the
+    // multimeter) shorted, where the callers stop.
+    auto run = [&](int pass) {
+        int r = 0;
+        switch (pass) {
+            case 0: {
+                int changedText = 0, changedIndex = 0, changedKept = 0;
+                r = text_passes::RemoveShortedElements(text.nodes, mode, flag, changedText);
+                EXPECT_EQ(r, RemoveShortedElements(index.nodes, mode, flag, changedIndex));
+                EXPECT_EQ(changedText, changedIndex);
+                if (held) {
+                    EXPECT_EQ(r, net.Shorted(mode, flag, changedKept));
+                    EXPECT_EQ(changedText, changedKept);
+                }
+                check("shorted");
+                return r ? 2 : changedText;
+            }
+            case 1:
+                r = text_passes::ReduceSeries(text.nodes, mode, flag, text.pseudo, text.counter);
+                EXPECT_EQ(r, ReduceSeries(index.nodes, mode, flag, index.pseudo, index.counter));
+                if (held) {
+                    EXPECT_EQ(r, net.Series(mode, flag, kept.pseudo, kept.counter));
+                }
+                check("series");
+                break;
+            case 2:
+                r = text_passes::ReduceParallel(text.nodes, mode, flag, text.pseudo, text.counter);
+                EXPECT_EQ(r, ReduceParallel(index.nodes, mode, flag, index.pseudo, index.counter));
+                if (held) {
+                    EXPECT_EQ(r, net.Parallel(mode, flag, kept.pseudo, kept.counter));
+                }
+                check("parallel");
+                break;
+            case 3:
+                r = text_passes::ReduceBridge(text.nodes, mode, flag, text.pseudo, text.counter);
+                EXPECT_EQ(r, ReduceBridge(index.nodes, mode, flag, index.pseudo, index.counter));
+                if (held) {
+                    EXPECT_EQ(r, net.Bridge(mode, kept.pseudo, kept.counter));
+                }
+                check("bridge");
+                break;
+            default:
+                r = text_passes::RemoveDanglingElements(text.nodes, mode, flag, text.pseudo,
+                                                        text.counter, text.free);
+                EXPECT_EQ(r, RemoveDanglingElements(index.nodes, mode, flag, index.pseudo,
+                                                    index.counter, index.free));
+                if (held) {
+                    EXPECT_EQ(r, net.Dangling(mode, flag, kept.pseudo, kept.free));
+                }
+                check("dangling");
+        }
+        return r ? 1 : 0;
+    };
+    // The passes in the callers' order, or in a random one to reach other states.
+    for (int cycle = 0; cycle < cycles && !::testing::Test::HasFailure(); ++cycle) {
+        int order[5] = {0, 1, 2, 3, 4};
+        if (shuffled)
+            for (int k = 4; k > 0; --k) std::swap(order[k], order[RandomInteger(0, k)]);
+        int outcome = 0;
+        for (int k = 0; k < 5 && outcome < 2; ++k) outcome = std::max(outcome, run(order[k]));
+        if (outcome != 1) break;
+    }
+}
+
 }  // namespace
 
 TEST(SolverIndexedPasses, AgreeWithTheTextPassesOnRandomNetworks) {
@@ -115,81 +196,31 @@ TEST(SolverIndexedPasses, AgreeWithTheTextPassesOnRandomNetworks) {
     for (int round = 0; round < 4000 && !HasFailure(); ++round) {
         const int mode = round % 4 + 1;
         const int flag = mode == kModeIdealAmmeter ? RandomInteger(0, 1) : 0;
-        State text = RandomNetwork(mode);
-        State index = text;
-        const std::string start = Describe(text);
-        SCOPED_TRACE("mode " + std::to_string(mode) + " flag " + std::to_string(flag) + ": " + start);
-        State kept = text;
-        NodeIndex net;
-        const bool held = net.Load(kept.nodes, kept.counter);
-        auto check = [&](const char* step) {
-            ExpectSame(text, index, step);
-            if (!held) return;
-            net.Store(kept.nodes);
-            ExpectSame(text, kept, std::string("kept index, ") + step);
-        };
-        // One pass on all three forms: 0 nothing changed, 1 changed, 2 the source (or the
-        // multimeter) shorted, where the callers stop.
-        auto run = [&](int pass) {
-            int r = 0;
-            switch (pass) {
-                case 0: {
-                    int changedText = 0, changedIndex = 0, changedKept = 0;
-                    r = text_passes::RemoveShortedElements(text.nodes, mode, flag, changedText);
-                    EXPECT_EQ(r, RemoveShortedElements(index.nodes, mode, flag, changedIndex));
-                    EXPECT_EQ(changedText, changedIndex);
-                    if (held) {
-                        EXPECT_EQ(r, net.Shorted(mode, flag, changedKept));
-                        EXPECT_EQ(changedText, changedKept);
-                    }
-                    check("shorted");
-                    return r ? 2 : changedText;
-                }
-                case 1:
-                    r = text_passes::ReduceSeries(text.nodes, mode, flag, text.pseudo, text.counter);
-                    EXPECT_EQ(r, ReduceSeries(index.nodes, mode, flag, index.pseudo, index.counter));
-                    if (held) {
-                        EXPECT_EQ(r, net.Series(mode, flag, kept.pseudo, kept.counter));
-                    }
-                    check("series");
-                    break;
-                case 2:
-                    r = text_passes::ReduceParallel(text.nodes, mode, flag, text.pseudo, text.counter);
-                    EXPECT_EQ(r, ReduceParallel(index.nodes, mode, flag, index.pseudo, index.counter));
-                    if (held) {
-                        EXPECT_EQ(r, net.Parallel(mode, flag, kept.pseudo, kept.counter));
-                    }
-                    check("parallel");
-                    break;
-                case 3:
-                    r = text_passes::ReduceBridge(text.nodes, mode, flag, text.pseudo, text.counter);
-                    EXPECT_EQ(r, ReduceBridge(index.nodes, mode, flag, index.pseudo, index.counter));
-                    if (held) {
-                        EXPECT_EQ(r, net.Bridge(mode, kept.pseudo, kept.counter));
-                    }
-                    check("bridge");
-                    break;
-                default:
-                    r = text_passes::RemoveDanglingElements(text.nodes, mode, flag, text.pseudo,
-                                                            text.counter, text.free);
-                    EXPECT_EQ(r, RemoveDanglingElements(index.nodes, mode, flag, index.pseudo,
-                                                        index.counter, index.free));
-                    if (held) {
-                        EXPECT_EQ(r, net.Dangling(mode, flag, kept.pseudo, kept.free));
-                    }
-                    check("dangling");
+        const State start = RandomNetwork(mode);
+        SCOPED_TRACE("mode " + std::to_string(mode) + " flag " + std::to_string(flag) + ": " + Describe(start));
+        CompareOnNetwork(start, mode, flag, RandomInteger(0, 1) == 1, 12);
+    }
+}
+
+// Random experiments at the size limit, their node lists cut as the solve cuts them, in the
+// modes of the solve, the ohmmeter and the ideal-ammeter pass, reduced to the end.
+TEST(SolverIndexedPasses, AgreeWithTheTextPassesAtTheLimit) {
+    for (int seed = 1; seed <= 6 && !HasFailure(); ++seed) {
+        limit_circuits::Generate(static_cast<uint64_t>(seed));
+        for (int mode = kModeSolve; mode <= kModeIdealAmmeter; ++mode) {
+            unsigned generation = 0;
+            State start;
+            start.nodes = ModelNodeList(mode == kModeIdealAmmeter, &generation);
+            for (const ComponentRecord& c : gComponents) {
+                const bool open = (TextIs(c.kind, kKindSwitch) && c.state == 0) ||
+                                  (TextIs(c.kind, kKindLamp) && c.state == 4) || StartsWith(c.name, "理想电压表");
+                if (!open) continue;
+                for (std::string& node : start.nodes)
+                    node = RewriteNodeText(node, c.name + "∧", "", c.name + "∨", "");
             }
-            return r ? 1 : 0;
-        };
-        // The passes in the callers' order, or in a random one to reach other states.
-        const bool shuffled = RandomInteger(0, 1) == 1;
-        for (int cycle = 0; cycle < 12 && !HasFailure(); ++cycle) {
-            int order[5] = {0, 1, 2, 3, 4};
-            if (shuffled)
-                for (int k = 4; k > 0; --k) std::swap(order[k], order[RandomInteger(0, k)]);
-            int outcome = 0;
-            for (int k = 0; k < 5 && outcome < 2; ++k) outcome = std::max(outcome, run(order[k]));
-            if (outcome != 1) break;
+            const int flag = mode == kModeIdealAmmeter && gComponents[gMultimeterIndex].state >= 17 ? 1 : 0;
+            SCOPED_TRACE("seed " + std::to_string(seed) + " mode " + std::to_string(mode));
+            CompareOnNetwork(start, mode, flag, false, 1000);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/limit_circuits.h"
 #include "platform/random.h"
 #include "solver_test_util.h"
 
@@ -45,6 +46,12 @@ Outcome Solve() {
     SolveModel();
     gSolverBusy = 0;
     return {gLastStatus, LastSolveResults().items, gComponents.items};
+}
+
+std::vector<std::string> WireEnds() {
+    std::vector<std::string> ends;
+    for (const WireRecord& w : gWires) ends.push_back(w.endA + " " + w.endB);
+    return ends;
 }
 
 bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -186,4 +193,75 @@ TEST(NodeListCache, NewValuesOnKeptReductionsEqualFreshSolves) {
         reused += fresh.status == " 提示：电路畅通。" ? 1 : 0;
     }
     EXPECT_GT(reused, 50);
+}
+
+// Random experiments up to the size limit edited as a user edits them, each edit solved
+// from what was kept and again from scratch: lamps burn out and the solve repeats, probes
+// are lifted, sliders cross the coil ends, wires move.
+TEST(NodeListCache, LimitExperimentsFromKeptListsEqualFreshSolves) {
+    struct Batch {
+        int size, seeds;
+    };
+    int repeats = 0, kept = 0;
+    for (const Batch& b : {Batch{150, 24}, Batch{1000, 4}}) {
+        for (int seed = 1; seed <= b.seeds && !HasFailure(); ++seed) {
+            limit_circuits::Generate(static_cast<uint64_t>(seed), limit_circuits::Scaled(b.size));
+            auto any = [](bool (*fits)(const ComponentRecord&)) {
+                std::vector<int> found;
+                for (int i = 1; i <= gComponents.Size(); ++i)
+                    if (fits(gComponents[i])) found.push_back(i);
+                return found.empty() ? 0 : found[static_cast<size_t>(RandomInteger(0, static_cast<int>(found.size()) - 1))];
+            };
+            for (int step = 0; step < 16 && !HasFailure(); ++step) {
+                switch (RandomInteger(0, 8)) {
+                    case 0:
+                    case 1:
+                        if (int i = any([](const ComponentRecord& c) { return TextIs(c.kind, kKindRheostat); }))
+                            gComponents[i].state = RandomInteger(0, 3) == 0 ? RandomInteger(0, 1) * 100 : RandomInteger(1, 99);
+                        break;
+                    case 2:
+                        if (int i = any([](const ComponentRecord& c) { return TextIs(c.kind, kKindSwitch); }))
+                            gComponents[i].state = 1 - gComponents[i].state;
+                        break;
+                    case 3:
+                        if (int i = any([](const ComponentRecord& c) {
+                                return TextIs(c.kind, kKindResistor) || TextIs(c.kind, kKindLamp) ||
+                                       TextIs(c.kind, kKindResistanceBox);
+                            }))
+                            gComponents[i].resistance = RandomInteger(0, 4) * 2.5;
+                        break;
+                    case 4:
+                        gWires[RandomInteger(1, gWires.Size())].endB = gWires[RandomInteger(1, gWires.Size())].endA;
+                        break;
+                    case 5: gWires.Remove(RandomInteger(1, gWires.Size())); break;
+                    case 6:  // every burnt lamp replaced
+                        for (ComponentRecord& c : gComponents)
+                            if (TextIs(c.kind, kKindLamp)) c.state = 0;
+                        break;
+                    case 7: gLampDamageMode = 1 - gLampDamageMode; break;
+                    default: gComponents[gMultimeterIndex].state = RandomInteger(1, 20); break;
+                }
+                const std::vector<ComponentRecord> before = gComponents.items;
+                const std::vector<WireRecord> wires = gWires.items, loose = gLooseWires.items;
+                int burnt = 0;
+                for (const ComponentRecord& c : before) burnt += TextIs(c.kind, kKindLamp) && c.state == 4;
+                const Outcome fromKept = Solve();
+                const std::vector<std::string> wiresAfter = WireEnds();
+                int after = 0;
+                for (const ComponentRecord& c : gComponents) after += TextIs(c.kind, kKindLamp) && c.state == 4;
+                repeats += gLampDamageMode == 0 && after > burnt;
+                kept += fromKept.status == " 提示：电路畅通。";
+                gComponents.items = before, gWires.items = wires, gLooseWires.items = loose;
+                ForgetModelNodeLists();
+                const Outcome fresh = Solve();
+                const std::string where = "size " + std::to_string(b.size) + " seed " + std::to_string(seed) +
+                                          " step " + std::to_string(step);
+                ExpectSame(fromKept, fresh, where);
+                EXPECT_EQ(wiresAfter, WireEnds()) << where;
+            }
+        }
+    }
+    EXPECT_GT(repeats, 10) << "lamps burnt out in a solve";
+    EXPECT_GT(kept, 100) << "solved circuits";
+    gLampDamageMode = 0;
 }
