@@ -195,7 +195,7 @@ bool NodeIndex::Glyph(int t) {
 }
 
 bool NodeIndex::NodeHasGlyph(int n) {
-    for (int t : nodes_[static_cast<size_t>(n)].terms)
+    for (int t : NodeTerms(n))
         if (Glyph(t)) return true;
     return false;
 }
@@ -240,6 +240,7 @@ NodeIndex::Node& NodeIndex::NewNode() {
         spareNodes_.pop_back();
         Node& reused = nodes_.back();
         reused.terms.clear();
+        reused.holes = 0;
         reused.partners.clear();
         reused.dirty = false;
         reused.alive = true;
@@ -270,13 +271,19 @@ bool NodeIndex::Load(const NodeList& nodes, int counter, unsigned generation) {
     nodes_.clear();
     cacheMode_ = cacheFlag_ = -1;
     nodes_.reserve(static_cast<size_t>(nodes.Size()));
-    if (generation != 0 && generation == loadedGeneration_ && counter == loadedCounter_ &&
+    // A list that held no pseudo element numbered above the counter holds none above a
+    // higher one (a solve repeated after a lamp burnt out).
+    if (generation != 0 && generation == loadedGeneration_ && counter >= loadedCounter_ &&
         loadedTerms_.size() == static_cast<size_t>(nodes.Size())) {
         for (size_t k = 0; k < loadedTerms_.size(); ++k) {
             Node& node = NewNode();
             node.text = nodes.items[k];
             node.terms = loadedTerms_[k];
-            for (int t : node.terms) terms_[static_cast<size_t>(t)].node = static_cast<int>(k);
+            for (size_t p = 0; p < node.terms.size(); ++p) {
+                Term& term = terms_[static_cast<size_t>(node.terms[p])];
+                term.node = static_cast<int>(k);
+                term.pos = static_cast<int>(p);
+            }
         }
         return true;
     }
@@ -302,6 +309,7 @@ bool NodeIndex::Load(const NodeList& nodes, int counter, unsigned generation) {
             if (e.pseudoNumber == -2) e.pseudoNumber = PseudoNumber(e.name);
             if (e.pseudoNumber != 0 && e.pseudoNumber > counter) return false;
             term.node = n;
+            term.pos = static_cast<int>(nodes_.back().terms.size());
             nodes_.back().terms.push_back(t);
         }
         if (length != text.size()) return false;
@@ -317,11 +325,12 @@ bool NodeIndex::Load(const NodeList& nodes, int counter, unsigned generation) {
 
 void NodeIndex::Store(NodeList& nodes) {
     nodes.Clear();
-    for (Node& n : nodes_) {
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        Node& n = nodes_[i];
         if (!n.alive) continue;
         if (n.dirty) {
             n.text.clear();
-            for (int t : n.terms) {
+            for (int t : NodeTerms(static_cast<int>(i))) {
                 n.text += terms_[static_cast<size_t>(t)].text;
                 n.text += '|';
             }
@@ -336,7 +345,9 @@ void NodeIndex::Replace(int t, int with) {
     if (n < 0) return;
     assert(terms_[static_cast<size_t>(with)].node < 0);
     Node& node = nodes_[static_cast<size_t>(n)];
-    *std::find(node.terms.begin(), node.terms.end(), t) = with;
+    const int pos = terms_[static_cast<size_t>(t)].pos;
+    node.terms[static_cast<size_t>(pos)] = with;
+    terms_[static_cast<size_t>(with)].pos = pos;
     node.dirty = true;
     node.noSeed = false;
     seedWork_.insert(n);
@@ -372,8 +383,8 @@ void NodeIndex::Links(int i, int j, int mode, int ammeterFlag, std::vector<int>&
         if (it != termIds_.end()) strayOther_ = it->second;
     }
     const bool strayInJ = strayOther_ >= 0 && terms_[static_cast<size_t>(strayOther_)].node == j;
-    const std::vector<int>& a = nodes_[static_cast<size_t>(i)].terms;
-    const std::vector<int>& b = nodes_[static_cast<size_t>(j)].terms;
+    const std::vector<int>& a = NodeTerms(i);
+    const std::vector<int>& b = NodeTerms(j);
     if (a.size() <= b.size() || strayInJ) {
         for (int t : a)
             if (Takes(t, mode, ammeterFlag) && terms_[static_cast<size_t>(Other(t))].node == j)
@@ -388,7 +399,7 @@ void NodeIndex::Links(int i, int j, int mode, int ammeterFlag, std::vector<int>&
     if (out.size() < 2) return;
     thread_local std::vector<std::pair<long, int>> placed;
     placed.clear();
-    for (int t : out) placed.push_back({std::find(a.begin(), a.end(), t) - a.begin(), t});
+    for (int t : out) placed.push_back({terms_[static_cast<size_t>(t)].pos, t});
     std::sort(placed.begin(), placed.end());
     for (size_t k = 0; k < placed.size(); ++k) out[k] = placed[k].second;
 }
@@ -397,7 +408,8 @@ void NodeIndex::Remove(int t) {
     const int n = terms_[static_cast<size_t>(t)].node;
     if (n < 0) return;
     Node& node = nodes_[static_cast<size_t>(n)];
-    node.terms.erase(std::find(node.terms.begin(), node.terms.end(), t));
+    node.terms[static_cast<size_t>(terms_[static_cast<size_t>(t)].pos)] = -1;
+    ++node.holes;
     node.dirty = true;
     node.noSeed = false;  // two terminals may be left
     seedWork_.insert(n);
@@ -406,9 +418,26 @@ void NodeIndex::Remove(int t) {
 
 void NodeIndex::Kill(int n) {
     Node& node = nodes_[static_cast<size_t>(n)];
-    for (int t : node.terms) terms_[static_cast<size_t>(t)].node = -1;
+    for (int t : node.terms)
+        if (t >= 0) terms_[static_cast<size_t>(t)].node = -1;
     node.terms.clear();
+    node.holes = 0;
     node.alive = false;
+}
+
+const std::vector<int>& NodeIndex::NodeTerms(int n) {
+    Node& node = nodes_[static_cast<size_t>(n)];
+    if (node.holes) {
+        size_t kept = 0;
+        for (int t : node.terms) {
+            if (t < 0) continue;
+            terms_[static_cast<size_t>(t)].pos = static_cast<int>(kept);
+            node.terms[kept++] = t;
+        }
+        node.terms.resize(kept);
+        node.holes = 0;
+    }
+    return node.terms;
 }
 
 // Elements in the order their first terminal stands in the node list (ListElements).
@@ -416,9 +445,9 @@ const std::vector<int>& NodeIndex::ElementList() {
     ++stamp_;
     std::vector<int>& list = elementList_;
     list.clear();
-    for (const Node& n : nodes_) {
-        if (!n.alive) continue;
-        for (int t : n.terms) {
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        if (!nodes_[i].alive) continue;
+        for (int t : NodeTerms(static_cast<int>(i))) {
             const Term& term = terms_[static_cast<size_t>(t)];
             if (term.text.size() <= 2) continue;  // no element name
             Element& e = elements_[static_cast<size_t>(term.element)];
@@ -431,10 +460,12 @@ const std::vector<int>& NodeIndex::ElementList() {
 }
 
 void NodeIndex::CutElement(const std::string& name) {
-    for (const char* suffix : {kPlus, kMinus}) {
-        auto it = termIds_.find(name + suffix);
-        if (it != termIds_.end()) Remove(it->second);
-    }
+    auto it = elementIds_.find(name);
+    if (it == elementIds_.end()) return;  // no terminal of that name
+    int plus, minus;
+    EndTerminals(it->second, plus, minus);
+    if (plus >= 0) Remove(plus);
+    if (minus >= 0) Remove(minus);
 }
 
 int NodeIndex::TerminalNumber(const std::string& terminal) const {
@@ -445,7 +476,7 @@ int NodeIndex::TerminalNumber(const std::string& terminal) const {
 bool NodeIndex::IsLone(int terminal) const {
     if (terminal < 0) return false;
     const int n = terms_[static_cast<size_t>(terminal)].node;
-    return n >= 0 && nodes_[static_cast<size_t>(n)].terms.size() == 1;
+    return n >= 0 && nodes_[static_cast<size_t>(n)].Size() == 1;
 }
 
 // ---- Series chains ----------------------------------------------------------------------
@@ -467,11 +498,12 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
         for (auto it = seedWork_.begin(); it != seedWork_.end() && seed < 0;) {
             const int i = *it;
             Node& n = nodes_[static_cast<size_t>(i)];
-            const bool fits = n.alive && !n.noSeed && n.terms.size() == 2 &&
-                              !(layout && NodeHasGlyph(i)) &&
-                              terms_[static_cast<size_t>(n.terms[0])].element !=
-                                  terms_[static_cast<size_t>(n.terms[1])].element &&
-                              eligible(n.terms[0]) && eligible(n.terms[1]);
+            bool fits = n.alive && !n.noSeed && n.Size() == 2 && !(layout && NodeHasGlyph(i));
+            if (fits) {
+                const std::vector<int>& ts = NodeTerms(i);
+                fits = terms_[static_cast<size_t>(ts[0])].element != terms_[static_cast<size_t>(ts[1])].element &&
+                       eligible(ts[0]) && eligible(ts[1]);
+            }
             if (fits) {
                 seed = i;
             } else {
@@ -481,12 +513,13 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
         }
         if (seed < 0) return result;
 
-        const int t0 = nodes_[static_cast<size_t>(seed)].terms[0];
-        const int t1 = nodes_[static_cast<size_t>(seed)].terms[1];
+        const int t0 = NodeTerms(seed)[0];
+        const int t1 = NodeTerms(seed)[1];
         PseudoElement rec;
         int start = Other(t0), end = Other(t1);
-        rec.composition = text(start) + "-" + text(t1);
-        std::vector<int> before{start}, after{t1};  // the chain: before reversed, then after
+        // The chain: before reversed, then after; its text is written once it stands (each
+        // part written in front as it joined would copy the whole text every time).
+        std::vector<int> before{start}, after{t1};
         if (layout) {
             rec.width = width(t0) + width(t1);
             rec.height = MaxFloat(height(t0), height(t1));
@@ -505,27 +538,22 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
             if (b > at && b < next) next = b;
             if (next == INT_MAX) break;
             at = next;
-            const Node& n = nodes_[static_cast<size_t>(next)];
-            if (n.terms.size() != 2 || (layout && NodeHasGlyph(next))) continue;
-            const int u1 = n.terms[0], u2 = n.terms[1];
+            if (nodes_[static_cast<size_t>(next)].Size() != 2 || (layout && NodeHasGlyph(next))) continue;
+            const int u1 = NodeTerms(next)[0], u2 = NodeTerms(next)[1];
             int added;
             if (start == u1 && eligible(u2)) {
                 start = Other(u2);
-                rec.composition = text(start) + "-" + rec.composition;
                 before.push_back(start);
                 added = u2;
             } else if (start == u2 && eligible(u1)) {
                 start = Other(u1);
-                rec.composition = text(start) + "-" + rec.composition;
                 before.push_back(start);
                 added = u1;
             } else if (end == u1 && eligible(u2)) {
-                rec.composition += "-" + text(u2);
                 after.push_back(u2);
                 end = Other(u2);
                 added = u2;
             } else if (end == u2 && eligible(u1)) {
-                rec.composition += "-" + text(u1);
                 after.push_back(u1);
                 end = Other(u1);
                 added = u1;
@@ -539,11 +567,14 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
             Kill(next);
         }
 
-        if (mode == kModeSolve || mode == kModeOhmmeter) {
-            std::reverse(before.begin(), before.end());
-            before.insert(before.end(), after.begin(), after.end());
-            rec.resistance = Equivalent(before, '-', pseudo, rec.composition);
+        std::reverse(before.begin(), before.end());
+        before.insert(before.end(), after.begin(), after.end());
+        for (size_t p = 0; p < before.size(); ++p) {
+            if (p) rec.composition += '-';
+            rec.composition += text(before[p]);
         }
+        if (mode == kModeSolve || mode == kModeOhmmeter)
+            rec.resistance = Equivalent(before, '-', pseudo, rec.composition);
         ++counter;
         rec.tag = "-";
         int plus, minus;
@@ -574,7 +605,7 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
             const size_t i = static_cast<size_t>(*it);
             Node& n = nodes_[i];
             // Nodes never gain terminals: one of two or fewer never takes part again.
-            if (!n.alive || n.terms.size() <= 2 || (n.noPartner && n.partners.empty())) {
+            if (!n.alive || n.Size() <= 2 || (n.noPartner && n.partners.empty())) {
                 n.partners.clear();
                 it = partnerWork_.erase(it);
                 continue;
@@ -582,13 +613,13 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
             int best = INT_MAX;
             auto partner = [&](int j) {
                 return j > static_cast<int>(i) && nodes_[static_cast<size_t>(j)].alive &&
-                       nodes_[static_cast<size_t>(j)].terms.size() > 2;
+                       nodes_[static_cast<size_t>(j)].Size() > 2;
             };
             if (!n.noPartner) {
                 // Every later node joined to this one by two or more elements.
                 ++stamp_;
                 n.partners.clear();
-                for (int t : n.terms) {
+                for (int t : NodeTerms(static_cast<int>(i))) {
                     if (!takes(t)) continue;
                     const int j = terms_[static_cast<size_t>(Other(t))].node;
                     if (!partner(j)) continue;
@@ -628,7 +659,6 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
         for (int t : group) {
             const int s = Other(t);
             ++k;
-            rec.composition = terms_[static_cast<size_t>(t)].text + "|" + rec.composition;
             parts.push_back(t);
             if (layout) {
                 const std::string& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(t)].element)].name;
@@ -644,10 +674,13 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
             }
         }
         Placed(plus, minus);
-        if (mode == kModeSolve || mode == kModeOhmmeter) {
-            std::reverse(parts.begin(), parts.end());
-            rec.resistance = Equivalent(parts, '|', pseudo, rec.composition);
+        std::reverse(parts.begin(), parts.end());  // the newest part in front
+        for (int t : parts) {
+            rec.composition += terms_[static_cast<size_t>(t)].text;
+            rec.composition += '|';
         }
+        if (mode == kModeSolve || mode == kModeOhmmeter)
+            rec.resistance = Equivalent(parts, '|', pseudo, rec.composition);
         pseudo.Append(std::move(rec));
         KnownResistance(plus, pseudo, counter);
         result = 1;
@@ -663,12 +696,12 @@ int NodeIndex::Shorted(int mode, int ammeterFlag, int& changed) {
     std::vector<int> ts;
     for (auto it = shortWork_.begin(); it != shortWork_.end();) {
         const size_t i = static_cast<size_t>(*it);
-        if (!nodes_[i].alive || nodes_[i].noShorted || nodes_[i].terms.size() < 2) {
+        if (!nodes_[i].alive || nodes_[i].noShorted || nodes_[i].Size() < 2) {
             nodes_[i].noShorted = true;  // fewer than two terminals stay fewer
             it = shortWork_.erase(it);
             continue;
         }
-        ts = nodes_[i].terms;  // the scan goes over the node as it stood
+        ts = NodeTerms(static_cast<int>(i));  // the scan goes over the node as it stood
         ++stamp_;
         bool any = false;
         for (size_t k = 0; k < ts.size(); ++k) {
@@ -709,8 +742,8 @@ int NodeIndex::Dangling(int mode, int ammeterFlag, PseudoList& pseudo,
     // 1. Lone terminals (the schematic keeps them).
     if (mode != kModeSchematic) {
         for (size_t i = 0; i < nodes_.size(); ++i) {
-            if (!nodes_[i].alive || nodes_[i].terms.size() != 1) continue;
-            const int t = nodes_[i].terms[0];
+            if (!nodes_[i].alive || nodes_[i].Size() != 1) continue;
+            const int t = NodeTerms(static_cast<int>(i))[0];
             Term& term = terms_[static_cast<size_t>(t)];
             if (term.lone < 0) term.lone = MayRemoveLone(term.text, mode, ammeterFlag) ? 1 : 0;
             if (term.lone == 0) continue;
@@ -725,7 +758,7 @@ int NodeIndex::Dangling(int mode, int ammeterFlag, PseudoList& pseudo,
     // as a missing one: a parallel group hanging by one end becomes a free circuit.
     std::vector<char> lone(nodes_.size(), 0);
     if (mode == kModeSchematic)
-        for (size_t i = 0; i < nodes_.size(); ++i) lone[i] = nodes_[i].alive && nodes_[i].terms.size() == 1;
+        for (size_t i = 0; i < nodes_.size(); ++i) lone[i] = nodes_[i].alive && nodes_[i].Size() == 1;
     auto standing = [&](int t) {
         if (t < 0) return false;
         const int n = terms_[static_cast<size_t>(t)].node;
@@ -753,7 +786,7 @@ int NodeIndex::Dangling(int mode, int ammeterFlag, PseudoList& pseudo,
     }
     // 3. Empty nodes leave the list.
     for (Node& n : nodes_) {
-        if (n.alive && n.terms.empty()) {
+        if (n.alive && n.Size() == 0) {
             n.alive = false;
             changed = 1;
         }
@@ -770,7 +803,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
     int alive = 0, triple = 0;
     for (const Node& n : nodes_) {
         alive += n.alive ? 1 : 0;
-        triple += n.alive && n.terms.size() == 3 ? 1 : 0;
+        triple += n.alive && n.Size() == 3 ? 1 : 0;
     }
     if (alive < 4 || triple < 4) return 0;
     std::vector<int>& list = bridgeList_;  // fixed for the whole pass
@@ -782,7 +815,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         if (e.name != excluded) e.listed = static_cast<int>(k) + 1;
     }
     const size_t known = elements_.size();  // elements made later are in no list
-    auto tri = [&](int n) { return n >= 0 && nodes_[static_cast<size_t>(n)].terms.size() == 3; };
+    auto tri = [&](int n) { return n >= 0 && nodes_[static_cast<size_t>(n)].Size() == 3; };
     // The list position of the element a terminal gives an arm to (0: none).
     auto owner = [&](int t) {
         if (mode == kModeSchematic && Glyph(t)) return 0;
@@ -811,7 +844,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         if (!tri(n)) return;
         std::pair<int, int> others[3];
         int count = 0;
-        for (int t : nodes_[static_cast<size_t>(n)].terms) {
+        for (int t : NodeTerms(n)) {
             const int o = owner(t);
             if (o && o != bridge) others[count++] = {o, t};
         }
@@ -836,6 +869,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
     minusOf.resize(list.size());
     for (size_t k = 0; k < list.size(); ++k) EndTerminals(list[k], plusOf[k], minusOf[k]);
     int result = 0;
+    size_t from = 1;
     thread_local std::vector<Arms> atP, atQ;
     for (;;) {
         if (result) {
@@ -843,14 +877,18 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
             int alive = 0, triple = 0;
             for (const Node& n : nodes_) {
                 alive += n.alive ? 1 : 0;
-                triple += n.alive && n.terms.size() == 3 ? 1 : 0;
+                triple += n.alive && n.Size() == 3 ? 1 : 0;
             }
             if (alive < 4 || triple < 4) return result;
         }
         bool found = false;
         int e[5] = {0, 0, 0, 0, 0};
         int j = -1, k = -1, l = -1, m = -1;
-        for (size_t e1 = 1; e1 <= list.size() && !found; ++e1) {
+        // A replacement only takes terminals out of the bridge's four nodes, and the two
+        // that get the new element's terminals fall from three terminals to two: where no
+        // node is left holding three, no choice before the last one found can hold now, and
+        // the search goes on from there.
+        for (size_t e1 = from; e1 <= list.size() && !found; ++e1) {
             if (elements_[static_cast<size_t>(list[e1 - 1])].listed == 0) continue;  // excluded
             armsAt(plusOf[e1 - 1], static_cast<int>(e1), atP);
             if (atP.empty()) continue;
@@ -868,6 +906,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
             }
         }
         if (!found) return result;
+        from = static_cast<size_t>(e[0]);
 
         auto name = [&](int position) -> const std::string& {
             return elements_[static_cast<size_t>(list[static_cast<size_t>(position - 1)])].name;
@@ -902,11 +941,16 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         PseudoTerminals(counter, rec.name, plus, minus);
         pseudo.Append(std::move(rec));
         KnownResistance(plus, pseudo, counter);
+        int touched[10], count = 0;
+        for (int t : {oj, ok, j, k, l, m, ol, om, e1Plus, e1Minus})
+            if (t >= 0 && terms_[static_cast<size_t>(t)].node >= 0) touched[count++] = terms_[static_cast<size_t>(t)].node;
         Replace(oj, plus);
         if (ok != oj) Replace(ok, minus);
         for (int t : {j, k, l, m, ol, om, e1Plus, e1Minus})
             if (t >= 0) Remove(t);
         Placed(plus, minus);
+        for (int c = 0; c < count; ++c)
+            if (tri(touched[c])) from = 1;  // not the usual pattern: search from the start
         result = 1;
     }
 }

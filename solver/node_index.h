@@ -48,6 +48,7 @@ private:
         int element = -1;
         int node = -1;    // -1: in no node
         int other = -2;   // the terminal OtherTerminal names; -2 until asked
+        int pos = -1;     // its place in its node's terms
         int8_t glyph = -1;  // HasThreeTerminalGlyph, -1 until asked
         int8_t side = -1;   // 1 ends in "∧", 2 in "∨", 0 neither; -1 until asked
         int8_t lone = -1;   // may go as a lone terminal in the dangling pass, -1 until asked
@@ -74,14 +75,20 @@ private:
     // element's two terminals are put in: a node found without parallel partners or a
     // shorted element keeps that answer but for those (the scans pass over it while the
     // pass's mode stays).
+    // A terminal taken out leaves a hole (-1) in its node's terms, so that taking many out
+    // of a large node costs no more than one pass over it: NodeTerms closes the holes
+    // before the terms are read in order.
     struct Node {
         std::vector<int> terms;
+        int holes = 0;
         std::string text;  // valid while !dirty
         bool dirty = false;
         bool alive = true;
         bool noSeed = false, noPartner = false, noShorted = false;
         std::vector<int> partners;  // with noPartner: later nodes that may still be partners
+        size_t Size() const { return terms.size() - static_cast<size_t>(holes); }
     };
+    const std::vector<int>& NodeTerms(int n);
 
     int Intern(std::string_view text);
     void PseudoTerminals(int n, std::string& name, int& plus, int& minus);
