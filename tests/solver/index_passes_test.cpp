@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "bench/bench_circuits.h"
 #include "bench/limit_circuits.h"
 #include "platform/random.h"
 #include "solver/node_index.h"
@@ -203,10 +204,14 @@ TEST(SolverIndexedPasses, AgreeWithTheTextPassesOnRandomNetworks) {
 }
 
 // Random experiments at the size limit, their node lists cut as the solve cuts them, in the
-// modes of the solve, the ohmmeter and the ideal-ammeter pass, reduced to the end.
+// modes of the solve, the ohmmeter and the ideal-ammeter pass, reduced to the end; then a
+// chain of 50 bridges and a ladder whose return rail holds 150 terminals.
 TEST(SolverIndexedPasses, AgreeWithTheTextPassesAtTheLimit) {
-    for (int seed = 1; seed <= 6 && !HasFailure(); ++seed) {
-        limit_circuits::Generate(static_cast<uint64_t>(seed));
+    for (int seed = 1; seed <= 8 && !HasFailure(); ++seed) {
+        if (seed <= 6)
+            limit_circuits::Generate(static_cast<uint64_t>(seed));
+        else
+            bench_circuits::Prepare(seed == 7 ? 2 : 1, 300);
         for (int mode = kModeSolve; mode <= kModeIdealAmmeter; ++mode) {
             unsigned generation = 0;
             State start;
@@ -218,7 +223,7 @@ TEST(SolverIndexedPasses, AgreeWithTheTextPassesAtTheLimit) {
                 for (std::string& node : start.nodes)
                     node = RewriteNodeText(node, c.name + "∧", "", c.name + "∨", "");
             }
-            const int flag = mode == kModeIdealAmmeter && gComponents[gMultimeterIndex].state >= 17 ? 1 : 0;
+            const int flag = mode == kModeIdealAmmeter && gMultimeterIndex && gComponents[gMultimeterIndex].state >= 17 ? 1 : 0;
             SCOPED_TRACE("seed " + std::to_string(seed) + " mode " + std::to_string(mode));
             CompareOnNetwork(start, mode, flag, false, 1000);
         }
