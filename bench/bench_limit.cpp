@@ -81,6 +81,9 @@ bool Edit(Kind kind) {
     return false;
 }
 
+// The timed solve alone, by name for a profiler.
+[[gnu::noinline]] void TimedSolve() { SolveModel(); }
+
 double Milliseconds(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
 }
@@ -117,7 +120,7 @@ void BM_LimitSolve(benchmark::State& state) {
         for (const ComponentRecord& c : gComponents) burnt += c.state == 4 && TextIs(c.kind, kKindLamp);
         state.ResumeTiming();
         const auto from = std::chrono::steady_clock::now();
-        SolveModel();
+        TimedSolve();
         const double ms = Milliseconds(from);
         state.PauseTiming();
         gSolverBusy = 0;

@@ -2,6 +2,7 @@
 // Kirchhoff's current law at one of their nodes, voltmeters from the potentials of the
 // nodes at their terminals.
 #include <algorithm>
+#include <deque>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +13,7 @@
 #include "solver/component_lookup.h"
 #include "solver/node_index.h"
 #include "solver/solver.h"
+#include "solver/text_hash.h"
 
 namespace {
 struct MeterCurrentItem {
@@ -94,7 +96,9 @@ public:
         terms_.clear();
         nodeOf_.clear();
         firstOf_.clear();
-        ids_.clear();
+        size_t bytes = 0;
+        for (const std::string& n : nodes) bytes += n.size();
+        ids_.Reset(bytes / 8 + 16);
         std::vector<std::string_view> views;
         for (int i = 1; i <= nodes.Size(); ++i) {
             NodeTerminalViews(nodes[i], views);
@@ -102,7 +106,8 @@ public:
             firstOf_.push_back(static_cast<int>(terms_.size()));
             for (std::string_view v : views) {
                 length += v.size() + 1;
-                if (v.empty() || !ids_.emplace(v, static_cast<int>(terms_.size())).second) return false;
+                if (v.empty() || ids_.Find(v) >= 0) return false;
+                ids_.Add(v, static_cast<int>(terms_.size()));
                 terms_.push_back(v);
                 nodeOf_.push_back(i - 1);
             }
@@ -173,17 +178,14 @@ private:
         std::string name;
         int plus, minus;
     };
-    int Id(const std::string& t) const {
-        auto it = ids_.find(t);
-        return it == ids_.end() ? -1 : it->second;
-    }
+    int Id(const std::string& t) { return ids_.Find(t); }
     int Find(int n) {
         while (parent_[static_cast<size_t>(n)] != n) n = parent_[static_cast<size_t>(n)] = parent_[static_cast<size_t>(parent_[static_cast<size_t>(n)])];
         return n;
     }
     std::vector<std::string_view> terms_;  // views into the loaded list
     std::vector<int> nodeOf_, firstOf_;
-    std::unordered_map<std::string_view, int> ids_;
+    ShortTextTable ids_;
     std::vector<Other> others_;
     std::vector<int> parent_;
     std::vector<std::vector<int>> members_;
@@ -231,15 +233,35 @@ bool IsOpenForAmmeters(const ComponentRecord& c) {
 }
 }  // namespace
 
-void SolveIdealAmmeters(const NodeList& ammeterFreeNodes, const ResultList& results) {
-    if (results.Empty()) return;
-    const int flag = gMultimeterIndex >= 1 && gMultimeterIndex <= gComponents.Size() &&
-                             gComponents[gMultimeterIndex].state >= 17 &&
-                             gComponents[gMultimeterIndex].state <= 20
-                         ? 1
-                         : 0;
-    NodeList work("work");
-    PseudoList pseudo("idealAmmeterPseudo");
+namespace {
+// What the ideal-ammeter pass makes of its node list before it reads a result: the list
+// reduced in mode 3, its ideal elements, and for each of them the nodes whose terminals
+// give its current, in the order they are tried.
+struct AmmeterPlan {
+    PseudoList pseudo{"idealAmmeterPseudo"};
+    NodeList work{"work"};  // the reduced list, which the holders' terminals view
+    std::deque<std::string> joined;  // nodes with the other elements joined, likewise
+    std::vector<std::string> ideal;
+    struct Holder {
+        double sign;  // 1: the node holds the element's "∧", -1: its "∨"
+        std::vector<std::string_view> terminals;
+    };
+    std::vector<std::vector<Holder>> holders;  // by ideal element
+};
+
+bool IdealTerminal(std::string_view t, int flag) {
+    auto starts = [&](std::string_view prefix) { return t.substr(0, prefix.size()) == prefix; };
+    return starts("理想电流计") || starts("理想电流表") || (flag == 1 && starts("多用表")) || starts("拟组件");
+}
+
+void MakeAmmeterPlan(const NodeList& ammeterFreeNodes, int flag, AmmeterPlan& plan) {
+    plan.pseudo.Clear();
+    plan.joined.clear();
+    plan.ideal.clear();
+    plan.holders.clear();
+    PseudoList& pseudo = plan.pseudo;
+    NodeList& work = plan.work;
+    work.Clear();
     int counter = 0;
     // One index of the list through the cuts and every pass, as the main solve keeps one.
     thread_local NodeIndex net;
@@ -279,70 +301,120 @@ void SolveIdealAmmeters(const NodeList& ammeterFreeNodes, const ResultList& resu
             if (!changed) break;
         }
     }
-    std::vector<std::string> ideal;
+    std::vector<std::string>& ideal = plan.ideal;
+    std::vector<std::string_view> ts;
     for (const std::string& node : work) {
-        const std::vector<std::string> ts = NodeTerminals(node);
+        NodeTerminalViews(node, ts);
         if (ts.size() < 2) continue;
-        for (const std::string& t : ts) {
-            if (!IsIdealAmmeterName(t) && !(flag == 1 && StartsWith(t, "多用表")) &&
-                !StartsWith(t, "拟组件"))
-                continue;
-            const std::string e = StripTerminalSuffix(t);
-            bool known = false;
-            for (const std::string& x : ideal) known = known || x == e;
-            if (!known) ideal.push_back(e);
+        for (std::string_view t : ts) {
+            if (!IdealTerminal(t, flag)) continue;
+            const std::string_view e = t.size() <= 2 ? std::string_view() : t.substr(0, t.size() - 2);
+            if (std::find(ideal.begin(), ideal.end(), e) == ideal.end()) ideal.emplace_back(e);
         }
     }
-    // What a terminal of a result adds to the current leaving a node through g's ∧.
-    std::unordered_map<std::string, double> inflow;
-    for (const SolverResult& r : results) {
-        inflow[r.name + kPlus] -= r.current;
-        inflow[r.name + kMinus] += r.current;
-    }
-    std::vector<MeterCurrentItem> items;
-    // The sum over one node's terminals; false when none of them is a result's.
-    auto sumOver = [&](double sign, auto&& terminals, double* sum) {
-        bool matched = false;
-        *sum = 0.0;
-        terminals([&](std::string_view t) {
-            auto it = inflow.find(std::string(t));
-            if (it == inflow.end()) return;
-            matched = true;
-            *sum += sign * it->second;
-        });
-        return matched;
-    };
+    plan.holders.resize(ideal.size());
     thread_local MeterNodes meterNodes;
     if (!ideal.empty() && meterNodes.Load(work)) {
         meterNodes.SetOthers(OtherIdealElements(pseudo));
-        for (const std::string& g : ideal) {
+        for (size_t k = 0; k < ideal.size(); ++k) {
             MeterNodes::Holder holders[2];
-            const int count = meterNodes.Holders(g, holders);
-            for (int k = 0; k < count; ++k) {
-                double sum;
-                const auto terminals = [&](auto f) { meterNodes.Terminals(holders[k].node, f); };
-                if (!sumOver(holders[k].sign, terminals, &sum)) continue;
-                SumBranchCurrent(g, sum, pseudo, items);
-                break;
+            const int count = meterNodes.Holders(ideal[k], holders);
+            for (int h = 0; h < count; ++h) {
+                AmmeterPlan::Holder& holder = plan.holders[k].emplace_back();
+                holder.sign = holders[h].sign;
+                meterNodes.Terminals(holders[h].node, [&](std::string_view t) { holder.terminals.emplace_back(t); });
             }
         }
-    } else {
-        for (const std::string& g : ideal) {
-            NodeList h("idealMeterNodes");
-            CollectIdealMeterNodes(g, work, pseudo, h);
-            for (const std::string& node : h) {
-                double sign;
-                if (NodeHoldsTerminal(node, g + kPlus)) sign = 1.0;
-                else if (NodeHoldsTerminal(node, g + kMinus)) sign = -1.0;
-                else continue;
-                double sum;
-                const auto terminals = [&](auto f) {
-                    for (const std::string& t : NodeTerminals(node)) f(t);
-                };
-                if (!sumOver(sign, terminals, &sum)) continue;
-                SumBranchCurrent(g, sum, pseudo, items);
-                break;
+        return;
+    }
+    for (size_t k = 0; k < ideal.size(); ++k) {
+        const std::string& g = ideal[k];
+        NodeList h("idealMeterNodes");
+        CollectIdealMeterNodes(g, work, pseudo, h);
+        for (const std::string& node : h) {
+            double sign;
+            if (NodeHoldsTerminal(node, g + kPlus)) sign = 1.0;
+            else if (NodeHoldsTerminal(node, g + kMinus)) sign = -1.0;
+            else continue;
+            AmmeterPlan::Holder& holder = plan.holders[k].emplace_back();
+            holder.sign = sign;
+            NodeTerminalViews(plan.joined.emplace_back(node), holder.terminals);
+        }
+    }
+}
+}  // namespace
+
+void SolveIdealAmmeters(const NodeList& ammeterFreeNodes, const ResultList& results, unsigned generation) {
+    if (results.Empty()) return;
+    const int flag = gMultimeterIndex >= 1 && gMultimeterIndex <= gComponents.Size() &&
+                             gComponents[gMultimeterIndex].state >= 17 &&
+                             gComponents[gMultimeterIndex].state <= 20
+                         ? 1
+                         : 0;
+    // The plan is kept while the list, the flag, the open components and the ideal ones
+    // stay (a value edit or a slider move changes only the results).
+    struct Kept {
+        unsigned generation = 0;
+        int flag = 0;
+        std::vector<char> components;
+        AmmeterPlan plan;
+    };
+    thread_local Kept kept;
+    thread_local std::vector<char> components;
+    components.resize(static_cast<size_t>(gComponents.Size()));
+    for (int i = 1; i <= gComponents.Size(); ++i) {
+        const ComponentRecord& c = gComponents[i];
+        components[static_cast<size_t>(i - 1)] =
+            static_cast<char>((IsOpenForAmmeters(c) ? 1 : 0) | (IsIdealAmmeterName(c.name) || IsMultimeterAtCurrent(c) ? 2 : 0));
+    }
+    if (generation == 0 || generation != kept.generation || flag != kept.flag || components != kept.components) {
+        kept.generation = 0;
+        MakeAmmeterPlan(ammeterFreeNodes, flag, kept.plan);
+        kept.generation = generation, kept.flag = flag, kept.components = components;
+    }
+    const AmmeterPlan& plan = kept.plan;
+
+    // What a terminal of a result adds to the current leaving a node through g's ∧: each
+    // result takes its current from its "∧" terminal and adds it to its "∨" terminal, in
+    // result order. Only the terminals of the plan's nodes are asked, by their element.
+    struct Inflow {
+        double sum = 0.0;
+        bool any = false;  // a result has the terminal
+    };
+    std::unordered_map<std::string_view, Inflow> inflow;  // by terminal
+    std::unordered_map<std::string_view, std::vector<std::string_view>> byElement;
+    for (const auto& holders : plan.holders)
+        for (const AmmeterPlan::Holder& h : holders)
+            for (std::string_view t : h.terminals) {
+                if (t.size() < 2) continue;
+                const std::string_view suffix = t.substr(t.size() - 2);
+                if (suffix != kPlus && suffix != kMinus) continue;
+                if (inflow.emplace(t, Inflow{}).second) byElement[t.substr(0, t.size() - 2)].push_back(t);
             }
+    for (const SolverResult& r : results) {
+        auto it = byElement.find(r.name);
+        if (it == byElement.end()) continue;
+        for (std::string_view t : it->second) {
+            Inflow& f = inflow[t];
+            if (t.substr(t.size() - 2) == kPlus) f.sum -= r.current;
+            else f.sum += r.current;
+            f.any = true;
+        }
+    }
+    std::vector<MeterCurrentItem> items;
+    for (size_t k = 0; k < plan.ideal.size(); ++k) {
+        for (const AmmeterPlan::Holder& h : plan.holders[k]) {
+            double sum = 0.0;
+            bool matched = false;
+            for (std::string_view t : h.terminals) {
+                auto f = inflow.find(t);
+                if (f == inflow.end() || !f->second.any) continue;
+                matched = true;
+                sum += h.sign * f->second.sum;
+            }
+            if (!matched) continue;
+            SumBranchCurrent(plan.ideal[k], sum, plan.pseudo, items);
+            break;
         }
     }
     const bool indexed = ComponentNamesIndexedUnique();
@@ -362,42 +434,99 @@ void SolveIdealAmmeters(const NodeList& ammeterFreeNodes, const ResultList& resu
     }
 }
 
-void CollectIdealVoltmeters(const ResultList& results, const NodeList& nodes,
-                            NodeList& voltmeterNodes) {
-    voltmeterNodes = nodes;
-    std::vector<std::string> candidates;
-    for (const ComponentRecord& c : gComponents) {
+void CollectIdealVoltmeters(const ResultList& results, const NodeList& nodes, NodeList& voltmeterNodes,
+                            unsigned generation) {
+    // Names of the results, and of the rheostats whose parts have results.
+    std::unordered_set<std::string_view> carries, left, right;
+    for (const SolverResult& r : results) {
+        const std::string_view name = r.name;
+        carries.insert(name);
+        const std::string_view tail = name.size() >= 2 ? name.substr(name.size() - 2) : std::string_view();
+        if (tail == "左") left.insert(name.substr(0, name.size() - 2));
+        if (tail == "右") right.insert(name.substr(0, name.size() - 2));
+    }
+    // The current-free elements as component number and part (0 whole, 1 "左", 2 "右").
+    thread_local std::vector<int> joined;
+    joined.clear();
+    auto join = [&](int i, int part, const std::unordered_set<std::string_view>& named) {
+        if (results.Empty() || !named.count(gComponents[i].name)) joined.push_back(i * 4 + part);
+    };
+    for (int i = 1; i <= gComponents.Size(); ++i) {
+        const ComponentRecord& c = gComponents[i];
         if (c.name == kSourceName || c.name == kMultimeterName) continue;
         if (StartsWith(c.name, "理想电压表") || IsIdealAmmeterName(c.name)) continue;
         if (c.kind == kKindSwitch) continue;
         if (c.kind == kKindResistanceBox && IsZero(c.resistance)) continue;
         if (c.kind == kKindLamp && c.state == 4) continue;
         if (c.kind == kKindRheostat) {
-            if (c.state != 0) candidates.push_back(c.name + "左");
-            if (c.state != 100) candidates.push_back(c.name + "右");
+            if (c.state != 0) join(i, 1, left);
+            if (c.state != 100) join(i, 2, right);
             continue;
         }
-        candidates.push_back(c.name);
+        join(i, 0, carries);
     }
-    std::unordered_set<std::string_view> carries;
-    for (const SolverResult& r : results) carries.insert(r.name);
+    // The joined list is kept for the same list (by its generation) and the same joins.
+    struct Kept {
+        unsigned generation = 0;
+        std::vector<int> joined;
+        NodeList nodes{"voltmeterNodes"};
+    };
+    thread_local Kept kept;
+    if (generation != 0 && generation == kept.generation && joined == kept.joined) {
+        voltmeterNodes.items = kept.nodes.items;
+        return;
+    }
+    voltmeterNodes = nodes;
     std::vector<std::pair<std::string, std::string>> joins;
-    for (const std::string& e : candidates)
-        if (results.Empty() || !carries.count(e)) joins.push_back({e + kPlus, e + kMinus});
-    if (JoinTerminalPairs(joins, voltmeterNodes)) return;
-    for (const auto& [plus, minus] : joins) JoinLikeAWire(voltmeterNodes, plus, minus);
+    for (int code : joined) {
+        const std::string& n = gComponents[code / 4].name;
+        const std::string e = code % 4 == 0 ? n : n + (code % 4 == 1 ? "左" : "右");
+        joins.push_back({e + kPlus, e + kMinus});
+    }
+    if (!JoinTerminalPairs(joins, voltmeterNodes))
+        for (const auto& [plus, minus] : joins) JoinLikeAWire(voltmeterNodes, plus, minus);
+    kept.generation = generation;
+    kept.joined = joined;
+    kept.nodes.items = voltmeterNodes.items;
 }
 
 void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList& results) {
-    // Nodes by terminal (terminals compared whole), and the nodes of every result's two
-    // terminals, looked up once.
-    std::unordered_map<std::string, std::vector<int>> at;
-    for (int i = 1; i <= voltmeterNodes.Size(); ++i)
-        for (const std::string& t : NodeTerminals(voltmeterNodes[i])) at[t].push_back(i);
-    static const std::vector<int> kNowhere;
-    auto nodesOf = [&](const std::string& t) -> const std::vector<int>& {
-        auto it = at.find(t);
-        return it == at.end() ? kNowhere : it->second;
+    // The nodes of every terminal "∧" and "∨" by its element (terminals compared whole; a
+    // terminal standing in several nodes has them all, in list order), looked up once for
+    // every result's two terminals.
+    struct Ends {
+        std::vector<int> plus, minus;
+    };
+    thread_local ShortTextTable elementIds;
+    thread_local std::vector<Ends> ends;
+    size_t bytes = 0;
+    for (const std::string& n : voltmeterNodes) bytes += n.size();
+    elementIds.Reset(bytes / 8 + 16);
+    size_t elements = 0;
+    std::vector<std::string_view> views;
+    for (int i = 1; i <= voltmeterNodes.Size(); ++i) {
+        NodeTerminalViews(voltmeterNodes[i], views);
+        for (std::string_view t : views) {
+            if (t.size() < 2) continue;
+            const std::string_view suffix = t.substr(t.size() - 2);
+            const bool plus = suffix == kPlus;
+            if (!plus && suffix != kMinus) continue;
+            const std::string_view element = t.substr(0, t.size() - 2);
+            int e = elementIds.Find(element);
+            if (e < 0) {
+                e = static_cast<int>(elements++);
+                elementIds.Add(element, e);
+                if (ends.size() < elements) ends.resize(elements);
+                ends[static_cast<size_t>(e)].plus.clear();
+                ends[static_cast<size_t>(e)].minus.clear();
+            }
+            (plus ? ends[static_cast<size_t>(e)].plus : ends[static_cast<size_t>(e)].minus).push_back(i);
+        }
+    }
+    static const Ends kNowhere;
+    auto endsOf = [&](std::string_view element) -> const Ends& {
+        const int e = elementIds.Find(element);
+        return e < 0 ? kNowhere : ends[static_cast<size_t>(e)];
     };
     auto holds = [](const std::vector<int>& nodes, int node) {
         return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
@@ -405,8 +534,9 @@ void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList
     const size_t count = static_cast<size_t>(results.Size());
     std::vector<const std::vector<int>*> plusAt(count), minusAt(count);
     for (size_t k = 0; k < count; ++k) {
-        plusAt[k] = &nodesOf(results.items[k].name + kPlus);
-        minusAt[k] = &nodesOf(results.items[k].name + kMinus);
+        const Ends& e = endsOf(results.items[k].name);
+        plusAt[k] = &e.plus;
+        minusAt[k] = &e.minus;
     }
 
     // 1. The offset between the main solve and the ohmmeter pass: the last (L, M, N) in
@@ -459,9 +589,9 @@ void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList
             if (first[static_cast<size_t>(n)].result < 0) first[static_cast<size_t>(n)] = {static_cast<int>(k), false};
     }
     // The last node holding the terminal that has a potential.
-    auto potential = [&](const std::string& terminal, double* v, int* pass) {
+    auto potential = [&](const std::vector<int>& nodes, double* v, int* pass) {
         bool found = false;
-        for (int n : nodesOf(terminal)) {
+        for (int n : nodes) {
             const Potential p = first[static_cast<size_t>(n)];
             if (p.result < 0) continue;
             const SolverResult& r = results.items[static_cast<size_t>(p.result)];
@@ -477,8 +607,9 @@ void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList
         if (!meter) continue;
         double va = 0, vb = 0;
         int pa = 0, pb = 0;
-        const bool haveA = potential(c.name + kPlus, &va, &pa);
-        const bool haveB = potential(c.name + kMinus, &vb, &pb);
+        const Ends& at = endsOf(c.name);
+        const bool haveA = potential(at.plus, &va, &pa);
+        const bool haveB = potential(at.minus, &vb, &pb);
         if (!haveA || !haveB) continue;
         if (pa == pb) {
             c.voltageReading = va - vb;

@@ -161,31 +161,12 @@ double NodeIndex::Equivalent(const std::vector<int>& parts, char glyph, const Ps
         if (e.plain < 0) e.plain = PlainName(e.name) ? 1 : 0;
         if (!e.plain || !Side(t)) return ComputeEquivalentResistance(pseudo, composition);
     }
-    auto r = [&](int t) {
-        Element& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(t)].element)];
+    auto r = [&](size_t k) {
+        Element& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(parts[k])].element)];
         if (!e.hasResistance) e.resistance = ElementResistance(e.name, pseudo), e.hasResistance = true;
         return e.resistance;
     };
-    if (glyph == '-') {
-        double sum = 0.0;
-        for (int t : parts) {
-            const double x = r(t);
-            if (x > kTolerance) sum += x;
-        }
-        return sum;
-    }
-    if (glyph == '|') {
-        double conductance = 0.0;
-        for (int t : parts) {
-            const double x = r(t);
-            if (x <= kTolerance) return 0.0;
-            conductance += 1.0 / x;
-        }
-        return conductance > 0.0 ? 1.0 / conductance : 0.0;
-    }
-    double v[5];
-    return BridgeResistance(r(parts[0]), r(parts[1]), r(parts[2]), r(parts[3]), r(parts[4]), 0.0,
-                            &v[0], &v[1], &v[2], &v[3], &v[4]);
+    return JoinedResistance(glyph, parts.size(), r);
 }
 
 bool NodeIndex::Glyph(int t) {

@@ -67,48 +67,6 @@ int LastNodeHolding(const NodeList& nodes, const std::string& terminal) {
 }  // namespace
 
 namespace {
-// Terminal texts to numbers, open addressing: the merge below looks every wire end up, and
-// a table that keeps its storage from call to call allocates nothing per terminal.
-class TerminalTable {
-public:
-    void Reset(size_t expected) {
-        size_t capacity = 16;
-        while (capacity < expected * 2) capacity *= 2;
-        if (slots_.size() < capacity) slots_.resize(capacity);
-        for (Slot& s : slots_) s.id = -1;
-        mask_ = slots_.size() - 1;
-    }
-    // The number of the text, or -1 with the slot remembered for Add.
-    int Find(std::string_view text) {
-        size_t i = ShortTextHash(text) & mask_;
-        while (slots_[i].id >= 0 && slots_[i].text != text) i = (i + 1) & mask_;
-        last_ = i;
-        return slots_[i].id;
-    }
-    // After a Find that gave -1; false when the table is full and must grow.
-    bool Add(std::string_view text, int id, size_t count) {
-        if ((count + 1) * 2 > slots_.size()) return false;
-        slots_[last_] = {text, id};
-        return true;
-    }
-    void Grow(const std::vector<std::string_view>& texts) {
-        slots_.assign(slots_.size() * 2, Slot{});
-        mask_ = slots_.size() - 1;
-        for (size_t id = 0; id < texts.size(); ++id) {
-            Find(texts[id]);
-            slots_[last_] = {texts[id], static_cast<int>(id)};
-        }
-    }
-
-private:
-    struct Slot {
-        std::string_view text;
-        int id = -1;
-    };
-    std::vector<Slot> slots_;
-    size_t mask_ = 0, last_ = 0;
-};
-
 // The merge rule with an index of terminals. Valid while no terminal stands in two nodes,
 // which every list of links and wires keeps; it then gives exactly what the plain merge
 // gives. Returns false (nothing changed) when the start list breaks that rule or holds a
@@ -119,7 +77,7 @@ private:
 // ends(k) gives the two ends of join k.
 template <class Ends>
 bool MergeIndexed(size_t joins, Ends ends, NodeList& nodes) {
-    thread_local TerminalTable table;
+    thread_local ShortTextTable table;
     thread_local std::vector<std::string_view> texts;  // by terminal number
     thread_local std::vector<int> nodeOf, next;         // by terminal number
     thread_local std::vector<int> head, tail;           // by node number; head -1: merged away
@@ -130,11 +88,7 @@ bool MergeIndexed(size_t joins, Ends ends, NodeList& nodes) {
     table.Reset(expected);
     auto add = [&](std::string_view t, int node) {
         const int id = static_cast<int>(texts.size());
-        if (!table.Add(t, id, texts.size())) {
-            table.Grow(texts);
-            table.Find(t);
-            table.Add(t, id, texts.size());
-        }
+        table.Add(t, id);
         texts.push_back(t);
         nodeOf.push_back(node);
         next.push_back(-1);

@@ -63,8 +63,11 @@ const PseudoElement* FindPseudo(std::string_view name, const PseudoList& pseudo)
 
 // The first component in list order that the name means: the component of that name, or
 // a rheostat part ("左" or "右" after the rheostat's name).
-double ComponentResistance(std::string_view name, bool* found) {
-    *found = true;
+struct ComponentPart {
+    enum From : char { kNothing, kWhole, kLeft, kRight } from = kNothing;
+    int index = 0;  // in gComponents
+};
+ComponentPart FindComponentPart(std::string_view name) {
     const int whole = ComponentByName(name);
     int part = 0;
     std::string_view tail;
@@ -72,14 +75,22 @@ double ComponentResistance(std::string_view name, bool* found) {
         tail = name.substr(name.size() - 2);
         if (tail == "左" || tail == "右") part = ComponentByName(name.substr(0, name.size() - 2));
     }
-    if (part && (!whole || part < whole)) {
-        const ComponentRecord& c = gComponents[part];
-        return tail == "左" ? c.resistance * c.state / 100.0 : c.resistance * (1.0 - c.state / 100.0);
-    }
-    if (whole) return gComponents[whole].resistance;
-    *found = false;
-    return 0.0;
+    if (part && (!whole || part < whole)) return {tail == "左" ? ComponentPart::kLeft : ComponentPart::kRight, part};
+    if (whole) return {ComponentPart::kWhole, whole};
+    return {};
 }
+
+double PartResistance(const ComponentPart& part) {
+    if (part.from == ComponentPart::kNothing) return 0.0;
+    const ComponentRecord& c = gComponents[part.index];
+    switch (part.from) {
+        case ComponentPart::kLeft: return c.resistance * c.state / 100.0;
+        case ComponentPart::kRight: return c.resistance * (1.0 - c.state / 100.0);
+        default: return c.resistance;
+    }
+}
+
+double ComponentResistance(std::string_view name) { return PartResistance(FindComponentPart(name)); }
 
 // ElementResistance with the pseudo element the name means (nullptr: none).
 struct PartLookup {
@@ -88,8 +99,7 @@ struct PartLookup {
 };
 PartLookup LookUp(std::string_view name, const PseudoList& pseudo) {
     if (const PseudoElement* p = FindPseudo(name, pseudo)) return {p, p->resistance};
-    bool found = false;
-    return {nullptr, ComponentResistance(name, &found)};
+    return {nullptr, ComponentResistance(name)};
 }
 
 double ResistanceOf(std::string_view name, const PseudoList& pseudo) { return LookUp(name, pseudo).resistance; }
@@ -250,30 +260,57 @@ double ComputeEquivalentResistance(const PseudoList& pseudo, const std::string& 
     const std::string bare = ReplaceText(ReplaceText(composition, kPlus, ""), kMinus, "");
     const char* glyph = series ? "-" : parallel ? "|" : "#";
     std::vector<std::string> names = SplitText(bare, glyph);
-    if (series) {
-        double sum = 0.0;
-        for (const std::string& n : names) {
-            double r = ElementResistance(n, pseudo);
-            if (r > kTolerance) sum += r;
+    if (bridge && names.size() != 5) return -1.0;
+    return JoinedResistance(*glyph, names.size(), [&](size_t k) { return ElementResistance(names[k], pseudo); });
+}
+
+// The parts of a record: an earlier record or a component part.
+struct ResistancePlan::Part {
+    int record = -1;  // 0-based, -1: a component part
+    ComponentPart component;
+};
+
+ResistancePlan::ResistancePlan() = default;
+ResistancePlan::~ResistancePlan() = default;
+
+void ResistancePlan::Make(const PseudoList& pseudo) {
+    records_.clear();
+    parts_.clear();
+    for (const PseudoElement& p : pseudo) {
+        const std::string& composition = p.composition;
+        Record record;
+        record.first = parts_.size();
+        const bool series = ContainsText(composition, "-");
+        const bool parallel = ContainsText(composition, "|");
+        const bool bridge = ContainsText(composition, "#");
+        if (series + parallel + bridge == 1) {
+            const std::string bare = ReplaceText(ReplaceText(composition, kPlus, ""), kMinus, "");
+            const std::vector<std::string> names = SplitText(bare, series ? "-" : parallel ? "|" : "#");
+            record.glyph = series ? '-' : parallel ? '|' : names.size() == 5 ? '#' : 0;
+            for (const std::string& n : names) {
+                Part part;
+                if (const PseudoElement* found = FindPseudo(n, pseudo))
+                    part.record = static_cast<int>(found - pseudo.items.data());
+                else
+                    part.component = FindComponentPart(n);
+                parts_.push_back(part);
+            }
         }
-        return sum;
+        record.last = parts_.size();
+        records_.push_back(record);
     }
-    if (parallel) {
-        double conductance = 0.0;
-        for (const std::string& n : names) {
-            double r = ElementResistance(n, pseudo);
-            // A part without resistance shorts the whole group.
-            if (r <= kTolerance) return 0.0;
-            conductance += 1.0 / r;
-        }
-        return conductance > 0.0 ? 1.0 / conductance : 0.0;
+}
+
+void ResistancePlan::Apply(PseudoList& pseudo) const {
+    for (size_t k = 0; k < records_.size(); ++k) {
+        const Record& record = records_[k];
+        const Part* parts = parts_.data() + record.first;
+        auto value = [&](size_t p) {
+            return parts[p].record >= 0 ? pseudo.items[static_cast<size_t>(parts[p].record)].resistance
+                                        : PartResistance(parts[p].component);
+        };
+        pseudo.items[k].resistance = record.glyph ? JoinedResistance(record.glyph, record.last - record.first, value) : -1.0;
     }
-    if (names.size() != 5) return -1.0;
-    double v[5];
-    return BridgeResistance(ElementResistance(names[0], pseudo), ElementResistance(names[1], pseudo),
-                            ElementResistance(names[2], pseudo), ElementResistance(names[3], pseudo),
-                            ElementResistance(names[4], pseudo), 0.0, &v[0], &v[1], &v[2], &v[3],
-                            &v[4]);
 }
 
 void ComputeSourceCurrent(double emf, double internalResistance, const std::string& element,

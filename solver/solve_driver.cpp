@@ -90,13 +90,16 @@ Outcome ReduceTexts(NodeList& work, PseudoList& pseudo, int& counter) {
 // resistance: a list solved again with the same components open (a slider moved within
 // the coil, a value edited) is reduced the same way, and only the pseudo elements'
 // resistances change. They are worked out again in the order the records were made, each
-// from its composition, which gives the values the passes give.
+// from the parts its composition names (read once, when the reduction is kept), which
+// gives the values the passes give.
 struct ReductionMemo {
     unsigned generation = 0;  // of the node list; 0: nothing kept
     std::vector<char> open;   // IsOpenInSolve of each component
     Outcome outcome = Outcome::Reduced;
     NodeList work{"work"};
     PseudoList pseudo{"pseudoElements"};
+    ResistancePlan resistances;  // made when the reduction is first used again
+    bool planned = false;
     int counter = 0;
 };
 
@@ -117,7 +120,8 @@ Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, P
     for (int i = 1; i <= gComponents.Size(); ++i) open[static_cast<size_t>(i - 1)] = IsOpenInSolve(gComponents[i]);
     if (first && memo.generation == generation && memo.open == open) {
         pseudo.items = memo.pseudo.items;
-        for (PseudoElement& p : pseudo) p.resistance = ComputeEquivalentResistance(pseudo, p.composition);
+        if (!memo.planned) memo.resistances.Make(pseudo), memo.planned = true;
+        memo.resistances.Apply(pseudo);
         work.items = memo.work.items;
         counter = memo.counter;
         return memo.outcome;
@@ -134,6 +138,7 @@ Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, P
             memo.outcome = outcome;
             memo.work.items = work.items;
             memo.pseudo.items = pseudo.items;
+            memo.planned = false;
             memo.counter = counter;
             memo.generation = generation;
         }
@@ -251,10 +256,10 @@ int SolveModel() {
     ResultList results("results");
     results.items.reserve(static_cast<size_t>(gComponents.Size()) + 2);
     auto idealMeterPasses = [&] {
-        if (ammeterFlag) SolveIdealAmmeters(ammeterFreeNodes, results);
+        if (ammeterFlag) SolveIdealAmmeters(ammeterFreeNodes, results, ammeterFreeGeneration);
         if (voltmeterFlag) {
             NodeList voltmeterNodes("voltmeterNodes");
-            CollectIdealVoltmeters(results, nodes, voltmeterNodes);
+            CollectIdealVoltmeters(results, nodes, voltmeterNodes, generation);
             ResolveVoltmeterPotentials(voltmeterNodes, results);
         }
     };

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text.h"
 #include "solver/passes.h"
 
 struct SolverResult {
@@ -66,6 +67,27 @@ bool IsEligibleElement(const std::string& element, int mode, int ammeterFlag);
 // Resistance by name: pseudo element, rheostat part, component; 0 when nothing matches.
 double ElementResistance(const std::string& name, const PseudoList& pseudo);
 double ComputeEquivalentResistance(const PseudoList& pseudo, const std::string& composition);
+// ComputeEquivalentResistance of every record of a list, in list order, worked out once
+// into what its parts are (earlier records, components, rheostat parts), so that the
+// resistances can be found again from new values without reading the compositions. Valid
+// while the component names stand as they did when it was made.
+class ResistancePlan {
+public:
+    ResistancePlan();
+    ~ResistancePlan();
+    void Make(const PseudoList& pseudo);
+    // Every record's resistance from the records before it and the components as they are.
+    void Apply(PseudoList& pseudo) const;
+
+private:
+    struct Part;
+    struct Record {
+        char glyph = 0;  // '-', '|', '#', or 0 for a text of no single kind
+        size_t first = 0, last = 0;
+    };
+    std::vector<Record> records_;
+    std::vector<Part> parts_;
+};
 void ComputeSourceCurrent(double emf, double internalResistance, const std::string& element,
                           const PseudoList& pseudo, double* current, double* drop);
 // knownCurrent: the current from the element's "∧" to its "∨" when the caller knows it;
@@ -75,6 +97,33 @@ void DistributePotentials(const PseudoList& pseudo, const std::string& element, 
                           double knownCurrent = 0.0);
 double BridgeResistance(double r1, double r2, double r3, double r4, double r5, double u,
                         double* v1, double* v2, double* v3, double* v4, double* v5);
+
+// The resistance of parts joined by one glyph, from the parts' resistances value(0) to
+// value(count - 1): "-" adds the parts above the tolerance; "|" gives 0 when a part is not
+// above it, else the reciprocal of the sum of the reciprocals; "#" is the bridge of five.
+template <class Value>
+double JoinedResistance(char glyph, size_t count, Value value) {
+    if (glyph == '-') {
+        double sum = 0.0;
+        for (size_t k = 0; k < count; ++k) {
+            const double r = value(k);
+            if (r > kTolerance) sum += r;
+        }
+        return sum;
+    }
+    if (glyph == '|') {
+        double conductance = 0.0;
+        for (size_t k = 0; k < count; ++k) {
+            const double r = value(k);
+            if (r <= kTolerance) return 0.0;  // a part without resistance shorts the group
+            conductance += 1.0 / r;
+        }
+        return conductance > 0.0 ? 1.0 / conductance : 0.0;
+    }
+    double v[5];
+    return BridgeResistance(value(0), value(1), value(2), value(3), value(4), 0.0, &v[0], &v[1], &v[2], &v[3],
+                            &v[4]);
+}
 
 // ---- Results ---------------------------------------------------------------------------
 
@@ -97,9 +146,15 @@ const ResultList& LastSolveResults();
 
 // ---- Meter passes ----------------------------------------------------------------------
 
-void SolveIdealAmmeters(const NodeList& ammeterFreeNodes, const ResultList& results);
+// generation, when not 0, names the list (ModelNodeList): what the pass makes of it before
+// it reads the results is kept for the next call with the same list, the same open and
+// ideal components and the same multimeter range.
+void SolveIdealAmmeters(const NodeList& ammeterFreeNodes, const ResultList& results,
+                        unsigned generation = 0);
+// generation, when not 0, names the list (ModelNodeList): the joined list is kept for the
+// next call with the same list and the same elements joined.
 void CollectIdealVoltmeters(const ResultList& results, const NodeList& nodes,
-                            NodeList& voltmeterNodes);
+                            NodeList& voltmeterNodes, unsigned generation = 0);
 void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList& results);
 void MeasureResistanceWithMultimeter(const NodeList& nodes, ResultList& results);
 // Sets found to 1 when the element is the source or a pseudo element holding it.

@@ -79,9 +79,9 @@ void CompareMeterPasses(uint64_t seed, int size) {
     SolveModel();
     gSolverBusy = 0;
     const ResultList results = LastSolveResults();
-    unsigned generation = 0;
+    unsigned generation = 0, ammeterGeneration = 0;
+    const NodeList ammeterFree = ModelNodeList(true, &ammeterGeneration);
     const NodeList nodes = ModelNodeList(false, &generation);
-    const NodeList ammeterFree = ModelNodeList(true, &generation);
     // As inside a solve, with names looked up from an index, on every other seed.
     std::unique_ptr<ComponentNameIndex> names;
     if (seed % 2 == 0) names = std::make_unique<ComponentNameIndex>();
@@ -89,10 +89,34 @@ void CompareMeterPasses(uint64_t seed, int size) {
     Compare([&] { SolveIdealAmmeters(ammeterFree, results); return Outcome(); },
             [&] { reference_meters::SolveIdealAmmeters(ammeterFree, results); return Outcome(); },
             "ideal ammeters");
+    // Twice from the list named by its generation: the second call reads other currents
+    // through what the first one kept.
+    const ResultList other = [&] {
+        ResultList o = results;
+        for (SolverResult& r : o) r.current = r.current * 1.5 - 0.25;
+        return o;
+    }();
+    for (const ResultList* r : {&results, &other})
+        Compare([&] { SolveIdealAmmeters(ammeterFree, *r, ammeterGeneration); return Outcome(); },
+                [&] { reference_meters::SolveIdealAmmeters(ammeterFree, *r); return Outcome(); },
+                "ideal ammeters, kept");
     NodeList mine("mine"), theirs("theirs");
     CollectIdealVoltmeters(results, nodes, mine);
     reference_meters::CollectIdealVoltmeters(results, nodes, theirs);
     EXPECT_EQ(NodeTexts(mine), NodeTexts(theirs)) << "voltmeter nodes";
+    // From the list named by its generation, again with the same results (the joined list
+    // kept) and with half of them (made anew).
+    const ResultList half = [&] {
+        ResultList h = results;
+        h.items.resize(h.items.size() / 2);
+        return h;
+    }();
+    for (const ResultList* r : {&results, &results, &half, &results}) {
+        NodeList kept("kept"), reference("reference");
+        CollectIdealVoltmeters(*r, nodes, kept, generation);
+        reference_meters::CollectIdealVoltmeters(*r, nodes, reference);
+        EXPECT_EQ(NodeTexts(kept), NodeTexts(reference)) << "voltmeter nodes, kept";
+    }
     for (const ResultList& r : {results, MixedPasses(results)})
         Compare([&] { ResolveVoltmeterPotentials(mine, r); return Outcome(); },
                 [&] { reference_meters::ResolveVoltmeterPotentials(theirs, r); return Outcome(); },
