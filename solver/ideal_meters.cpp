@@ -11,15 +11,31 @@
 #include "app/model_queries.h"
 #include "platform/text.h"
 #include "solver/component_lookup.h"
+#include "solver/meter_parts.h"
 #include "solver/node_index.h"
+#include "solver/reduction_cycles.h"
 #include "solver/solver.h"
 #include "solver/text_hash.h"
 
 namespace {
-struct MeterCurrentItem {
-    std::string name;
-    double current = 0.0;
-};
+// The last node holding the terminal (1-based), or 0.
+int LastHolding(const NodeList& nodes, const std::string& terminal) {
+    int found = 0;
+    for (int i = 1; i <= nodes.Size(); ++i)
+        if (NodeHoldsTerminal(nodes[i], terminal)) found = i;
+    return found;
+}
+
+// Every ideal element of the pass: the meters, then the pass's pseudo elements.
+std::vector<std::string> OtherIdealElements(const PseudoList& pseudo) {
+    std::vector<std::string> names;
+    for (const ComponentRecord& c : gComponents)
+        if (IsIdealAmmeterName(c.name) || IsMultimeterAtCurrent(c)) names.push_back(c.name);
+    for (const PseudoElement& p : pseudo) names.push_back(p.name);
+    return names;
+}
+
+}  // namespace
 
 bool IsIdealAmmeterName(const std::string& name) {
     return StartsWith(name, "理想电流计") || StartsWith(name, "理想电流表");
@@ -27,14 +43,6 @@ bool IsIdealAmmeterName(const std::string& name) {
 
 bool IsMultimeterAtCurrent(const ComponentRecord& c) {
     return StartsWith(c.name, "多用表") && c.state >= 17 && c.state <= 20;
-}
-
-// The last node holding the terminal (1-based), or 0.
-int LastHolding(const NodeList& nodes, const std::string& terminal) {
-    int found = 0;
-    for (int i = 1; i <= nodes.Size(); ++i)
-        if (NodeHoldsTerminal(nodes[i], terminal)) found = i;
-    return found;
 }
 
 void JoinLikeAWire(NodeList& nodes, const std::string& a, const std::string& b) {
@@ -50,15 +58,6 @@ void JoinLikeAWire(NodeList& nodes, const std::string& a, const std::string& b) 
         nodes[low] += nodes[high];
         nodes.Remove(high);
     }
-}
-
-// Every ideal element of the pass: the meters, then the pass's pseudo elements.
-std::vector<std::string> OtherIdealElements(const PseudoList& pseudo) {
-    std::vector<std::string> names;
-    for (const ComponentRecord& c : gComponents)
-        if (IsIdealAmmeterName(c.name) || IsMultimeterAtCurrent(c)) names.push_back(c.name);
-    for (const PseudoElement& p : pseudo) names.push_back(p.name);
-    return names;
 }
 
 // The reduced node list with every ideal element but g short-circuited and taken out.
@@ -83,6 +82,83 @@ void CollectIdealMeterNodes(const std::string& g, const NodeList& reduced,
     }
 }
 
+// Hands a current down to the real meters inside an element of the pass, in depth-first
+// order. The elements nest as deep as the circuit does: the walk keeps its own stack.
+void SumBranchCurrent(const std::string& element, double current, const PseudoList& pseudo,
+                      std::vector<MeterCurrentItem>& items) {
+    std::vector<MeterCurrentItem> stack{{element, current}};
+    std::vector<MeterCurrentItem> parts;
+    while (!stack.empty()) {
+        const MeterCurrentItem item = std::move(stack.back());
+        stack.pop_back();
+        const PseudoElement* p = nullptr;
+        for (const PseudoElement& x : pseudo)
+            if (x.name == item.name) p = &x;
+        if (!p) {
+            items.push_back(item);
+            continue;
+        }
+        const double i = item.current;
+        const bool infinite = IsZero(i - kInfinity) || IsZero(i + kInfinity);
+        const std::string& comp = p->composition;
+        parts.clear();
+        if (ContainsText(comp, "|")) {
+            const std::vector<std::string> names = SplitText(comp, "|");
+            const double share = infinite ? i : i / static_cast<double>(names.size());
+            for (const std::string& part : names)
+                parts.push_back({StripTerminalSuffix(part), EndsWith(part, kMinus) ? -share : share});
+        } else if (ContainsText(comp, "-")) {
+            for (const std::string& part : SplitText(comp, "-"))
+                parts.push_back({StripTerminalSuffix(part), EndsWith(part, kMinus) ? -i : i});
+        }
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it) stack.push_back(std::move(*it));
+    }
+}
+
+int AmmeterFlag() {
+    return gMultimeterIndex >= 1 && gMultimeterIndex <= gComponents.Size() &&
+                   gComponents[gMultimeterIndex].state >= 17 && gComponents[gMultimeterIndex].state <= 20
+               ? 1
+               : 0;
+}
+
+double NodeSign(const std::string& node, const std::string& g) {
+    if (NodeHoldsTerminal(node, g + kPlus)) return 1.0;
+    if (NodeHoldsTerminal(node, g + kMinus)) return -1.0;
+    return 0.0;
+}
+
+bool IsVoltmeterCandidate(const ComponentRecord& c) {
+    return c.name != kSourceName && c.name != kMultimeterName && !StartsWith(c.name, "理想电压表") &&
+           !IsIdealAmmeterName(c.name) && c.kind != kKindSwitch &&
+           !(c.kind == kKindResistanceBox && IsZero(c.resistance)) && !(c.kind == kKindLamp && c.state == 4);
+}
+
+bool IsIdealVoltmeter(const ComponentRecord& c) {
+    return StartsWith(c.name, "理想电压表") || (c.kind == kKindMultimeter && c.state >= 12 && c.state <= 16);
+}
+
+void ReadVoltmeter(ComponentRecord& c, double va, int pa, double vb, int pb, bool shared, double g, double f) {
+    if (pa == pb) {
+        c.voltageReading = va - vb;
+        c.inSolvedCircuit = 1;
+    } else if (shared) {
+        c.inSolvedCircuit = 1;
+        c.voltageReading = pa == 0 ? va - g + f - vb : va - f + g - vb;
+    } else {
+        c.inSolvedCircuit = 0;
+        c.voltageReading = 0;
+    }
+}
+
+bool IsOpenForAmmeters(const ComponentRecord& c) {
+    return (c.kind == kKindSwitch && c.state == 0) ||
+           (c.kind == kKindLamp && c.state == 4 && gLampDamageMode == 0) ||
+           StartsWith(c.name, "理想电压表") ||
+           (c.kind == kKindMultimeter && (c.state == 1 || (c.state >= 7 && c.state <= 16)));
+}
+
+namespace {
 // CollectIdealMeterNodes for each ideal element in turn without copying and searching the
 // list for each: the terminals are numbered once, and the joins of the other elements are
 // followed on node numbers. A joined node is its members' terminals, the lower node's
@@ -192,48 +268,7 @@ private:
     std::vector<char> removed_;
 };
 
-// Hands a current down to the real meters inside an element of the pass, in depth-first
-// order. The elements nest as deep as the circuit does: the walk keeps its own stack.
-void SumBranchCurrent(const std::string& element, double current, const PseudoList& pseudo,
-                      std::vector<MeterCurrentItem>& items) {
-    std::vector<MeterCurrentItem> stack{{element, current}};
-    std::vector<MeterCurrentItem> parts;
-    while (!stack.empty()) {
-        const MeterCurrentItem item = std::move(stack.back());
-        stack.pop_back();
-        const PseudoElement* p = nullptr;
-        for (const PseudoElement& x : pseudo)
-            if (x.name == item.name) p = &x;
-        if (!p) {
-            items.push_back(item);
-            continue;
-        }
-        const double i = item.current;
-        const bool infinite = IsZero(i - kInfinity) || IsZero(i + kInfinity);
-        const std::string& comp = p->composition;
-        parts.clear();
-        if (ContainsText(comp, "|")) {
-            const std::vector<std::string> names = SplitText(comp, "|");
-            const double share = infinite ? i : i / static_cast<double>(names.size());
-            for (const std::string& part : names)
-                parts.push_back({StripTerminalSuffix(part), EndsWith(part, kMinus) ? -share : share});
-        } else if (ContainsText(comp, "-")) {
-            for (const std::string& part : SplitText(comp, "-"))
-                parts.push_back({StripTerminalSuffix(part), EndsWith(part, kMinus) ? -i : i});
-        }
-        for (auto it = parts.rbegin(); it != parts.rend(); ++it) stack.push_back(std::move(*it));
-    }
-}
 
-bool IsOpenForAmmeters(const ComponentRecord& c) {
-    return (c.kind == kKindSwitch && c.state == 0) ||
-           (c.kind == kKindLamp && c.state == 4 && gLampDamageMode == 0) ||
-           StartsWith(c.name, "理想电压表") ||
-           (c.kind == kKindMultimeter && (c.state == 1 || (c.state >= 7 && c.state <= 16)));
-}
-}  // namespace
-
-namespace {
 // What the ideal-ammeter pass makes of its node list before it reads a result: the list
 // reduced in mode 3, its ideal elements, and for each of them the nodes whose terminals
 // give its current, in the order they are tried.
@@ -264,42 +299,18 @@ void MakeAmmeterPlan(const NodeList& ammeterFreeNodes, int flag, AmmeterPlan& pl
     work.Clear();
     int counter = 0;
     // One index of the list through the cuts and every pass, as the main solve keeps one.
+    thread_local std::vector<char> cut;
+    cut.resize(static_cast<size_t>(gComponents.Size()));
+    for (int i = 1; i <= gComponents.Size(); ++i) cut[static_cast<size_t>(i - 1)] = IsOpenForAmmeters(gComponents[i]);
     thread_local NodeIndex net;
     if (net.Load(ammeterFreeNodes, counter)) {
-        for (const ComponentRecord& c : gComponents)
-            if (IsOpenForAmmeters(c)) net.CutElement(c.name);
-        for (;;) {
-            int changed = 0;
-            net.Shorted(kModeIdealAmmeter, flag, changed);
-            if (net.Series(kModeIdealAmmeter, flag, pseudo, counter)) changed = 1;
-            if (net.Parallel(kModeIdealAmmeter, flag, pseudo, counter)) changed = 1;
-            if (!changed) {
-                FreeCircuitList discarded("freeCircuits");
-                if (net.Dangling(kModeIdealAmmeter, flag, pseudo, discarded)) changed = 1;
-            }
-            if (!changed) break;
-        }
+        CutOpen(net, cut);
+        ReduceIdealAmmeterCycles(net, flag, pseudo, counter);
         net.Store(work);
     } else {
         work = ammeterFreeNodes;
-        for (const ComponentRecord& c : gComponents) {
-            if (!IsOpenForAmmeters(c)) continue;
-            const std::string plus = c.name + kPlus, minus = c.name + kMinus;
-            for (std::string& node : work)
-                if (ContainsText(node, c.name)) node = RewriteNodeText(node, plus, "", minus, "");
-        }
-        for (;;) {
-            int changed = 0;
-            RemoveShortedElements(work, kModeIdealAmmeter, flag, changed);
-            if (ReduceSeries(work, kModeIdealAmmeter, flag, pseudo, counter)) changed = 1;
-            if (ReduceParallel(work, kModeIdealAmmeter, flag, pseudo, counter)) changed = 1;
-            if (!changed) {
-                FreeCircuitList discarded("freeCircuits");
-                if (RemoveDanglingElements(work, kModeIdealAmmeter, flag, pseudo, counter, discarded))
-                    changed = 1;
-            }
-            if (!changed) break;
-        }
+        CutOpen(work, cut);
+        ReduceIdealAmmeterCycles(work, flag, pseudo, counter);
     }
     std::vector<std::string>& ideal = plan.ideal;
     std::vector<std::string_view> ts;
@@ -332,10 +343,8 @@ void MakeAmmeterPlan(const NodeList& ammeterFreeNodes, int flag, AmmeterPlan& pl
         NodeList h("idealMeterNodes");
         CollectIdealMeterNodes(g, work, pseudo, h);
         for (const std::string& node : h) {
-            double sign;
-            if (NodeHoldsTerminal(node, g + kPlus)) sign = 1.0;
-            else if (NodeHoldsTerminal(node, g + kMinus)) sign = -1.0;
-            else continue;
+            const double sign = NodeSign(node, g);
+            if (sign == 0.0) continue;
             AmmeterPlan::Holder& holder = plan.holders[k].emplace_back();
             holder.sign = sign;
             NodeTerminalViews(plan.joined.emplace_back(node), holder.terminals);
@@ -346,11 +355,7 @@ void MakeAmmeterPlan(const NodeList& ammeterFreeNodes, int flag, AmmeterPlan& pl
 
 void SolveIdealAmmeters(const NodeList& ammeterFreeNodes, const ResultList& results, unsigned generation) {
     if (results.Empty()) return;
-    const int flag = gMultimeterIndex >= 1 && gMultimeterIndex <= gComponents.Size() &&
-                             gComponents[gMultimeterIndex].state >= 17 &&
-                             gComponents[gMultimeterIndex].state <= 20
-                         ? 1
-                         : 0;
+    const int flag = AmmeterFlag();
     // The plan is kept while the list, the flag, the open components and the ideal ones
     // stay (a value edit or a slider move changes only the results).
     struct Kept {
@@ -453,11 +458,7 @@ void CollectIdealVoltmeters(const ResultList& results, const NodeList& nodes, No
     };
     for (int i = 1; i <= gComponents.Size(); ++i) {
         const ComponentRecord& c = gComponents[i];
-        if (c.name == kSourceName || c.name == kMultimeterName) continue;
-        if (StartsWith(c.name, "理想电压表") || IsIdealAmmeterName(c.name)) continue;
-        if (c.kind == kKindSwitch) continue;
-        if (c.kind == kKindResistanceBox && IsZero(c.resistance)) continue;
-        if (c.kind == kKindLamp && c.state == 4) continue;
+        if (!IsVoltmeterCandidate(c)) continue;
         if (c.kind == kKindRheostat) {
             if (c.state != 0) join(i, 1, left);
             if (c.state != 100) join(i, 2, right);
@@ -602,24 +603,12 @@ void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList
     };
 
     for (ComponentRecord& c : gComponents) {
-        const bool meter = StartsWith(c.name, "理想电压表") ||
-                           (c.kind == kKindMultimeter && c.state >= 12 && c.state <= 16);
-        if (!meter) continue;
+        if (!IsIdealVoltmeter(c)) continue;
         double va = 0, vb = 0;
         int pa = 0, pb = 0;
         const Ends& at = endsOf(c.name);
         const bool haveA = potential(at.plus, &va, &pa);
         const bool haveB = potential(at.minus, &vb, &pb);
-        if (!haveA || !haveB) continue;
-        if (pa == pb) {
-            c.voltageReading = va - vb;
-            c.inSolvedCircuit = 1;
-        } else if (shared) {
-            c.inSolvedCircuit = 1;
-            c.voltageReading = pa == 0 ? va - g + f - vb : va - f + g - vb;
-        } else {
-            c.inSolvedCircuit = 0;
-            c.voltageReading = 0;
-        }
+        if (haveA && haveB) ReadVoltmeter(c, va, pa, vb, pb, shared, g, f);
     }
 }

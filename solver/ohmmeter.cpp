@@ -8,15 +8,12 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "solver/component_lookup.h"
+#include "solver/meter_parts.h"
 #include "solver/node_index.h"
+#include "solver/reduction_cycles.h"
 #include "solver/solver.h"
 
 namespace {
-struct OhmRange {
-    int position;
-    double emf;
-    double resistance;
-};
 constexpr OhmRange kOhmRanges[] = {
     {2, 9.0, 200000},
     {3, 1.5, 20000},
@@ -24,6 +21,14 @@ constexpr OhmRange kOhmRanges[] = {
     {5, 1.5, 200},
     {6, 1.5, 20},
 };
+}  // namespace
+
+const OhmRange* FindOhmRange(int state) {
+    const OhmRange* range = nullptr;
+    for (const OhmRange& r : kOhmRanges)
+        if (r.position == state) range = &r;
+    return range;
+}
 
 bool IsOpenForOhmmeter(const ComponentRecord& c) {
     return (c.kind == kKindSwitch && c.state == 0) ||
@@ -71,7 +76,6 @@ void ReportOhmBeyondMethod() {
                                       : gLastStatus + "\r\n" + kOhmBeyondMethod;
     SetControlText("提示编辑框", gLastStatus);
 }
-}  // namespace
 
 void ContainsSource(const std::string& element, const PseudoList& pseudo, int& found) {
     // Records by name, for the parts of every record of that name.
@@ -104,14 +108,57 @@ void ContainsSource(const std::string& element, const PseudoList& pseudo, int& f
     }
 }
 
+bool ReadOhmmeter(ComponentRecord& m, const OhmRange& range, ReductionOutcome outcome, const NodeList& work,
+                  const PseudoList& pseudo, ResultList& results, SourceSearch containsSource) {
+    const double emf = range.emf, r = range.resistance;
+    if (outcome == ReductionOutcome::Shorted) {
+        m.measuredResistance = 0;
+        results.Append({kMultimeterName, 0, 0, emf / r, 1});
+        return false;
+    }
+    if (outcome == ReductionOutcome::NoLoop) {
+        m.measuredResistance = kInfinity;
+        results.Append({kMultimeterName, 0, m.state == 2 ? 9.0 : 1.5, 0, 1});
+        return false;
+    }
+    if (work.Size() != 2) {
+        // A network that conducts but lies beyond the reductions has no reading: say
+        // so rather than show it as infinite resistance.
+        m.inSolvedCircuit = 0;
+        m.measuredResistance = kInfinity;
+        ReportOhmBeyondMethod();
+        return false;
+    }
+    std::string bare = ReplaceText(
+        ReplaceText(ReplaceText(work[1], "多用表1∧", ""), "多用表1∨", ""), "|", "");
+    const std::string element = bare.size() >= 2 ? bare.substr(0, bare.size() - 2) : "";
+    int found = 0;
+    containsSource(element, pseudo, found);
+    if (found) {
+        m.inSolvedCircuit = 0;
+        m.measuredResistance = kInfinity;
+        LiftProbes(m);
+        return false;
+    }
+    const double resistance = ElementResistance(element, pseudo);
+    m.inSolvedCircuit = 1;
+    m.measuredResistance = resistance;
+    const double current = emf / (r + resistance);
+    const double drop = current * r;
+    results.Append({kMultimeterName, 0, emf - drop, current, 1});
+    const std::string beside = BesideTerminal(work, "多用表1∨");
+    if (EndsWith(beside, kPlus))
+        DistributePotentials(pseudo, element, emf - drop, 0, 1, results, current);
+    else if (EndsWith(beside, kMinus))
+        DistributePotentials(pseudo, element, 0, emf - drop, 1, results, -current);
+    return true;
+}
+
 void MeasureResistanceWithMultimeter(const NodeList& nodes, ResultList& results) {
     if (gMultimeterIndex < 1 || gMultimeterIndex > gComponents.Size()) return;
     ComponentRecord& m = gComponents[gMultimeterIndex];
-    const OhmRange* range = nullptr;
-    for (const OhmRange& r : kOhmRanges)
-        if (r.position == m.state) range = &r;
+    const OhmRange* range = FindOhmRange(m.state);
     if (!range) return;
-    const double emf = range->emf, r = range->resistance;
     m.measuredResistance = kInfinity;
     m.inSolvedCircuit = 1;
 
@@ -120,97 +167,22 @@ void MeasureResistanceWithMultimeter(const NodeList& nodes, ResultList& results)
     for (;;) {
         results.Clear();
         NodeList work("work");
-        bool shorted = false, open = false;
+        thread_local std::vector<char> cut;
+        cut.resize(static_cast<size_t>(gComponents.Size()));
+        for (int i = 1; i <= gComponents.Size(); ++i) cut[static_cast<size_t>(i - 1)] = IsOpenForOhmmeter(gComponents[i]);
         // One index of the list through the cuts and every pass, as the main solve keeps one.
         thread_local NodeIndex net;
+        ReductionOutcome outcome;
         if (net.Load(nodes, counter)) {
-            for (const ComponentRecord& c : gComponents)
-                if (IsOpenForOhmmeter(c)) net.CutElement(c.name);
-            const int plus = net.TerminalNumber("多用表1∧"), minus = net.TerminalNumber("多用表1∨");
-            for (;;) {
-                int changed = 0;
-                if (net.Shorted(kModeOhmmeter, 0, changed)) {
-                    shorted = true;
-                    break;
-                }
-                if (net.Series(kModeOhmmeter, 0, pseudo, counter)) changed = 1;
-                if (net.Parallel(kModeOhmmeter, 0, pseudo, counter)) changed = 1;
-                if (!changed && net.Bridge(kModeOhmmeter, pseudo, counter)) changed = 1;
-                if (!changed) {
-                    FreeCircuitList discarded("freeCircuits");
-                    if (net.Dangling(kModeOhmmeter, 0, pseudo, discarded)) changed = 1;
-                }
-                open = net.IsLone(plus) || net.IsLone(minus);
-                if (open || !changed) break;
-            }
+            CutOpen(net, cut);
+            outcome = ReduceCycles(net, kModeOhmmeter, pseudo, counter);
             net.Store(work);
         } else {
             work = nodes;
-            for (const ComponentRecord& c : gComponents) {
-                if (!IsOpenForOhmmeter(c)) continue;
-                const std::string plus = c.name + kPlus, minus = c.name + kMinus;
-                for (std::string& node : work)
-                    if (ContainsText(node, c.name)) node = RewriteNodeText(node, plus, "", minus, "");
-            }
-            for (;;) {
-                int changed = 0;
-                if (RemoveShortedElements(work, kModeOhmmeter, 0, changed)) {
-                    shorted = true;
-                    break;
-                }
-                if (ReduceSeries(work, kModeOhmmeter, 0, pseudo, counter)) changed = 1;
-                if (ReduceParallel(work, kModeOhmmeter, 0, pseudo, counter)) changed = 1;
-                if (!changed && ReduceBridge(work, kModeOhmmeter, 0, pseudo, counter)) changed = 1;
-                if (!changed) {
-                    FreeCircuitList discarded("freeCircuits");
-                    if (RemoveDanglingElements(work, kModeOhmmeter, 0, pseudo, counter, discarded))
-                        changed = 1;
-                }
-                for (const std::string& node : work)
-                    open = open || node == "多用表1∧|" || node == "多用表1∨|";
-                if (open || !changed) break;
-            }
+            CutOpen(work, cut);
+            outcome = ReduceCycles(work, kModeOhmmeter, pseudo, counter);
         }
-        if (shorted) {
-            m.measuredResistance = 0;
-            results.Append({kMultimeterName, 0, 0, emf / r, 1});
-            return;
-        }
-        if (open) {
-            m.measuredResistance = kInfinity;
-            results.Append({kMultimeterName, 0, m.state == 2 ? 9.0 : 1.5, 0, 1});
-            return;
-        }
-        if (work.Size() != 2) {
-            // A network that conducts but lies beyond the reductions has no reading: say
-            // so rather than show it as infinite resistance.
-            m.inSolvedCircuit = 0;
-            m.measuredResistance = kInfinity;
-            ReportOhmBeyondMethod();
-            return;
-        }
-        std::string bare = ReplaceText(
-            ReplaceText(ReplaceText(work[1], "多用表1∧", ""), "多用表1∨", ""), "|", "");
-        const std::string element = bare.size() >= 2 ? bare.substr(0, bare.size() - 2) : "";
-        int found = 0;
-        ContainsSource(element, pseudo, found);
-        if (found) {
-            m.inSolvedCircuit = 0;
-            m.measuredResistance = kInfinity;
-            LiftProbes(m);
-            return;
-        }
-        const double resistance = ElementResistance(element, pseudo);
-        m.inSolvedCircuit = 1;
-        m.measuredResistance = resistance;
-        const double current = emf / (r + resistance);
-        const double drop = current * r;
-        results.Append({kMultimeterName, 0, emf - drop, current, 1});
-        const std::string beside = BesideTerminal(work, "多用表1∨");
-        if (EndsWith(beside, kPlus))
-            DistributePotentials(pseudo, element, emf - drop, 0, 1, results, current);
-        else if (EndsWith(beside, kMinus))
-            DistributePotentials(pseudo, element, 0, emf - drop, 1, results, -current);
+        if (!ReadOhmmeter(m, *range, outcome, work, pseudo, results, ContainsSource)) return;
         // Burn-out repeats as in the main solve.
         if (!BurnOutLamps(results)) return;
     }

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "solver/component_lookup.h"
 #include "solver/node_index.h"
+#include "solver/reduction_cycles.h"
 #include "solver/solver.h"
 
 namespace {
@@ -45,45 +46,7 @@ bool IsOpenInSolve(const ComponentRecord& c) {
            (c.state <= 16 && TextIs(c.kind, kKindMultimeter));
 }
 
-enum class Outcome { Reduced, Shorted, NoLoop };
-
-// The reductions of the main solve until nothing changes, on one index of the node list
-// kept across the passes; the texts are written back once at the end.
-Outcome ReduceIndexed(NodeIndex& net, PseudoList& pseudo, int& counter) {
-    const int plus = net.TerminalNumber("电源1∧"), minus = net.TerminalNumber("电源1∨");
-    for (;;) {
-        int changed = 0;
-        if (net.Shorted(kModeSolve, 0, changed)) return Outcome::Shorted;
-        if (net.Series(kModeSolve, 0, pseudo, counter)) changed = 1;
-        if (net.Parallel(kModeSolve, 0, pseudo, counter)) changed = 1;
-        if (!changed && net.Bridge(kModeSolve, pseudo, counter)) changed = 1;
-        if (!changed) {
-            FreeCircuitList discarded("freeCircuits");
-            if (net.Dangling(kModeSolve, 0, pseudo, discarded)) changed = 1;
-        }
-        if (net.IsLone(plus) || net.IsLone(minus)) return Outcome::NoLoop;
-        if (!changed) return Outcome::Reduced;
-    }
-}
-
-// The same on the texts, for a node list the index cannot hold.
-Outcome ReduceTexts(NodeList& work, PseudoList& pseudo, int& counter) {
-    for (;;) {
-        int changed = 0;
-        if (RemoveShortedElements(work, kModeSolve, 0, changed)) return Outcome::Shorted;
-        if (ReduceSeries(work, kModeSolve, 0, pseudo, counter)) changed = 1;
-        if (ReduceParallel(work, kModeSolve, 0, pseudo, counter)) changed = 1;
-        if (!changed && ReduceBridge(work, kModeSolve, 0, pseudo, counter)) changed = 1;
-        if (!changed) {
-            FreeCircuitList discarded("freeCircuits");
-            if (RemoveDanglingElements(work, kModeSolve, 0, pseudo, counter, discarded))
-                changed = 1;
-        }
-        for (const std::string& node : work)
-            if (node == "电源1∧|" || node == "电源1∨|") return Outcome::NoLoop;
-        if (!changed) return Outcome::Reduced;
-    }
-}
+using Outcome = ReductionOutcome;
 
 // What the reductions made of a node list with the open components cut out. The choices
 // of the passes follow the nodes, the cut components and the names alone, never a
@@ -129,9 +92,8 @@ Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, P
     memo.generation = 0;
     thread_local NodeIndex net;  // keeps its storage from solve to solve
     if (net.Load(nodes, counter, generation)) {
-        for (int i = 1; i <= gComponents.Size(); ++i)
-            if (open[static_cast<size_t>(i - 1)]) net.CutElement(gComponents[i].name);
-        const Outcome outcome = ReduceIndexed(net, pseudo, counter);
+        CutOpen(net, open);
+        const Outcome outcome = ReduceCycles(net, kModeSolve, pseudo, counter);
         net.Store(work);
         if (first) {
             memo.open = open;
@@ -145,13 +107,8 @@ Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, P
         return outcome;
     }
     work = nodes;
-    for (const ComponentRecord& c : gComponents) {
-        if (!IsOpenInSolve(c)) continue;
-        const std::string plus = c.name + kPlus, minus = c.name + kMinus;
-        for (std::string& node : work)
-            if (ContainsText(node, c.name)) node = RewriteNodeText(node, plus, "", minus, "");
-    }
-    return ReduceTexts(work, pseudo, counter);
+    CutOpen(work, open);
+    return ReduceCycles(work, kModeSolve, pseudo, counter);
 }
 
 }  // namespace

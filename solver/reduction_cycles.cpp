@@ -1,0 +1,88 @@
+#include "solver/reduction_cycles.h"
+
+#include <string>
+
+#include "app/model.h"
+#include "platform/text.h"
+#include "solver/bridge.h"
+
+ReductionOutcome ReduceCycles(NodeIndex& net, int mode, PseudoList& pseudo, int& counter) {
+    const std::string driver = BridgeExcludedElement(mode);
+    const int plus = net.TerminalNumber(driver + kPlus), minus = net.TerminalNumber(driver + kMinus);
+    for (;;) {
+        int changed = 0;
+        if (net.Shorted(mode, 0, changed)) return ReductionOutcome::Shorted;
+        if (net.Series(mode, 0, pseudo, counter)) changed = 1;
+        if (net.Parallel(mode, 0, pseudo, counter)) changed = 1;
+        if (!changed && net.Bridge(mode, pseudo, counter)) changed = 1;
+        if (!changed) {
+            FreeCircuitList discarded("freeCircuits");
+            if (net.Dangling(mode, 0, pseudo, discarded)) changed = 1;
+        }
+        if (net.IsLone(plus) || net.IsLone(minus)) return ReductionOutcome::NoLoop;
+        if (!changed) return ReductionOutcome::Reduced;
+    }
+}
+
+ReductionOutcome ReduceCycles(NodeList& work, int mode, PseudoList& pseudo, int& counter) {
+    const std::string driver = BridgeExcludedElement(mode);
+    const std::string plus = driver + kPlus + "|", minus = driver + kMinus + "|";
+    for (;;) {
+        int changed = 0;
+        if (RemoveShortedElements(work, mode, 0, changed)) return ReductionOutcome::Shorted;
+        if (ReduceSeries(work, mode, 0, pseudo, counter)) changed = 1;
+        if (ReduceParallel(work, mode, 0, pseudo, counter)) changed = 1;
+        if (!changed && ReduceBridge(work, mode, 0, pseudo, counter)) changed = 1;
+        if (!changed) {
+            FreeCircuitList discarded("freeCircuits");
+            if (RemoveDanglingElements(work, mode, 0, pseudo, counter, discarded)) changed = 1;
+        }
+        for (const std::string& node : work)
+            if (node == plus || node == minus) return ReductionOutcome::NoLoop;
+        if (!changed) return ReductionOutcome::Reduced;
+    }
+}
+
+void ReduceIdealAmmeterCycles(NodeIndex& net, int ammeterFlag, PseudoList& pseudo, int& counter) {
+    for (;;) {
+        int changed = 0;
+        net.Shorted(kModeIdealAmmeter, ammeterFlag, changed);
+        if (net.Series(kModeIdealAmmeter, ammeterFlag, pseudo, counter)) changed = 1;
+        if (net.Parallel(kModeIdealAmmeter, ammeterFlag, pseudo, counter)) changed = 1;
+        if (!changed) {
+            FreeCircuitList discarded("freeCircuits");
+            if (net.Dangling(kModeIdealAmmeter, ammeterFlag, pseudo, discarded)) changed = 1;
+        }
+        if (!changed) return;
+    }
+}
+
+void ReduceIdealAmmeterCycles(NodeList& work, int ammeterFlag, PseudoList& pseudo, int& counter) {
+    for (;;) {
+        int changed = 0;
+        RemoveShortedElements(work, kModeIdealAmmeter, ammeterFlag, changed);
+        if (ReduceSeries(work, kModeIdealAmmeter, ammeterFlag, pseudo, counter)) changed = 1;
+        if (ReduceParallel(work, kModeIdealAmmeter, ammeterFlag, pseudo, counter)) changed = 1;
+        if (!changed) {
+            FreeCircuitList discarded("freeCircuits");
+            if (RemoveDanglingElements(work, kModeIdealAmmeter, ammeterFlag, pseudo, counter, discarded))
+                changed = 1;
+        }
+        if (!changed) return;
+    }
+}
+
+void CutOpen(NodeIndex& net, const std::vector<char>& open) {
+    for (int i = 1; i <= gComponents.Size(); ++i)
+        if (open[static_cast<size_t>(i - 1)]) net.CutElement(gComponents[i].name);
+}
+
+void CutOpen(NodeList& work, const std::vector<char>& open) {
+    for (int i = 1; i <= gComponents.Size(); ++i) {
+        if (!open[static_cast<size_t>(i - 1)]) continue;
+        const std::string& name = gComponents[i].name;
+        const std::string plus = name + kPlus, minus = name + kMinus;
+        for (std::string& node : work)
+            if (ContainsText(node, name)) node = RewriteNodeText(node, plus, "", minus, "");
+    }
+}
