@@ -13,6 +13,7 @@
 
 #include "app/model.h"
 #include "platform/random.h"
+#include "platform/text.h"
 
 namespace limit_circuits {
 
@@ -179,7 +180,7 @@ private:
             }
             const ComponentRecord& c = gComponents.Last();
             const bool link = (TextIs(c.kind, kKindSwitch) && c.state == 1) ||
-                              c.name.compare(0, 10, "理想电流") == 0 ||
+                              StartsWith(c.name, "理想电流") ||
                               (TextIs(c.kind, kKindResistanceBox) && c.resistance == 0.0);
             const bool voltmeter = TextIs(c.kind, kKindVoltmeter) || TextIs(c.kind, kKindDualVoltmeter);
             (voltmeter ? voltmeters_ : parts_).push_back({gComponents.Size(), kind == 0, link});
