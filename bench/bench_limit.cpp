@@ -4,12 +4,14 @@
 // within the coil, where the node lists and the reduction are kept; after a slider step
 // onto or off a coil end and a switch toggle, where the links change. Each seed is timed
 // several times; the rows give the median and the worst over the seeds of each seed's
-// median, in milliseconds. A solve runs after every edit and every slider step, so the
-// worst must stay a small part of a frame.
+// median, in milliseconds, as the clock on the wall and as this thread's processor time
+// (which a busy machine does not stretch). A solve runs after every edit and every slider
+// step, so the worst must stay a small part of a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,13 @@ double Milliseconds(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
 }
 
+// The processor time of this thread, which a busy machine does not stretch.
+double ThreadMilliseconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0.0 : v[v.size() / 2];
@@ -104,7 +113,7 @@ void BM_LimitSolve(benchmark::State& state) {
         limit_circuits::Generate(static_cast<uint64_t>(s + 1), shape);
         experiments[static_cast<size_t>(s)].Take();
     }
-    std::vector<std::vector<double>> times(static_cast<size_t>(seeds));
+    std::vector<std::vector<double>> times(static_cast<size_t>(seeds)), cpuTimes(times);
     int round = 0, flowing = 0, repeated = 0;
     for (auto _ : state) {
         const int s = round++ % seeds;
@@ -120,22 +129,30 @@ void BM_LimitSolve(benchmark::State& state) {
         for (const ComponentRecord& c : gComponents) burnt += c.state == 4 && TextIs(c.kind, kKindLamp);
         state.ResumeTiming();
         const auto from = std::chrono::steady_clock::now();
+        const double cpuFrom = ThreadMilliseconds();
         TimedSolve();
-        const double ms = Milliseconds(from);
+        const double ms = Milliseconds(from), cpu = ThreadMilliseconds() - cpuFrom;
         state.PauseTiming();
         gSolverBusy = 0;
-        if (edited) times[static_cast<size_t>(s)].push_back(ms);
+        if (edited) {
+            times[static_cast<size_t>(s)].push_back(ms);
+            cpuTimes[static_cast<size_t>(s)].push_back(cpu);
+        }
         flowing += gLastStatus.find("畅通") != std::string::npos;
         int after = 0;
         for (const ComponentRecord& c : gComponents) after += c.state == 4 && TextIs(c.kind, kKindLamp);
         repeated += gLampDamageMode == 0 && after > burnt;
         state.ResumeTiming();
     }
-    std::vector<double> medians;
-    for (const std::vector<double>& t : times)
-        if (!t.empty()) medians.push_back(Median(t));
-    state.counters["median_ms"] = Median(medians);
-    state.counters["worst_ms"] = medians.empty() ? 0.0 : *std::max_element(medians.begin(), medians.end());
+    auto report = [&](const std::vector<std::vector<double>>& perSeed, const std::string& prefix) {
+        std::vector<double> medians;
+        for (const std::vector<double>& t : perSeed)
+            if (!t.empty()) medians.push_back(Median(t));
+        state.counters[prefix + "median_ms"] = Median(medians);
+        state.counters[prefix + "worst_ms"] = medians.empty() ? 0.0 : *std::max_element(medians.begin(), medians.end());
+    };
+    report(times, "");
+    report(cpuTimes, "cpu_");
     state.counters["flowing"] = static_cast<double>(flowing) / round;
     state.counters["burnt_out"] = static_cast<double>(repeated) / round;
 }
