@@ -157,6 +157,49 @@ void BM_LimitSolve(benchmark::State& state) {
     state.counters["burnt_out"] = static_cast<double>(repeated) / round;
 }
 
+// The worst case of the burn-out repeat: lamps in parallel on a source with internal
+// resistance, their ratings graded so that every attempt burns out exactly one more lamp
+// and the voltage rises for the next one. The solve repeats once a lamp, each attempt a
+// whole reduction: the time grows with the square of the lamps.
+void BM_LampCascade(benchmark::State& state) {
+    const int lamps = static_cast<int>(state.range(0));
+    InitGlobals();
+    ComponentRecord source;
+    source.name = kSourceName;
+    source.kind = kKindSource;
+    source.resistance = 1;
+    gComponents.Append(source);
+    gSourceEmf = 12;
+    gSourceInternalResistance = 1;
+    for (int k = 1; k <= lamps; ++k) {
+        ComponentRecord lamp;
+        lamp.name = "电灯" + std::to_string(k);
+        lamp.kind = kKindLamp;
+        lamp.resistance = 1000;
+        // With n lamps left the voltage is 12 * 1000 / (1000 + n): just above 1.2 times
+        // the rating of lamp lamps - n + 1.
+        lamp.ratedVoltage = (12000.0 / (1000.0 + (lamps - k + 1)) - 1e-4) / 1.2;
+        gComponents.Append(lamp);
+        gWires.Append({kSourceName + std::string("∧"), lamp.name + "∧", "", 0});
+        gWires.Append({kSourceName + std::string("∨"), lamp.name + "∨", "", 0});
+    }
+    const std::vector<ComponentRecord> fresh = gComponents.items;
+    int burnt = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        gComponents.items = fresh;
+        ForgetModelNodeLists();
+        state.ResumeTiming();
+        TimedSolve();
+        state.PauseTiming();
+        gSolverBusy = 0;
+        burnt = 0;
+        for (const ComponentRecord& c : gComponents) burnt += c.state == 4;
+        state.ResumeTiming();
+    }
+    state.counters["burnt_out"] = burnt;
+}
+
 void LimitSizes(benchmark::internal::Benchmark* b) {
     for (int kind = kOpened; kind <= kSwitch; ++kind) b->Args({kind, 1000, 16});
     b->ArgNames({"kind", "size", "seeds"})->Unit(benchmark::kMillisecond)->Iterations(48);
@@ -172,3 +215,4 @@ void GrowthSizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_LimitSolve)->Apply(LimitSizes)->Name("BM_LimitSolve");
 BENCHMARK(BM_LimitSolve)->Apply(GrowthSizes)->Name("BM_LimitSolveGrowth");
+BENCHMARK(BM_LampCascade)->Arg(100)->Arg(300)->Arg(999)->Unit(benchmark::kMillisecond);
