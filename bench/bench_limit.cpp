@@ -1,4 +1,4 @@
-// Single solves of random experiments at the size limit (bench/limit_circuits.h), as a
+// Single solves of random experiments at the size limit (bench/random_limit_experiments.h), as a
 // user meets them: the first solve of an opened file, where lamps burn out and the solve
 // repeats; after a rewiring, where nothing is kept; after a value edit and a slider step
 // within the coil, where the node lists and the reduction are kept; after a slider step
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/model.h"
-#include "bench/limit_circuits.h"
+#include "bench/random_limit_experiments.h"
 #include "solver/solver.h"
 
 namespace {
@@ -107,10 +107,10 @@ void BM_LimitSolve(benchmark::State& state) {
     const Kind kind = static_cast<Kind>(state.range(0));
     const int size = static_cast<int>(state.range(1));
     const int seeds = static_cast<int>(state.range(2));
-    limit_circuits::Shape shape = limit_circuits::Scaled(size);
+    limit_experiments::Shape shape = limit_experiments::Scaled(size);
     std::vector<Snapshot> experiments(static_cast<size_t>(seeds));
     for (int s = 0; s < seeds; ++s) {
-        limit_circuits::Generate(static_cast<uint64_t>(s + 1), shape);
+        limit_experiments::Generate(static_cast<uint64_t>(s + 1), shape);
         experiments[static_cast<size_t>(s)].Take();
     }
     std::vector<std::vector<double>> times(static_cast<size_t>(seeds)), cpuTimes(times);

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "bench/bench_circuits.h"
-#include "bench/limit_circuits.h"
+#include "bench/random_limit_experiments.h"
 #include "platform/random.h"
 #include "solver/node_index.h"
 #include "solver/text_passes.h"
@@ -209,7 +209,7 @@ TEST(SolverIndexedPasses, AgreeWithTheTextPassesOnRandomNetworks) {
 TEST(SolverIndexedPasses, AgreeWithTheTextPassesAtTheLimit) {
     for (int seed = 1; seed <= 8 && !HasFailure(); ++seed) {
         if (seed <= 6)
-            limit_circuits::Generate(static_cast<uint64_t>(seed));
+            limit_experiments::Generate(static_cast<uint64_t>(seed));
         else
             bench_circuits::Prepare(seed == 7 ? 2 : 1, 300);
         for (int mode = kModeSolve; mode <= kModeIdealAmmeter; ++mode) {

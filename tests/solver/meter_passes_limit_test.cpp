@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/limit_circuits.h"
+#include "bench/random_limit_experiments.h"
 #include "meter_passes_reference.h"
 #include "platform/random.h"
 #include "solver/component_lookup.h"
@@ -72,7 +72,7 @@ ResultList MixedPasses(const ResultList& results) {
 }
 
 void CompareMeterPasses(uint64_t seed, int size) {
-    limit_circuits::Generate(seed, limit_circuits::Scaled(size));
+    limit_experiments::Generate(seed, limit_experiments::Scaled(size));
     const std::string where = "seed " + std::to_string(seed) + " size " + std::to_string(size);
     SCOPED_TRACE(where);
     ForgetModelNodeLists();
@@ -162,7 +162,7 @@ TEST(MeterPassesAtTheLimit, AgreeWithTheirEarlierForm) {
 // The source found inside pseudo elements nested in every way the reductions nest them.
 TEST(MeterPassesAtTheLimit, SourceFoundAsBefore) {
     for (int seed = 1; seed <= 30 && !HasFailure(); ++seed) {
-        limit_circuits::Generate(static_cast<uint64_t>(seed), limit_circuits::Scaled(200));
+        limit_experiments::Generate(static_cast<uint64_t>(seed), limit_experiments::Scaled(200));
         ForgetModelNodeLists();
         SolveModel();
         gSolverBusy = 0;

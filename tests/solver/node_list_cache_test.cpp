@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/limit_circuits.h"
+#include "bench/random_limit_experiments.h"
 #include "platform/random.h"
 #include "solver_test_util.h"
 
@@ -205,7 +205,7 @@ TEST(NodeListCache, LimitExperimentsFromKeptListsEqualFreshSolves) {
     int repeats = 0, kept = 0;
     for (const Batch& b : {Batch{150, 24}, Batch{1000, 4}}) {
         for (int seed = 1; seed <= b.seeds && !HasFailure(); ++seed) {
-            limit_circuits::Generate(static_cast<uint64_t>(seed), limit_circuits::Scaled(b.size));
+            limit_experiments::Generate(static_cast<uint64_t>(seed), limit_experiments::Scaled(b.size));
             auto any = [](bool (*fits)(const ComponentRecord&)) {
                 std::vector<int> found;
                 for (int i = 1; i <= gComponents.Size(); ++i)

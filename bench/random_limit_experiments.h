@@ -15,7 +15,7 @@
 #include "platform/random.h"
 #include "platform/text.h"
 
-namespace limit_circuits {
+namespace limit_experiments {
 
 struct Shape {
     int components = kMaxComponents;  // the source and the multimeter included
@@ -348,4 +348,4 @@ inline void Generate(uint64_t seed, const Shape& shape = {}) {
     detail::Builder(shape).Build();
 }
 
-}  // namespace limit_circuits
+}  // namespace limit_experiments
