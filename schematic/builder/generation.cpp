@@ -8,8 +8,11 @@
 #include "app/model_queries.h"
 #include "platform/canvas.h"
 #include "platform/text.h"
+#include "schematic/builder/builder_records.h"
 #include "schematic/builder/rheostat_section_passes.h"
 #include "schematic/builder/schematic_builder.h"
+#include "schematic/builder/schematic_net.h"
+#include "schematic/builder/text_passes.h"
 #include "schematic/schematic_services.h"
 
 namespace {
@@ -68,22 +71,27 @@ void LeadPen(Canvas& canvas) {
 
 }  // namespace
 
+void NamedRecords(const std::string& composition,
+                  const std::unordered_map<std::string, int>& index, std::vector<int>& found) {
+    found.clear();
+    for (const char* word : {"拟组件", "拟电源"}) {
+        const std::string w = word;
+        for (size_t at = composition.find(w); at != std::string::npos; at = composition.find(w, at + 1)) {
+            size_t end = at + w.size();
+            while (end < composition.size() && composition[end] >= '0' && composition[end] <= '9') ++end;
+            auto it = index.find(composition.substr(at, end - at));
+            if (it != index.end()) found.push_back(it->second);
+        }
+    }
+}
+
 int PseudoNestingDepth(const PseudoList& records) {
     std::unordered_map<std::string, int> index;
     for (int k = 1; k <= records.Size(); ++k) index.emplace(records[k].name, k);
     // The records a composition names, by their place in the list.
     auto children = [&](int k) {
         std::vector<int> found;
-        const std::string& text = records[k].composition;
-        for (const char* word : {"拟组件", "拟电源"}) {
-            const std::string w = word;
-            for (size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + 1)) {
-                size_t end = at + w.size();
-                while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-                auto it = index.find(text.substr(at, end - at));
-                if (it != index.end()) found.push_back(it->second);
-            }
-        }
+        NamedRecords(records[k].composition, index, found);
         return found;
     };
     // Depth-first with a stack of its own: 0 unknown, -1 on the path, else the depth.
@@ -112,6 +120,64 @@ int PseudoNestingDepth(const PseudoList& records) {
         }
     }
     return deepest;
+}
+
+int CanvasWidthAtLeast(float width) { return FloorToInt(static_cast<double>(width) * kGridWidth + 60); }
+
+int CanvasHeightAtLeast(float recordHeight, float freeHeights, int freeCount) {
+    // A record drawn in the main block or in a free circuit; the free circuits cut out.
+    const int withRecord = FloorToInt((static_cast<double>(recordHeight) + 1) * kGridHeight + 80);
+    const int withFree =
+        FloorToInt((static_cast<double>(freeHeights) + 1) * kGridHeight + freeCount * 20 + 60);
+    return std::max(withRecord, withFree);
+}
+
+bool FitWatch::CannotFit(const PseudoList& records, const FreeCircuitList& freeCircuits) {
+    std::vector<int> children;
+    auto judge = [&](int k) {
+        const PseudoElement& p = records[k];
+        NamedRecords(p.composition, index_, children);
+        int d = 1;
+        for (int c : children)
+            if (c < static_cast<int>(depth_.size()) && depth_[static_cast<size_t>(c)] > 0)
+                d = std::max(d, depth_[static_cast<size_t>(c)] + 1);
+        depth_[static_cast<size_t>(k)] = d;
+        deepest_ = std::max(deepest_, d);
+        // The pseudo source is drawn in the source row, as wide as the canvas.
+        if (p.name == "拟电源1") return;
+        widest_ = std::max(widest_, p.width);
+        tallest_ = std::max(tallest_, p.height);
+    };
+    for (int k = static_cast<int>(depth_.size()); k <= records.Size(); ++k) {
+        if (k == 0) {
+            depth_.push_back(0);
+            continue;
+        }
+        depth_.push_back(0);
+        index_.emplace(records[k].name, k);
+        // A one-sided record may still lose width and height to the stack-end pass: it
+        // counts once it has taken its neighbour, or through the record or free circuit it
+        // ends up in.
+        if (StackEndGlyph(records[k])) pending_.push_back(k);
+        else judge(k);
+    }
+    for (size_t i = 0; i < pending_.size();) {
+        const int k = pending_[i];
+        if (StackEndGlyph(records[k])) {
+            ++i;
+            continue;
+        }
+        judge(k);
+        pending_.erase(pending_.begin() + static_cast<long>(i));
+    }
+    for (; freeSeen_ < freeCircuits.Size(); ++freeSeen_) {
+        const FreeCircuitRecord& c = freeCircuits[freeSeen_ + 1];
+        widest_ = std::max(widest_, c.width);
+        freeHeights_ = freeHeights_ + c.height;
+    }
+    return CanvasWidthAtLeast(widest_) > kMaxSchematicCanvasWidth ||
+           CanvasHeightAtLeast(tallest_, freeHeights_, freeSeen_) > kMaxSchematicCanvasHeight ||
+           deepest_ > kMaxSchematicDepth;
 }
 
 int HasBareSourceNode(const NodeList& nodes) {
@@ -186,11 +252,52 @@ int RunBridge(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
 }
 
 constexpr ReductionPass kPasses[] = {
-    {1, RunSeries},          {1, RunParallel},        {1, RunTandem},
-    {1, RunNeighbourPatterns}, {1, RunPairPatterns},  {1, RunShorted},
-    {1, RunGroupDangling},   {1, RunAttachDangling},  {1, RunAbsorbDangling},
-    {2, RunRemoveDangling},  {3, RunParallelSection}, {4, RunBridge},
+    {1, RunSeries},
+    {1, RunParallel},
+    {1, RunTandem, true},
+    {1, RunNeighbourPatterns, true},
+    {1, RunPairPatterns, true},
+    {1, RunShorted, true},
+    {1, RunGroupDangling, true},
+    {1, RunAttachDangling, true},
+    {1, RunAbsorbDangling, true},
+    {2, RunRemoveDangling},
+    {3, RunParallelSection, true},
+    {4, RunBridge},
 };
+
+int TextTandem(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return text_passes::ReduceTandemRheostats(n, p, c);
+}
+int TextNeighbourPatterns(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return text_passes::ReduceNeighbourPatterns(n, p, c, {});
+}
+int TextPairPatterns(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return text_passes::RunRheostatPairPass(n, p, c);
+}
+int TextShorted(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return text_passes::ReduceShortedElements(n, p, c);
+}
+int TextGroupDangling(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return text_passes::GroupDanglingBranches(n, p, c);
+}
+int TextAttachDangling(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return text_passes::AttachDanglingToRheostat(n, p, c);
+}
+int TextAbsorbDangling(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return text_passes::AbsorbDanglingAtStackEnds(n, p, c);
+}
+int TextParallelSection(NodeList& n, PseudoList& p, int& c, FreeCircuitList&) {
+    return text_passes::ReduceRheostatParallelSection(n, p, c);
+}
+
+constexpr ReductionPass kTextPasses[] = {
+    {1, RunSeries},          {1, RunParallel},        {1, TextTandem},
+    {1, TextNeighbourPatterns}, {1, TextPairPatterns}, {1, TextShorted},
+    {1, TextGroupDangling},  {1, TextAttachDangling}, {1, TextAbsorbDangling},
+    {2, RunRemoveDangling},  {3, TextParallelSection}, {4, RunBridge},
+};
+static_assert(std::size(kTextPasses) == std::size(kPasses));
 
 }  // namespace
 
@@ -199,16 +306,23 @@ const ReductionPass* SchematicPasses(int* count) {
     return kPasses;
 }
 
+const ReductionPass* TextSchematicPasses(int* count) {
+    *count = static_cast<int>(std::size(kTextPasses));
+    return kTextPasses;
+}
+
 int RunReductionLoop(const ReductionPass* passes, int passCount, NodeList& nodes,
                      PseudoList& pseudo, int& counter, FreeCircuitList& freeCircuits,
-                     int* sweeps) {
+                     int* sweeps, const ReductionOptions& options) {
     const int limit = ReductionSweepLimit(nodes);
+    NetSession session(nodes);
+    FitWatch watch;
     int count = 0;
     int changed = 1;
-    int guard = 0;
+    int outcome = kLoopDone;
     while (changed) {
         if (count >= limit) {
-            guard = 1;
+            outcome = kLoopStalled;
             break;
         }
         ++count;
@@ -219,20 +333,29 @@ int RunReductionLoop(const ReductionPass* passes, int passCount, NodeList& nodes
         // Tier 1 runs whole in every sweep; a later tier only while nothing has changed.
         for (int i = 0; i < passCount; ++i) {
             if (passes[i].tier > 1 && changed) break;
-            if (passes[i].run(nodes, pseudo, counter, freeCircuits)) changed = 1;
+            if (!passes[i].run(nodes, pseudo, counter, freeCircuits)) continue;
+            changed = 1;
+            if (!passes[i].onNet) session.Untrusted();
+            if (options.refuseEarly && watch.CannotFit(pseudo, freeCircuits)) {
+                outcome = kLoopCannotFit;
+                break;
+            }
         }
+        if (outcome != kLoopDone) break;
         // A pass that reports a change it did not make would repeat for ever.
         if (changed && counter == counterBefore && nodes.items == nodesBefore.items &&
             SameRecords(pseudo, recordsBefore)) {
-            guard = 1;
+            outcome = kLoopStalled;
             break;
         }
+        if (options.afterSweep) options.afterSweep(count, nodes, pseudo, counter, freeCircuits);
     }
     if (sweeps) *sweeps = count;
-    return guard;
+    return outcome;
 }
 
-void BuildSchematic(SchematicResult& r) {
+void BuildSchematic(SchematicResult& r, const ReductionPass* passes, int passCount,
+                    const ReductionOptions& options) {
     r = SchematicResult();
     if (IsZero(gSourceEmf)) {
         r.status = kSchematicNoSource;
@@ -250,13 +373,12 @@ void BuildSchematic(SchematicResult& r) {
     NodeList working("working nodes");
     working.items = nodes.items;
     BuildPseudoSource(working, r.records, r.counter);
-    int passCount = 0;
-    const ReductionPass* passes = SchematicPasses(&passCount);
-    int stalled = RunReductionLoop(passes, passCount, working, r.records, r.counter,
-                                   r.freeCircuits, &r.sweeps);
+    if (!passes) passes = SchematicPasses(&passCount);
+    const int outcome = RunReductionLoop(passes, passCount, working, r.records, r.counter,
+                                         r.freeCircuits, &r.sweeps, options);
     r.finalNodes.items = working.items;
-    if (stalled) {
-        r.status = kSchematicStalled;
+    if (outcome != kLoopDone) {
+        r.status = outcome == kLoopCannotFit ? kSchematicTooLarge : kSchematicStalled;
         return;
     }
     if (r.finalNodes.Size() > 2) {

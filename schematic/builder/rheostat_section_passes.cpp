@@ -1,20 +1,29 @@
 // The builder's passes around three-terminal elements: rheostats in tandem, elements
 // across a section of a rheostat, elements dangling at a rheostat, and elements dangling
 // at the ends of a one-sided dangling element. The patterns of each pass are rows of one
-// table read by a small engine.
+// table; the records come from here for the passes on the index as well, and the passes
+// on the node texts here are the reference the index passes are held to.
 #include "schematic/builder/rheostat_section_passes.h"
 
 #include <vector>
 
 #include "app/model_queries.h"
 #include "platform/text.h"
+#include "schematic/builder/builder_records.h"
 #include "schematic/builder/schematic_builder.h"
+#include "schematic/builder/text_passes.h"
+
+std::string PseudoName(int n) { return "拟组件" + ValueToText(n); }
+
+int RecordIndex(const std::string& name, const PseudoList& pseudo) {
+    if (!StartsWith(name, "拟组件")) return 0;
+    const int n = TruncateToInt(TextToNumber(name.substr(6)));
+    return n >= 1 && n <= pseudo.Size() ? n : 0;
+}
 
 namespace {
 
 const std::string kSource = "拟电源1";
-
-std::string PseudoName(int n) { return "拟组件" + ValueToText(n); }
 
 bool HasItem(const std::vector<std::string>& items, const std::string& t) {
     for (const std::string& s : items)
@@ -64,14 +73,6 @@ void AppendRecord(PseudoList& pseudo, int& counter, const std::string& compositi
     pseudo.Append(e);
 }
 
-// Record index of a pseudo element's name, 0 for a real element or a number without a
-// record.
-int RecordIndex(const std::string& name, const PseudoList& pseudo) {
-    if (!StartsWith(name, "拟组件")) return 0;
-    const int n = TruncateToInt(TextToNumber(name.substr(6)));
-    return n >= 1 && n <= pseudo.Size() ? n : 0;
-}
-
 // ---- Tandem chains ----
 
 // How a chain's composition and size follow from its two parts, by which of them is a
@@ -110,6 +111,27 @@ const ChainEndRow kChainEndRows[] = {
     {kFreeFirst | kFreeSecond, "∵", "左", true, "∧", "", ""},
 };
 
+}  // namespace
+
+bool CloseChainRecord(PseudoElement& record, int free, const char* becomes[3]) {
+    for (const ChainEndRow& row : kChainEndRows) {
+        if (row.free != free) continue;
+        record.composition = ReplaceText(record.composition, "≡", row.glyph);
+        if (row.grows) {
+            record.width = static_cast<float>(record.width + 0.25);
+            record.height = static_cast<float>(record.height + 0.125);
+        }
+        record.tag = row.tag;
+        becomes[0] = row.slider;
+        becomes[1] = row.first;
+        becomes[2] = row.second;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
 // Turns a chain of this call whose terminals are partly unconnected into a two- or
 // one-terminal element.
 void CloseChain(NodeList& nodes, PseudoList& pseudo, const std::string& name) {
@@ -126,24 +148,14 @@ void CloseChain(NodeList& nodes, PseudoList& pseudo, const std::string& name) {
             if (nodes[k] == terminal + "|") free |= 1 << s;
         }
     }
-    for (const ChainEndRow& row : kChainEndRows) {
-        if (row.free != free) continue;
-        PseudoElement& record = pseudo[index];
-        record.composition = ReplaceText(record.composition, "≡", row.glyph);
-        if (row.grows) {
-            record.width = static_cast<float>(record.width + 0.25);
-            record.height = static_cast<float>(record.height + 0.125);
+    const char* becomes[3];
+    if (!CloseChainRecord(pseudo[index], free, becomes)) return;
+    for (int s = 0; s < 3; ++s) {
+        if (free & (1 << s)) {
+            if (nodeOf[s]) nodes[nodeOf[s]].clear();
+        } else {
+            RewriteAll(nodes, name + suffixes[s], name + becomes[s]);
         }
-        record.tag = row.tag;
-        const char* becomes[3] = {row.slider, row.first, row.second};
-        for (int s = 0; s < 3; ++s) {
-            if (free & (1 << s)) {
-                if (nodeOf[s]) nodes[nodeOf[s]].clear();
-            } else {
-                RewriteAll(nodes, name + suffixes[s], name + becomes[s]);
-            }
-        }
-        return;
     }
 }
 
@@ -178,6 +190,35 @@ const SectionRow kSectionRows[] = {
      [](const Sizes& s) { return s.hW + s.hE + MaxOf(s.hF, s.hG) + 0.375; }},
 };
 
+}  // namespace
+
+bool AppendSectionRecord(PseudoList& pseudo, int& counter, const std::string& w,
+                         const std::string& whole, const std::string& first,
+                         const std::string& second) {
+    const int slots = (whole.empty() ? 0 : kWhole) | (first.empty() ? 0 : kFirstSection) |
+                      (second.empty() ? 0 : kSecondSection);
+    for (const SectionRow& row : kSectionRows) {
+        if (row.slots != slots) continue;
+        std::string composition = w + "○" + row.glyph;
+        bool more = false;
+        for (const std::string* slot : {&whole, &first, &second}) {
+            if (slot->empty()) continue;
+            if (more) composition += row.glyph;
+            composition += *slot;
+            more = true;
+        }
+        Sizes s{Wide(w, pseudo, false), High(w, pseudo, false), 0, 0, 0, 0, 0, 0};
+        if (!whole.empty()) s.wE = Wide(whole, pseudo, true), s.hE = High(whole, pseudo, true);
+        if (!first.empty()) s.wF = Wide(first, pseudo, true), s.hF = High(first, pseudo, true);
+        if (!second.empty()) s.wG = Wide(second, pseudo, true), s.hG = High(second, pseudo, true);
+        AppendRecord(pseudo, counter, composition, row.width(s), row.height(s), "左");
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
 // Builds one section element for W when something lies across a section of it.
 bool AbsorbAcrossSections(NodeList& nodes, PseudoList& pseudo, int& counter,
                           const std::string& w, const List<std::string>& elements) {
@@ -198,31 +239,12 @@ bool AbsorbAcrossSections(NodeList& nodes, PseudoList& pseudo, int& counter,
         else if (secondUp && sliderDown) second = down;
         else if (secondDown && sliderUp) second = up;
     }
-    const int slots = (whole.empty() ? 0 : kWhole) | (first.empty() ? 0 : kFirstSection) |
-                      (second.empty() ? 0 : kSecondSection);
-    if (slots == 0) return false;
-    for (const SectionRow& row : kSectionRows) {
-        if (row.slots != slots) continue;
-        std::string composition = w + "○" + row.glyph;
-        bool more = false;
-        for (const std::string* slot : {&whole, &first, &second}) {
-            if (slot->empty()) continue;
-            if (more) composition += row.glyph;
-            composition += *slot;
-            more = true;
-        }
-        Sizes s{Wide(w, pseudo, false), High(w, pseudo, false), 0, 0, 0, 0, 0, 0};
-        if (!whole.empty()) s.wE = Wide(whole, pseudo, true), s.hE = High(whole, pseudo, true);
-        if (!first.empty()) s.wF = Wide(first, pseudo, true), s.hF = High(first, pseudo, true);
-        if (!second.empty()) s.wG = Wide(second, pseudo, true), s.hG = High(second, pseudo, true);
-        AppendRecord(pseudo, counter, composition, row.width(s), row.height(s), "左");
-        const std::string n = PseudoName(counter);
-        RewriteAll(nodes, wFirst, n + "○", wSecond, n + "●", wSlider, n + "◎");
-        for (const std::string* slot : {&whole, &first, &second})
-            if (!slot->empty()) DropElement(nodes, *slot);
-        return true;
-    }
-    return false;
+    if (!AppendSectionRecord(pseudo, counter, w, whole, first, second)) return false;
+    const std::string n = PseudoName(counter);
+    RewriteAll(nodes, wFirst, n + "○", wSecond, n + "●", wSlider, n + "◎");
+    for (const std::string* slot : {&whole, &first, &second})
+        if (!slot->empty()) DropElement(nodes, *slot);
+    return true;
 }
 
 // ---- Dangling elements at a rheostat ----
@@ -283,6 +305,38 @@ const DanglingRow kDanglingRows[] = {
      [](const Hanging& s) { return s.hZ + MaxOf(s.hX, s.hW); }, "右", "", "", "∧"},
 };
 
+}  // namespace
+
+bool AppendDanglingRecord(PseudoList& pseudo, int& counter, const std::string& w,
+                          const std::string& z, const std::string& x, const std::string& y,
+                          const char* becomes[3], std::vector<std::string>& dropped) {
+    const int present = (z.empty() ? 0 : kAtSlider) | (x.empty() ? 0 : kAtFirst) |
+                        (y.empty() ? 0 : kAtSecond);
+    for (const DanglingRow& row : kDanglingRows) {
+        if (row.present != present) continue;
+        auto terminalOf = [&](int which) -> const std::string& {
+            return which == kAtSlider ? z : which == kAtFirst ? x : y;
+        };
+        std::string composition = w + row.head + terminalOf(row.order[0]);
+        if (row.order[1]) composition += row.glyph + terminalOf(row.order[1]);
+        Hanging s{Wide(w, pseudo, false), High(w, pseudo, false), 0, 0, 0, 0, 0, 0};
+        if (!x.empty()) s.wX = Wide(x, pseudo, true), s.hX = High(x, pseudo, true);
+        if (!y.empty()) s.wY = Wide(y, pseudo, true), s.hY = High(y, pseudo, true);
+        if (!z.empty()) s.wZ = Wide(z, pseudo, true), s.hZ = High(z, pseudo, true);
+        AppendRecord(pseudo, counter, composition, row.width(s), row.height(s), row.tag);
+        becomes[0] = row.slider;
+        becomes[1] = row.first;
+        becomes[2] = row.second;
+        dropped.clear();
+        for (int which : row.order)
+            if (which) dropped.push_back(terminalOf(which));
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
 bool AttachAt(NodeList& nodes, PseudoList& pseudo, int& counter, const std::string& w) {
     const std::string wSlider = w + "◎", wFirst = w + "○", wSecond = w + "●";
     std::string z, x, y;
@@ -303,29 +357,14 @@ bool AttachAt(NodeList& nodes, PseudoList& pseudo, int& counter, const std::stri
             }
         }
     }
-    const int present = (z.empty() ? 0 : kAtSlider) | (x.empty() ? 0 : kAtFirst) |
-                        (y.empty() ? 0 : kAtSecond);
-    for (const DanglingRow& row : kDanglingRows) {
-        if (row.present != present) continue;
-        auto terminalOf = [&](int which) -> const std::string& {
-            return which == kAtSlider ? z : which == kAtFirst ? x : y;
-        };
-        std::string composition = w + row.head + terminalOf(row.order[0]);
-        if (row.order[1]) composition += row.glyph + terminalOf(row.order[1]);
-        Hanging s{Wide(w, pseudo, false), High(w, pseudo, false), 0, 0, 0, 0, 0, 0};
-        if (!x.empty()) s.wX = Wide(x, pseudo, true), s.hX = High(x, pseudo, true);
-        if (!y.empty()) s.wY = Wide(y, pseudo, true), s.hY = High(y, pseudo, true);
-        if (!z.empty()) s.wZ = Wide(z, pseudo, true), s.hZ = High(z, pseudo, true);
-        AppendRecord(pseudo, counter, composition, row.width(s), row.height(s), row.tag);
-        const std::string n = PseudoName(counter);
-        auto becomes = [&](const char* suffix) { return *suffix ? n + suffix : std::string(); };
-        RewriteAll(nodes, wSlider, becomes(row.slider), wFirst, becomes(row.first), wSecond,
-                   becomes(row.second));
-        for (int which : row.order)
-            if (which) DropElement(nodes, terminalOf(which));
-        return true;
-    }
-    return false;
+    const char* becomes[3];
+    std::vector<std::string> dropped;
+    if (!AppendDanglingRecord(pseudo, counter, w, z, x, y, becomes, dropped)) return false;
+    const std::string n = PseudoName(counter);
+    auto to = [&](const char* suffix) { return *suffix ? n + suffix : std::string(); };
+    RewriteAll(nodes, wSlider, to(becomes[0]), wFirst, to(becomes[1]), wSecond, to(becomes[2]));
+    for (const std::string& t : dropped) DropElement(nodes, t);
+    return true;
 }
 
 // ---- Dangling elements at the ends of a one-sided element ----
@@ -367,19 +406,18 @@ const StackEndRow kStackEndRows[] = {
      [](const EndSizes& s) { return s.hB + MaxOf(s.hN, s.hW); }, "右"},
 };
 
-bool AbsorbAtEnd(NodeList& nodes, PseudoList& pseudo, int index) {
+}  // namespace
+
+const char* StackEndGlyph(const PseudoElement& record) {
+    return ContainsText(record.composition, "!") ? "!"
+           : ContainsText(record.composition, "$") ? "$" : nullptr;
+}
+
+bool RewriteStackEndRecord(PseudoList& pseudo, int index, const char* glyph,
+                           const std::string& neighbour, bool atDown) {
     PseudoElement& p = pseudo[index];
-    const char* glyph = ContainsText(p.composition, "!") ? "!"
-                        : ContainsText(p.composition, "$") ? "$" : nullptr;
-    if (!glyph) return false;
-    const std::string up = p.name + "∧", down = p.name + "∨";
-    const std::string d = DanglingNeighbour(nodes, up);
-    const std::string e = DanglingNeighbour(nodes, down);
-    if (d.empty() == e.empty()) return false;
     const std::vector<std::string> parts = SplitText(p.composition, glyph);
     if (parts.size() != 2) return false;
-    const bool atDown = !e.empty();
-    const std::string& neighbour = atDown ? e : d;
     for (const StackEndRow& row : kStackEndRows) {
         if (row.atDown != atDown || p.tag != row.tag || std::string(glyph) != row.glyph) continue;
         const std::string w = StripTerminalSuffix(parts[0]);
@@ -392,11 +430,26 @@ bool AbsorbAtEnd(NodeList& nodes, PseudoList& pseudo, int index) {
         p.width = static_cast<float>(row.width(s));
         p.height = static_cast<float>(row.height(s));
         p.tag = row.newTag;
-        RewriteAll(nodes, atDown ? down : up, "", neighbour, "", OtherTerminal(neighbour), "");
-        if (!atDown) RewriteAll(nodes, down, up);
         return true;
     }
     return false;
+}
+
+namespace {
+
+bool AbsorbAtEnd(NodeList& nodes, PseudoList& pseudo, int index) {
+    const char* glyph = StackEndGlyph(pseudo[index]);
+    if (!glyph) return false;
+    const std::string up = pseudo[index].name + "∧", down = pseudo[index].name + "∨";
+    const std::string d = DanglingNeighbour(nodes, up);
+    const std::string e = DanglingNeighbour(nodes, down);
+    if (d.empty() == e.empty()) return false;
+    const bool atDown = !e.empty();
+    const std::string& neighbour = atDown ? e : d;
+    if (!RewriteStackEndRecord(pseudo, index, glyph, neighbour, atDown)) return false;
+    RewriteAll(nodes, atDown ? down : up, "", neighbour, "", OtherTerminal(neighbour), "");
+    if (!atDown) RewriteAll(nodes, down, up);
+    return true;
 }
 
 }  // namespace
@@ -407,6 +460,40 @@ std::string MirrorOuterSuffixes(const std::string& text) {
     t = ReplaceText(t, "★", "●");
     return ReplaceText(t, "☆", "○");
 }
+
+bool TandemPart(const std::string& name, const PseudoList& pseudo) {
+    // Only a tandem chain joins a chain; a three-terminal element of another pass is left
+    // to the passes that know its shape.
+    if (!StartsWith(name, "拟组件")) return true;
+    const int index = RecordIndex(name, pseudo);
+    return index != 0 && pseudo[index].tag == "≡";
+}
+
+void AppendTandemRecord(PseudoList& pseudo, int& counter, const std::string& a,
+                        const std::string& b, bool asStraight) {
+    const int indexA = RecordIndex(a, pseudo), indexB = RecordIndex(b, pseudo);
+    const bool pseudoA = StartsWith(a, "拟组件"), pseudoB = StartsWith(b, "拟组件");
+    const std::string partA = pseudoA ? pseudo[indexA].composition : a + "○";
+    std::string partB;
+    if (pseudoB)
+        partB = asStraight ? pseudo[indexB].composition
+                           : MirrorOuterSuffixes(pseudo[indexB].composition);
+    else
+        partB = b + (asStraight ? "○" : "●");
+    double width = 0, height = 0;
+    for (const TandemRow& row : kTandemRows) {
+        if (row.pseudoA != pseudoA || row.pseudoB != pseudoB) continue;
+        const double wA = pseudoA ? pseudo[indexA].width : 1.0;
+        const double wB = pseudoB ? pseudo[indexB].width : 1.0;
+        const double hA = pseudoA ? pseudo[indexA].height : 1.0;
+        const double hB = pseudoB ? pseudo[indexB].height : 1.0;
+        width = row.width(wA, wB);
+        height = row.height(hA, hB);
+    }
+    AppendRecord(pseudo, counter, partA + "≡" + partB, width, height, "≡");
+}
+
+namespace text_passes {
 
 int ReduceTandemRheostats(NodeList& nodes, PseudoList& pseudo, int& counter) {
     std::vector<std::string> built;
@@ -419,12 +506,7 @@ int ReduceTandemRheostats(NodeList& nodes, PseudoList& pseudo, int& counter) {
             for (int j = i + 1; j <= names.Size() && !found; ++j) {
                 const std::string& a = names[i];
                 const std::string& b = names[j];
-                const int indexA = RecordIndex(a, pseudo), indexB = RecordIndex(b, pseudo);
-                const bool pseudoA = StartsWith(a, "拟组件"), pseudoB = StartsWith(b, "拟组件");
-                // Only a tandem chain joins a chain; a three-terminal element of another
-                // pass is left to the passes that know its shape.
-                if (pseudoA && (indexA == 0 || pseudo[indexA].tag != "≡")) continue;
-                if (pseudoB && (indexB == 0 || pseudo[indexB].tag != "≡")) continue;
+                if (!TandemPart(a, pseudo) || !TandemPart(b, pseudo)) continue;
                 if (!Together(nodes, a + "◎", b + "◎")) continue;
                 const bool straight = Together(nodes, a + "○", b + "○") &&
                                       Together(nodes, a + "●", b + "●");
@@ -433,26 +515,9 @@ int ReduceTandemRheostats(NodeList& nodes, PseudoList& pseudo, int& counter) {
                 if (!straight && !crossed) continue;
                 // Straight whenever the "○" ends meet.
                 const bool asStraight = Together(nodes, a + "○", b + "○");
-                const std::string partA = pseudoA ? pseudo[indexA].composition : a + "○";
-                std::string partB;
-                if (pseudoB)
-                    partB = asStraight ? pseudo[indexB].composition
-                                       : MirrorOuterSuffixes(pseudo[indexB].composition);
-                else
-                    partB = b + (asStraight ? "○" : "●");
-                double width = 0, height = 0;
-                for (const TandemRow& row : kTandemRows) {
-                    if (row.pseudoA != pseudoA || row.pseudoB != pseudoB) continue;
-                    const double wA = pseudoA ? pseudo[indexA].width : 1.0;
-                    const double wB = pseudoB ? pseudo[indexB].width : 1.0;
-                    const double hA = pseudoA ? pseudo[indexA].height : 1.0;
-                    const double hB = pseudoB ? pseudo[indexB].height : 1.0;
-                    width = row.width(wA, wB);
-                    height = row.height(hA, hB);
-                }
                 const std::string sliderA = a + "◎", firstA = a + "○", secondA = a + "●";
                 const std::string sliderB = b + "◎", firstB = b + "○", secondB = b + "●";
-                AppendRecord(pseudo, counter, partA + "≡" + partB, width, height, "≡");
+                AppendTandemRecord(pseudo, counter, a, b, asStraight);
                 const std::string n = PseudoName(counter);
                 built.push_back(n);
                 RewriteAll(nodes, sliderA, n + "◎", sliderB, "");
@@ -520,3 +585,5 @@ int AbsorbDanglingAtStackEnds(NodeList& nodes, PseudoList& pseudo, int&) {
     }
     return changed;
 }
+
+}  // namespace text_passes

@@ -3,7 +3,9 @@
 // but the window and the drawing is a pure function of texts and the model.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/list.h"
@@ -118,18 +120,61 @@ int ReductionSweepLimit(const NodeList& nodes);
 struct ReductionPass {
     int tier;
     int (*run)(NodeList& nodes, PseudoList& pseudo, int& counter, FreeCircuitList& freeCircuits);
+    // The pass keeps the index of the node list up to date (schematic_net.h); after any
+    // other pass that changed something the index reads the texts back.
+    bool onNet = false;
 };
 // The generator's passes in the order a sweep runs them.
 const ReductionPass* SchematicPasses(int* count);
-// Runs sweeps of the passes on the working list until one changes nothing (result 0), or
-// until the guard stops it (result 1): a sweep that claims a change without making one,
-// or more sweeps than a network of this size can need.
+// What the diagram needs at least, from the records and free circuits made so far; true
+// once that is more than the window can show. A record's box holds the boxes of its parts,
+// and no pass makes a record smaller later, but for the one-sided "!" and "$" records,
+// which the stack-end pass rewrites: those count once they no longer hold "!" or "$", or
+// through the record or free circuit that takes them in. Every record made is drawn in
+// the end unless the diagram is refused anyway, so a record too large for the window
+// means a refusal.
+class FitWatch {
+public:
+    bool CannotFit(const PseudoList& records, const FreeCircuitList& freeCircuits);
+
+private:
+    std::unordered_map<std::string, int> index_;  // record names
+    std::vector<int> depth_;                      // nesting depth by record, 0 not yet
+    std::vector<int> pending_;                    // "!" and "$" records not yet counted
+    int deepest_ = 0, freeSeen_ = 0;
+    float widest_ = 0.0f, tallest_ = 0.0f, freeHeights_ = 0.0f;
+};
+// The least canvas a diagram takes with a record of that width, or height, and the free
+// circuits cut out.
+int CanvasWidthAtLeast(float width);
+int CanvasHeightAtLeast(float recordHeight, float freeHeights, int freeCount);
+// The records a composition names, by their place in the list (`index` maps names).
+void NamedRecords(const std::string& composition,
+                  const std::unordered_map<std::string, int>& index, std::vector<int>& found);
+
+enum ReductionOutcome {
+    kLoopDone = 0,       // a sweep changed nothing
+    kLoopStalled = 1,    // the guard stopped it
+    kLoopCannotFit = 2,  // what was made can no longer fit the window
+};
+struct ReductionOptions {
+    bool refuseEarly = true;
+    // Called after every sweep that ended with a change or at the end.
+    std::function<void(int sweep, const NodeList& nodes, const PseudoList& pseudo, int counter,
+                       const FreeCircuitList& freeCircuits)>
+        afterSweep;
+};
+// Runs sweeps of the passes on the working list until one changes nothing, or until the
+// guard stops it: a sweep that claims a change without making one, or more sweeps than a
+// network of this size can need; with refuseEarly, also once the diagram cannot fit.
 int RunReductionLoop(const ReductionPass* passes, int passCount, NodeList& nodes,
                      PseudoList& pseudo, int& counter, FreeCircuitList& freeCircuits,
-                     int* sweeps);
+                     int* sweeps, const ReductionOptions& options = {});
 // Every stage of a generation but the drawing: reads gWires, gComponents, gSourceEmf and
-// gLayoutOffset; rebuilds gRheostatModes.
-void BuildSchematic(SchematicResult& result);
+// gLayoutOffset; rebuilds gRheostatModes. The reduction runs the given passes (the
+// generator's own when none are given).
+void BuildSchematic(SchematicResult& result, const ReductionPass* passes = nullptr,
+                    int passCount = 0, const ReductionOptions& options = {});
 // Draws a result with status kSchematicDrawn on the canvas "电路图画板" (already sized).
 void DrawSchematicPicture(SchematicResult& result);
 

@@ -6,6 +6,7 @@
 #include "app/model_queries.h"
 #include "platform/text.h"
 #include "schematic/builder/schematic_builder.h"
+#include "schematic/builder/schematic_net.h"
 
 const char* PairTerminalSuffix(int local) {
     static const char* const kSuffixes[3] = {"◎", "○", "●"};
@@ -90,4 +91,62 @@ void ComputePairRelations(const NodeList& nodes, const std::string& a, const std
                 if (na && nb) third(r.far[x], r.far[3 + y], it, r.tFF[x][y]);
             }
     }
+}
+
+// A search of a node text for a terminal finds the node that holds it (the index holds
+// only lists where that is so), so each value comes from the one node that can give it.
+void ComputePairRelations(SchematicNet& net, int a, int b, PairRelations& r) {
+    static const int kSuffix[3] = {SchematicNet::kSlider, SchematicNet::kCircle, SchematicNet::kDot};
+    r = PairRelations();
+    r.a = net.Name(a);
+    r.b = net.Name(b);
+    int term[6], node[6];
+    for (int k = 0; k < 3; ++k) {
+        term[k] = net.TermOf(a, kSuffix[k]);
+        term[3 + k] = net.TermOf(b, kSuffix[k]);
+    }
+    for (int t = 0; t < 6; ++t) {
+        r.terminal[t] = net.Text(term[t]);
+        node[t] = net.NodeOf(term[t]);
+    }
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y)
+            if (node[x] >= 0 && node[x] == node[3 + y]) {
+                r.j[x][y] = 1;
+                if (net.Size(node[x]) == 2) r.j2[x][y] = 1;
+            }
+    for (int t = 0; t < 6; ++t) {
+        const int n = node[t];
+        if (n < 0 || net.Size(n) != 2) continue;
+        const int other = t < 3 ? 3 : 0;
+        if (node[other] == n || node[other + 1] == n || node[other + 2] == n) continue;
+        std::string c = OtherTerminalOfPair(r.terminal[t], net.ItemTexts(n));
+        if (IsPlainTerminal(c)) r.n[t] = c;
+    }
+    int farNode[6];
+    for (int t = 0; t < 6; ++t) {
+        r.far[t] = OtherTerminal(r.n[t]);
+        farNode[t] = r.n[t].empty() ? -2 : net.NodeOf(net.Term(r.far[t]));
+    }
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) {
+            const int fa = farNode[x], fb = farNode[3 + y];
+            if (fa >= 0 && fa == fb) r.mFF[x][y] = 1;
+            if (node[x] >= 0 && node[x] == fb) r.mTF[x][y] = 1;
+            if (fa >= 0 && fa == node[3 + y]) r.mFT[x][y] = 1;
+        }
+    auto third = [&](const std::string& x, int nodeX, const std::string& y, int nodeY,
+                     std::string& target) {
+        if (nodeX < 0 || nodeX != nodeY || net.Size(nodeX) != 3) return;
+        std::string c = FindThirdTerminal(x, y, net.ItemTexts(nodeX));
+        if (!c.empty() && IsPlainTerminal(c)) target = c;
+    };
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) {
+            const bool na = !r.n[x].empty(), nb = !r.n[3 + y].empty();
+            third(r.terminal[x], node[x], r.terminal[3 + y], node[3 + y], r.tTT[x][y]);
+            if (nb) third(r.terminal[x], node[x], r.far[3 + y], farNode[3 + y], r.tTF[x][y]);
+            if (na) third(r.terminal[3 + y], node[3 + y], r.far[x], farNode[x], r.tBF[y][x]);
+            if (na && nb) third(r.far[x], farNode[x], r.far[3 + y], farNode[3 + y], r.tFF[x][y]);
+        }
 }

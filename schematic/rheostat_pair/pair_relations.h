@@ -38,3 +38,6 @@ bool IsPlainTerminal(const std::string& c);
 // Recomputes every value of the ordered pair (a, b) from the node list.
 void ComputePairRelations(const NodeList& nodes, const std::string& a, const std::string& b,
                           PairRelations& r);
+// The same values from the index of the node list, for the elements a and b.
+class SchematicNet;
+void ComputePairRelations(SchematicNet& net, int a, int b, PairRelations& r);

@@ -28,6 +28,11 @@ struct NeighbourPattern {
 
 // The rows in the order they are tried at a node.
 const NeighbourPattern* NeighbourPatterns(int* count);
+// The width and height a row gives the element it builds around W, with the neighbours O,
+// P, Q and the fork's branches R, S as terminal texts (in that order), their sizes those of
+// the records in `pseudo`.
+void NeighbourRowSize(const NeighbourPattern& row, const PseudoList& pseudo, const std::string& w,
+                      const std::string (&neighbours)[5], float* width, float* height);
 
 // Called after every rewrite with the case that fired.
 using PatternObserver =

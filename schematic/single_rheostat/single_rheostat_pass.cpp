@@ -1,11 +1,16 @@
 // The pass around one three-terminal element: sweeps over the three-terminal elements,
 // gathers each one's single neighbours, and tries every node against the pattern table in
-// its order. The first pattern found is rewritten, and the sweep starts again.
+// its order. The first pattern found is rewritten, and the sweep starts again. The pass
+// runs on the index of the node list; the pass on the texts is the reference it is held
+// to and serves the node lists the index cannot hold.
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/model_queries.h"
 #include "platform/text.h"
 #include "schematic/builder/schematic_builder.h"
+#include "schematic/builder/schematic_net.h"
+#include "schematic/builder/text_passes.h"
 #include "schematic/schematic_services.h"
 #include "schematic/single_rheostat/neighbour_patterns.h"
 
@@ -187,8 +192,11 @@ bool Holds(const NodeList& nodes, const std::string& node, const NeighbourPatter
     return true;
 }
 
-void Fire(NodeList& nodes, PseudoList& pseudo, int& counter, const NeighbourPattern& row,
-          Scope& s) {
+// Appends the row's record for the element under test and gives the node rewrite calls
+// (three pairs of old and new text each), every text worked out before the first node
+// changes.
+std::vector<std::vector<std::string>> FireRecord(PseudoList& pseudo, int& counter,
+                                                 const NeighbourPattern& row, Scope& s) {
     ++counter;
     const std::string name = "拟组件" + ValueToText(counter);
     s.up = name + "∧";
@@ -201,7 +209,6 @@ void Fire(NodeList& nodes, PseudoList& pseudo, int& counter, const NeighbourPatt
     record.tag = row.tag;
     record.resistance = 0.0;
 
-    // Every text is worked out before the first node changes.
     std::vector<std::vector<std::string>> calls;
     for (const std::string& call : SplitText(row.rewrite, ";")) {
         std::vector<std::string> args;
@@ -214,6 +221,12 @@ void Fire(NodeList& nodes, PseudoList& pseudo, int& counter, const NeighbourPatt
         calls.push_back(std::move(args));
     }
     pseudo.Append(record);
+    return calls;
+}
+
+void Fire(NodeList& nodes, PseudoList& pseudo, int& counter, const NeighbourPattern& row,
+          Scope& s) {
+    const std::vector<std::vector<std::string>> calls = FireRecord(pseudo, counter, row, s);
     for (std::string& node : nodes)
         for (const std::vector<std::string>& a : calls)
             node = RewriteNodeText(node, a[0], a[1], a[2], a[3], a[4], a[5]);
@@ -246,12 +259,203 @@ bool TryNode(NodeList& nodes, PseudoList& pseudo, int& counter, int j, Scope& s,
     return false;
 }
 
+// ---- The same steps on the index ----
+
+bool LiesIn(SchematicNet& net, int node, const std::string& text) {
+    return !text.empty() && net.NodeOf(net.Term(text)) == node;
+}
+
+bool Meet(SchematicNet& net, const std::string& x, const std::string& y) {
+    if (x.empty() || y.empty()) return false;
+    const int node = net.NodeOf(net.Term(x));
+    return node >= 0 && node == net.NodeOf(net.Term(y));
+}
+
+bool FindFork(SchematicNet& net, int node, const std::string& anchor, Scope& s) {
+    if (!LiesIn(net, node, anchor) || net.Size(node) != 3) return false;
+    std::vector<std::string> items = net.ItemTexts(node);
+    for (size_t k = 0; k < items.size(); ++k)
+        if (items[k] == anchor) {
+            items.erase(items.begin() + static_cast<long>(k));
+            break;
+        }
+    if (!AcceptsBranch(items[0]) || !AcceptsBranch(items[1])) return false;
+    s.R = items[0];
+    s.S = items[1];
+    return true;
+}
+
+void GatherNeighbours(SchematicNet& net, Scope& s) {
+    s.O.clear();
+    s.P.clear();
+    s.Q.clear();
+    for (auto [t, neighbour] : {std::pair{s.W + "◎", &s.O}, std::pair{s.W + "○", &s.P},
+                                std::pair{s.W + "●", &s.Q}}) {
+        const int node = net.NodeOf(net.Term(t));
+        if (node < 0 || net.Size(node) != 2) continue;
+        const std::string other = OtherTerminalOfPair(t, net.ItemTexts(node));
+        if (StripTerminalSuffix(other) == kPseudoSource || IsThreeTerminalText(other)) continue;
+        *neighbour = other;
+    }
+}
+
+// A row's conditions split into their symbols once.
+struct RowSymbols {
+    std::vector<std::string> needs, inNode;
+    std::vector<std::vector<std::string>> meets;
+};
+
+const RowSymbols& SymbolsOf(const NeighbourPattern& row) {
+    static const std::vector<RowSymbols> all = [] {
+        std::vector<RowSymbols> rows;
+        for (const NeighbourPattern& r : kPatterns) {
+            RowSymbols symbols{Words(r.needs), Words(r.inNode), {}};
+            for (const std::string& pair : SplitText(r.meets, ",")) symbols.meets.push_back(Words(pair));
+            rows.push_back(std::move(symbols));
+        }
+        return rows;
+    }();
+    return all[static_cast<size_t>(&row - kPatterns)];
+}
+
+bool Holds(SchematicNet& net, int node, const NeighbourPattern& row, const Scope& s) {
+    const RowSymbols& symbols = SymbolsOf(row);
+    for (const std::string& needed : symbols.needs)
+        if (Value(s, needed).empty()) return false;
+    if (row.inNode[0]) {
+        for (const std::string& x : symbols.inNode)
+            if (!LiesIn(net, node, Value(s, x))) return false;
+        return true;
+    }
+    for (const std::vector<std::string>& xy : symbols.meets)
+        if (xy.size() != 2 || !Meet(net, Value(s, xy[0]), Value(s, xy[1]))) return false;
+    return true;
+}
+
+// The rewrite calls in order; within a call each old terminal is looked up before any of
+// them changes, as RewriteNodeText rewrites every item at most once.
+void Apply(SchematicNet& net, const std::vector<std::vector<std::string>>& calls) {
+    for (const std::vector<std::string>& a : calls) {
+        std::vector<std::pair<int, const std::string*>> changes;
+        for (int k = 0; k < 6; k += 2) {
+            if (a[static_cast<size_t>(k)].empty()) continue;
+            const int t = net.Term(a[static_cast<size_t>(k)]);
+            if (net.NodeOf(t) >= 0) changes.emplace_back(t, &a[static_cast<size_t>(k + 1)]);
+        }
+        for (const auto& [t, to] : changes) {
+            if (net.NodeOf(t) < 0) continue;
+            if (to->empty()) net.Remove(t);
+            else net.Rename(t, net.Term(*to));
+        }
+    }
+}
+
+bool TryNode(SchematicNet& net, NodeList& nodes, PseudoList& pseudo, int& counter, int node,
+             Scope& s, const PatternObserver& onRewrite) {
+    std::string anchorTried;
+    bool forkFound = false;
+    for (const NeighbourPattern& row : kPatterns) {
+        if (row.anchor[0]) {
+            if (anchorTried != row.anchor) {
+                anchorTried = row.anchor;
+                const std::string symbol(row.anchor);
+                const bool beyond = StartsWith(symbol, "far(");
+                forkFound = !(beyond && Value(s, symbol.substr(4, symbol.size() - 5)).empty()) &&
+                            FindFork(net, node, Value(s, symbol), s);
+            }
+            if (!forkFound) continue;
+        }
+        if (!Holds(net, node, row, s)) continue;
+        net.CloseReading();
+        Apply(net, FireRecord(pseudo, counter, row, s));
+        if (onRewrite) {
+            net.Store(nodes);
+            onRewrite(row.caseNumber, nodes, pseudo);
+        }
+        return true;
+    }
+    return false;
+}
+
+// The texts whose node a row needs to be the node under test: the fork anchors and the
+// first text of a direct row. No other node can hold a row.
+const std::vector<std::string>& NodeSymbols() {
+    static const std::vector<std::string> symbols = [] {
+        std::vector<std::string> all;
+        for (const NeighbourPattern& row : kPatterns) {
+            const std::vector<std::string> words = Words(row.inNode);
+            // A direct row that needs nothing in its node would hold at any node.
+            if (!row.anchor[0] && words.empty()) std::abort();
+            const std::string symbol = row.anchor[0] ? std::string(row.anchor) : words.front();
+            if (std::find(all.begin(), all.end(), symbol) == all.end()) all.push_back(symbol);
+        }
+        return all;
+    }();
+    return symbols;
+}
+
+int NeighbourPatternsOnNet(SchematicNet& net, NodeList& nodes, PseudoList& pseudo, int& counter,
+                           const PatternObserver& onRewrite) {
+    int result = 0;
+    std::vector<SchematicNet::Kept>& kept = net.KeptByElement();
+    for (size_t bound = 1 + static_cast<size_t>(net.TotalItems()); bound > 0; --bound) {
+        const std::vector<int> elements = net.ThreeTerminalElements();
+        bool fired = false;
+        for (int w : elements) {
+            if (kept.size() <= static_cast<size_t>(w)) kept.resize(static_cast<size_t>(net.ElementCount()));
+            SchematicNet::Kept& k = kept[static_cast<size_t>(w)];
+            // An element that matched nothing is tried again only when what it read changed.
+            if (k.valid && net.Unchanged(k.reads, k.stamp)) continue;
+            Scope s;
+            s.W = net.Name(w);
+            s.pseudo = &pseudo;
+            const uint32_t stamp = net.Clock();
+            net.OpenReading(&k.reads);
+            GatherNeighbours(net, s);
+            std::vector<int> candidates;
+            for (const std::string& symbol : NodeSymbols()) {
+                const std::string v = Value(s, symbol);
+                if (v.empty()) continue;
+                const int node = net.NodeOf(net.Term(v));
+                if (node >= 0) candidates.push_back(node);
+            }
+            std::sort(candidates.begin(), candidates.end());
+            candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+            for (int node : candidates)
+                if ((fired = TryNode(net, nodes, pseudo, counter, node, s, onRewrite))) break;
+            net.CloseReading();
+            k.valid = !fired;
+            k.stamp = stamp;
+            if (fired) break;
+        }
+        if (!fired) return result;
+        result = 1;
+    }
+    return result;
+}
+
 }  // namespace
 
 const NeighbourPattern* NeighbourPatterns(int* count) {
     *count = static_cast<int>(std::size(kPatterns));
     return kPatterns;
 }
+
+void NeighbourRowSize(const NeighbourPattern& row, const PseudoList& pseudo, const std::string& w,
+                      const std::string (&neighbours)[5], float* width, float* height) {
+    Scope s;
+    s.W = w;
+    s.O = neighbours[0];
+    s.P = neighbours[1];
+    s.Q = neighbours[2];
+    s.R = neighbours[3];
+    s.S = neighbours[4];
+    s.pseudo = &pseudo;
+    *width = Evaluate(s, row.width);
+    *height = Evaluate(s, row.height);
+}
+
+namespace text_passes {
 
 int ReduceNeighbourPatterns(NodeList& nodes, PseudoList& pseudo, int& counter,
                             const PatternObserver& onRewrite) {
@@ -276,6 +480,17 @@ int ReduceNeighbourPatterns(NodeList& nodes, PseudoList& pseudo, int& counter,
         if (!fired) return result;
         result = 1;
     }
+    return result;
+}
+
+}  // namespace text_passes
+
+int ReduceNeighbourPatterns(NodeList& nodes, PseudoList& pseudo, int& counter,
+                            const PatternObserver& onRewrite) {
+    NetUse net(nodes, counter);
+    if (!net) return text_passes::ReduceNeighbourPatterns(nodes, pseudo, counter, onRewrite);
+    const int result = NeighbourPatternsOnNet(*net, nodes, pseudo, counter, onRewrite);
+    net.Store();
     return result;
 }
 

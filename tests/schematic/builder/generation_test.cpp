@@ -304,10 +304,16 @@ TEST(SchematicGeneration, DiagramBeyondTheLargestCanvasIsRefused) {
                 }
             }
             if (!parallel) Wire(last, "电源1∨");
-            SchematicResult r = Generate();
-            const bool fits = r.canvasWidth <= kMaxSchematicCanvasWidth &&
-                              r.canvasHeight <= kMaxSchematicCanvasHeight;
-            EXPECT_EQ(r.status, fits ? kSchematicDrawn : kSchematicTooLarge) << n;
+            // The whole reduction gives the sizes; the request stops as soon as they are
+            // sure to be too large, with the same outcome.
+            SchematicResult whole;
+            ReductionOptions noEarlyRefusal;
+            noEarlyRefusal.refuseEarly = false;
+            BuildSchematic(whole, nullptr, 0, noEarlyRefusal);
+            const bool fits = whole.canvasWidth <= kMaxSchematicCanvasWidth &&
+                              whole.canvasHeight <= kMaxSchematicCanvasHeight;
+            EXPECT_EQ(whole.status, fits ? kSchematicDrawn : kSchematicTooLarge) << n;
+            EXPECT_EQ(Generate().status, whole.status) << n;
             refusedOnce = refusedOnce || !fits;
         }
         EXPECT_TRUE(refusedOnce) << (parallel ? "parallel" : "series");
@@ -399,4 +405,48 @@ TEST(SchematicGeneration, ReductionLoopGuard) {
     int counter = 1, sweeps = 0;
     EXPECT_EQ(RunReductionLoop(passes, count, nodes, pseudo, counter, free, &sweeps), 0);
     EXPECT_EQ(sweeps, 2);
+}
+
+TEST(SchematicGeneration, FitWatchCountsWhatMustBeDrawn) {
+    PseudoList records;
+    records.Append(PseudoElement{"拟电源1", "*电源1∧*", 0.0, 3.0f, 1.0f, "*"});
+    FreeCircuitList free;
+    FitWatch watch;
+    EXPECT_FALSE(watch.CannotFit(records, free));
+    // 39.375 units make 3840 px with the margins.
+    records.Append(PseudoElement{"拟组件2", "电阻1∧-电阻2∧", 0.0, 39.375f, 1.0f, "-"});
+    EXPECT_FALSE(watch.CannotFit(records, free));
+    // A one-sided record may still shrink: it counts once it has taken its neighbour.
+    records.Append(PseudoElement{"拟组件3", "变阻器1◎!拟组件2∧", 0.0, 40.375f, 45.0f, "左"});
+    EXPECT_FALSE(watch.CannotFit(records, free));
+    records[3].composition = "变阻器1◎^拟组件2∧^电灯1∧";
+    records[3].width = 39.875f;
+    records[3].height = 2.0f;
+    EXPECT_TRUE(watch.CannotFit(records, free));
+
+    // Heights: a record with the leads and the source row, or the free circuits listed.
+    FitWatch tall;
+    records.Clear();
+    records.Append(PseudoElement{"拟组件2", "电阻1∧|电阻2∧|", 0.0, 1.5f, 42.0f, "|"});
+    EXPECT_FALSE(tall.CannotFit(records, free));  // (42 + 1) x 48 + 80 = 2144
+    records.Append(PseudoElement{"拟组件3", "电阻3∧|电阻4∧|", 0.0, 1.5f, 42.5f, "|"});
+    EXPECT_TRUE(tall.CannotFit(records, free));
+    FitWatch listed;
+    records.Clear();
+    for (int k = 0; k < 24; ++k) free.Append(FreeCircuitRecord{"电灯1∧", 1.0f, 1.0f});
+    EXPECT_FALSE(listed.CannotFit(records, free));  // 25 x 48 + 24 x 20 + 60 = 1740
+    for (int k = 0; k < 7; ++k) free.Append(FreeCircuitRecord{"电灯1∧", 1.0f, 1.0f});
+    EXPECT_TRUE(listed.CannotFit(records, free));  // 32 x 48 + 31 x 20 + 60 = 2216
+
+    // Nesting: a chain of records each naming the one before.
+    FitWatch deep;
+    free.Clear();
+    records.Clear();
+    records.Append(PseudoElement{"拟电源1", "*电源1∧*", 0.0, 1.0f, 1.0f, "*"});
+    for (int k = 2; k <= kMaxSchematicDepth + 2; ++k) {
+        records.Append(PseudoElement{"拟组件" + std::to_string(k),
+                                     "拟组件" + std::to_string(k - 1) + "∧-电阻1∧", 0.0, 2.0f, 1.0f, "-"});
+        EXPECT_EQ(deep.CannotFit(records, free), k - 1 > kMaxSchematicDepth) << k;
+    }
+    EXPECT_EQ(PseudoNestingDepth(records), kMaxSchematicDepth + 1);
 }
