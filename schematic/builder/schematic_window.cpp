@@ -5,6 +5,7 @@
 
 #include "ui_schematic_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
 
@@ -36,6 +37,21 @@ int WindowState(const QWidget* w) {
     if (w->isMaximized()) return 3;
     return 0;
 }
+
+// The wait cursor while a request reduces and draws the circuit (a large experiment takes
+// longer than a frame), given back before any message.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { Release(); }
+    void Release() {
+        if (held_) QApplication::restoreOverrideCursor();
+        held_ = false;
+    }
+
+private:
+    bool held_ = true;
+};
 
 void DestroySchematicWindow() {
     SchematicWindow* w = gWindow;
@@ -92,8 +108,10 @@ SchematicWindow* CurrentSchematicWindow() { return gWindow; }
 const QImage& LastSchematicPicture() { return gDrawnDiagram; }
 
 int GenerateSchematic() {
+    WaitCursor wait;
     SchematicResult r;
     BuildSchematic(r);
+    if (r.status != kSchematicDrawn) wait.Release();
     if (r.status == kSchematicNoSource) {
         gDrawnDiagram = QImage();
         if (gWindow) gWindow->hide();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "app/services.h"
+#include "bench/limit_circuits.h"
 #include "files/file_commands.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
@@ -147,6 +149,27 @@ TEST_F(SchematicWindowTest, MenuRegenerationBeyondTheDrawing) {
     EXPECT_EQ(script.calls[0].title, "提示");
     EXPECT_EQ(gSchematicWindowOpen, 0);
     EXPECT_EQ(CurrentSchematicWindow(), nullptr);
+}
+
+// A request at the limits of an experiment stops as soon as the diagram cannot fit, with
+// the refusal's message and state; the wait cursor of the request is gone by then.
+TEST_F(SchematicWindowTest, RequestThatCannotFitIsRefusedAsBefore) {
+    LampCircuit();
+    LoadSchematicWindow();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ASSERT_TRUE(limit_circuits::Build(limit_circuits::kChainLamps, 300));
+    SchematicResult r;
+    BuildSchematic(r);
+    EXPECT_EQ(r.status, kSchematicTooLarge);
+    EXPECT_EQ(GenerateSchematic(), 1);
+    ASSERT_EQ(script.calls.size(), 1u);
+    EXPECT_EQ(script.calls[0].text, kBeyondDrawingMessage);
+    EXPECT_EQ(script.calls[0].title, "提示");
+    EXPECT_EQ(script.calls[0].style, kStyleInformation);
+    EXPECT_EQ(gSchematicWindowOpen, 0);
+    EXPECT_EQ(CurrentSchematicWindow(), nullptr);
+    EXPECT_TRUE(LastSchematicPicture().isNull());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(SchematicWindowTest, SaveWritesBmpBytesAndReportsOnlyWhatWasWritten) {
