@@ -46,6 +46,24 @@ int OnNet(NodeList& nodes, PseudoList& pseudo, int& counter,
     return result;
 }
 
+// Tries `build` on the three-terminal elements in their order, and after each element it
+// built on again from the first of the new list, until none builds; 1 when any did.
+template <class Build>
+int EachThreeTerminal(Net& net, Build build) {
+    int changed = 0;
+    for (bool again = true; again;) {
+        again = false;
+        const std::vector<int> names = net.ThreeTerminalElements();
+        for (int w : names) {
+            if (!build(w)) continue;
+            changed = 1;
+            again = true;
+            break;
+        }
+    }
+    return changed;
+}
+
 // ---- Shorted elements and dangling groups ----
 
 int Shorted(Net& net, PseudoList& pseudo, int& counter) {
@@ -213,18 +231,7 @@ bool AcrossSections(Net& net, PseudoList& pseudo, int& counter, int w) {
 }
 
 int Section(Net& net, PseudoList& pseudo, int& counter) {
-    int changed = 0;
-    for (bool again = true; again;) {
-        again = false;
-        const std::vector<int> names = net.ThreeTerminalElements();
-        for (int w : names) {
-            if (!AcrossSections(net, pseudo, counter, w)) continue;
-            changed = 1;
-            again = true;
-            break;
-        }
-    }
-    return changed;
+    return EachThreeTerminal(net, [&](int w) { return AcrossSections(net, pseudo, counter, w); });
 }
 
 // ---- Dangling elements at a rheostat ----
@@ -264,18 +271,7 @@ bool AttachAt(Net& net, PseudoList& pseudo, int& counter, int w) {
 }
 
 int Attach(Net& net, PseudoList& pseudo, int& counter) {
-    int changed = 0;
-    for (bool again = true; again;) {
-        again = false;
-        const std::vector<int> names = net.ThreeTerminalElements();
-        for (int w : names) {
-            if (!AttachAt(net, pseudo, counter, w)) continue;
-            changed = 1;
-            again = true;
-            break;
-        }
-    }
-    return changed;
+    return EachThreeTerminal(net, [&](int w) { return AttachAt(net, pseudo, counter, w); });
 }
 
 // ---- Dangling elements at the ends of a one-sided element ----

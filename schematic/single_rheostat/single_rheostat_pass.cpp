@@ -141,12 +141,9 @@ bool AcceptsBranch(const std::string& item) {
     return !item.empty() && StripTerminalSuffix(item) != kPseudoSource && !IsThreeTerminalText(item);
 }
 
-// The fork rule: the anchor lies in a node of exactly three items; the first item equal
-// to the anchor is taken out and the other two, in node order, are the branches R and S.
-bool FindFork(const std::string& node, const std::string& anchor, Scope& s) {
-    if (!LiesIn(node, anchor)) return false;
-    std::vector<std::string> items = SplitText(node, "|");
-    if (items.size() != 3) return false;
+// The branches of a fork node of three items: the first item equal to the anchor is taken
+// out and the other two, in node order, are R and S.
+bool TakeBranches(std::vector<std::string> items, const std::string& anchor, Scope& s) {
     for (size_t k = 0; k < items.size(); ++k)
         if (items[k] == anchor) {
             items.erase(items.begin() + static_cast<long>(k));
@@ -156,6 +153,13 @@ bool FindFork(const std::string& node, const std::string& anchor, Scope& s) {
     s.R = items[0];
     s.S = items[1];
     return true;
+}
+
+// The fork rule: the anchor lies in a node of exactly three items.
+bool FindFork(const std::string& node, const std::string& anchor, Scope& s) {
+    if (!LiesIn(node, anchor)) return false;
+    std::vector<std::string> items = SplitText(node, "|");
+    return items.size() == 3 && TakeBranches(std::move(items), anchor, s);
 }
 
 // The element alone with `t` in a node of two terminals, the last such node winning.
@@ -232,10 +236,10 @@ void Fire(NodeList& nodes, PseudoList& pseudo, int& counter, const NeighbourPatt
             node = RewriteNodeText(node, a[0], a[1], a[2], a[3], a[4], a[5]);
 }
 
-// Tries every row at one node; true when one fired.
-bool TryNode(NodeList& nodes, PseudoList& pseudo, int& counter, int j, Scope& s,
-             const PatternObserver& onRewrite) {
-    const std::string node = nodes[j];
+// The first row that holds at one node, or nullptr: `findFork(anchor)` looks for the fork
+// at the node, `holds(row)` tests the row's other conditions there.
+template <class FindForkAt, class HoldsAt>
+const NeighbourPattern* FirstRowAt(Scope& s, FindForkAt findFork, HoldsAt holds) {
     std::string anchorTried;
     bool forkFound = false;
     for (const NeighbourPattern& row : kPatterns) {
@@ -247,16 +251,26 @@ bool TryNode(NodeList& nodes, PseudoList& pseudo, int& counter, int j, Scope& s,
                 // Beyond a neighbour that does not exist there is no fork.
                 const bool beyond = StartsWith(symbol, "far(");
                 forkFound = !(beyond && Value(s, symbol.substr(4, symbol.size() - 5)).empty()) &&
-                            FindFork(node, Value(s, symbol), s);
+                            findFork(Value(s, symbol));
             }
             if (!forkFound) continue;
         }
-        if (!Holds(nodes, node, row, s)) continue;
-        Fire(nodes, pseudo, counter, row, s);
-        if (onRewrite) onRewrite(row.caseNumber, nodes, pseudo);
-        return true;
+        if (holds(row)) return &row;
     }
-    return false;
+    return nullptr;
+}
+
+// Tries every row at one node; true when one fired.
+bool TryNode(NodeList& nodes, PseudoList& pseudo, int& counter, int j, Scope& s,
+             const PatternObserver& onRewrite) {
+    const std::string node = nodes[j];
+    const NeighbourPattern* row = FirstRowAt(
+        s, [&](const std::string& anchor) { return FindFork(node, anchor, s); },
+        [&](const NeighbourPattern& r) { return Holds(nodes, node, r, s); });
+    if (!row) return false;
+    Fire(nodes, pseudo, counter, *row, s);
+    if (onRewrite) onRewrite(row->caseNumber, nodes, pseudo);
+    return true;
 }
 
 // ---- The same steps on the index ----
@@ -272,17 +286,7 @@ bool Meet(SchematicNet& net, const std::string& x, const std::string& y) {
 }
 
 bool FindFork(SchematicNet& net, int node, const std::string& anchor, Scope& s) {
-    if (!LiesIn(net, node, anchor) || net.Size(node) != 3) return false;
-    std::vector<std::string> items = net.ItemTexts(node);
-    for (size_t k = 0; k < items.size(); ++k)
-        if (items[k] == anchor) {
-            items.erase(items.begin() + static_cast<long>(k));
-            break;
-        }
-    if (!AcceptsBranch(items[0]) || !AcceptsBranch(items[1])) return false;
-    s.R = items[0];
-    s.S = items[1];
-    return true;
+    return LiesIn(net, node, anchor) && net.Size(node) == 3 && TakeBranches(net.ItemTexts(node), anchor, s);
 }
 
 void GatherNeighbours(SchematicNet& net, Scope& s) {
@@ -352,29 +356,17 @@ void Apply(SchematicNet& net, const std::vector<std::vector<std::string>>& calls
 
 bool TryNode(SchematicNet& net, NodeList& nodes, PseudoList& pseudo, int& counter, int node,
              Scope& s, const PatternObserver& onRewrite) {
-    std::string anchorTried;
-    bool forkFound = false;
-    for (const NeighbourPattern& row : kPatterns) {
-        if (row.anchor[0]) {
-            if (anchorTried != row.anchor) {
-                anchorTried = row.anchor;
-                const std::string symbol(row.anchor);
-                const bool beyond = StartsWith(symbol, "far(");
-                forkFound = !(beyond && Value(s, symbol.substr(4, symbol.size() - 5)).empty()) &&
-                            FindFork(net, node, Value(s, symbol), s);
-            }
-            if (!forkFound) continue;
-        }
-        if (!Holds(net, node, row, s)) continue;
-        net.CloseReading();
-        Apply(net, FireRecord(pseudo, counter, row, s));
-        if (onRewrite) {
-            net.Store(nodes);
-            onRewrite(row.caseNumber, nodes, pseudo);
-        }
-        return true;
+    const NeighbourPattern* row = FirstRowAt(
+        s, [&](const std::string& anchor) { return FindFork(net, node, anchor, s); },
+        [&](const NeighbourPattern& r) { return Holds(net, node, r, s); });
+    if (!row) return false;
+    net.CloseReading();
+    Apply(net, FireRecord(pseudo, counter, *row, s));
+    if (onRewrite) {
+        net.Store(nodes);
+        onRewrite(row->caseNumber, nodes, pseudo);
     }
-    return false;
+    return true;
 }
 
 // The texts whose node a row needs to be the node under test: the fork anchors and the

@@ -62,6 +62,16 @@ protected:
             if (gComponents[i].name == "电源1") return i;
         return 0;
     }
+    // The request was refused with this message: no window, no picture.
+    void ExpectRefused(const char* message, const char* title) const {
+        ASSERT_EQ(script.calls.size(), 1u);
+        EXPECT_EQ(script.calls[0].text, message);
+        EXPECT_EQ(script.calls[0].title, title);
+        EXPECT_EQ(script.calls[0].style, kStyleInformation);
+        EXPECT_EQ(gSchematicWindowOpen, 0);
+        EXPECT_EQ(CurrentSchematicWindow(), nullptr);
+        EXPECT_TRUE(LastSchematicPicture().isNull());
+    }
     int Messages(const std::string& text) const {
         int n = 0;
         for (const DialogCall& c : script.calls) n += c.kind == "message" && c.text == text;
@@ -73,13 +83,7 @@ protected:
 
 TEST_F(SchematicWindowTest, NoSourceLeavesNoWindow) {
     LoadSchematicWindow();
-    ASSERT_EQ(script.calls.size(), 1u);
-    EXPECT_EQ(script.calls[0].text, kNoSourceMessage);
-    EXPECT_EQ(script.calls[0].title, "提示：");
-    EXPECT_EQ(script.calls[0].style, kStyleInformation);
-    EXPECT_EQ(gSchematicWindowOpen, 0);
-    EXPECT_EQ(CurrentSchematicWindow(), nullptr);
-    EXPECT_TRUE(LastSchematicPicture().isNull());
+    ExpectRefused(kNoSourceMessage, "提示：");
     Flush();
     EXPECT_EQ(FindControl("刷新按钮"), nullptr);
 }
@@ -162,13 +166,7 @@ TEST_F(SchematicWindowTest, RequestThatCannotFitIsRefusedAsBefore) {
     BuildSchematic(r);
     EXPECT_EQ(r.status, kSchematicTooLarge);
     EXPECT_EQ(GenerateSchematic(), 1);
-    ASSERT_EQ(script.calls.size(), 1u);
-    EXPECT_EQ(script.calls[0].text, kBeyondDrawingMessage);
-    EXPECT_EQ(script.calls[0].title, "提示");
-    EXPECT_EQ(script.calls[0].style, kStyleInformation);
-    EXPECT_EQ(gSchematicWindowOpen, 0);
-    EXPECT_EQ(CurrentSchematicWindow(), nullptr);
-    EXPECT_TRUE(LastSchematicPicture().isNull());
+    ExpectRefused(kBeyondDrawingMessage, "提示");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
