@@ -320,15 +320,18 @@ int RunReductionLoop(const ReductionPass* passes, int passCount, NodeList& nodes
     int count = 0;
     int changed = 1;
     int outcome = kLoopDone;
+    // Kept from sweep to sweep, so that each copy reuses the texts' storage.
+    NodeList nodesBefore;
+    PseudoList recordsBefore;
     while (changed) {
         if (count >= limit) {
             outcome = kLoopStalled;
             break;
         }
         ++count;
-        const NodeList nodesBefore = nodes;
+        nodesBefore.items = nodes.items;
         const int counterBefore = counter;
-        const PseudoList recordsBefore = pseudo;
+        recordsBefore.items = pseudo.items;
         changed = 0;
         // Tier 1 runs whole in every sweep; a later tier only while nothing has changed.
         for (int i = 0; i < passCount; ++i) {
