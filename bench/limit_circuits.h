@@ -94,13 +94,15 @@ enum Family {
     kMesh,            // every terminal on a random node of a small mesh
     kLadder,          // 999 components: a ladder of resistors, k shunts are rheostats
     kRandomLimit,     // 1000 components: k rheostats, 140 switches, lamps, meshed wiring
+    kLampRows,        // no rheostat: k rows of 20 lamps in series, side by side (drawn up to 30)
     kFamilyCount,
 };
 
 inline const char* FamilyName(int family) {
     static const char* const kNames[] = {"potentiometers", "chain",     "chain-lamps",
                                          "chain-rail",     "tandem",    "sections",
-                                         "mesh",           "ladder999", "random-limit"};
+                                         "mesh",           "ladder999", "random-limit",
+                                         "lamp-rows"};
     return kNames[family];
 }
 
@@ -245,6 +247,15 @@ inline bool Build(int family, int k, unsigned seed = 1) {
             const int nodes = 2 + (kMaxComponents - 1 - k - switches) / 2;
             RandomMesh(net, rng, plus, nodes, k, switches,
                        kMaxComponents - 1 - k - switches - (nodes - 2));
+            break;
+        }
+        case kLampRows: {
+            for (int r = 0, n = 0; r < k; ++r)
+                for (int c = 0, at = plus; c < 20; ++c) {
+                    const int next = c == 19 ? minus : net.Node();
+                    net.Two(Named("电灯", ++n), kKindLamp, at, next);
+                    at = next;
+                }
             break;
         }
         default: return false;
