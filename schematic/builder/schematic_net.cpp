@@ -295,13 +295,6 @@ bool SchematicNet::RegularNames(size_t from) const {
     return true;
 }
 
-void SchematicNet::SetItems(int node, const std::vector<int>& items) {
-    NodeRecord& n = nodes_[static_cast<size_t>(node)];
-    for (int t : n.items) Unplace(t);
-    n.items = items;
-    for (size_t k = 0; k < items.size(); ++k) Place(items[k], node, static_cast<int>(k));
-}
-
 bool SchematicNet::Load(const NodeList& nodes, int counter) {
     Reset();
     counter_ = counter;
@@ -313,9 +306,11 @@ bool SchematicNet::Load(const NodeList& nodes, int counter) {
         nodes_.back().listIndex = k;
         aliveOrder_.push_back(id);
         if (!ParseNode(nodes[k], items)) return false;
-        for (int t : items)
-            if (terms_[static_cast<size_t>(t)].node >= 0) return false;  // stands twice
-        SetItems(id, items);
+        for (size_t p = 0; p < items.size(); ++p) {
+            if (terms_[static_cast<size_t>(items[p])].node >= 0) return false;  // stands twice
+            Place(items[p], id, static_cast<int>(p));
+            nodes_.back().items.push_back(items[p]);
+        }
     }
     return RegularNames(0);
 }

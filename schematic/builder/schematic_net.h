@@ -159,7 +159,6 @@ private:
     bool ParseNode(std::string_view text, std::vector<int>& items);
     // The rules of Load for the names of elements from number `from` on.
     bool RegularNames(size_t from) const;
-    void SetItems(int node, const std::vector<int>& items);
     void MarkDirty(int node);
 
     std::vector<TermRecord> terms_;

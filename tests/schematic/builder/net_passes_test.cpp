@@ -155,7 +155,8 @@ TEST(SchematicIndexPasses, RandomCircuitsSweepBySweep) {
 
 // Larger ones, with many rheostats; both reductions refuse early. The reductions on the
 // texts take seconds here and minutes at the limits of an experiment: LAB_LONG_CHECKS adds
-// the 999-component ladder, the random circuits at the limits and up to 100 rheostats.
+// the 999-component ladder and the random circuits at the limits (up to 100 rheostats),
+// the other families up to 300 rheostats and random circuits up to 100.
 TEST(SchematicIndexPasses, LargeCircuitsSweepBySweep) {
     const bool long_ = std::getenv("LAB_LONG_CHECKS") != nullptr;
     std::mt19937 rng(29002);
@@ -168,10 +169,11 @@ TEST(SchematicIndexPasses, LargeCircuitsSweepBySweep) {
         if (HasFailure()) return;
     }
     for (int family = 0; family < limit_circuits::kFamilyCount; ++family)
-        for (int k : {10, 30, 100}) {
-            const bool slow = family == limit_circuits::kLadder ||
-                              family == limit_circuits::kRandomLimit || k == 100;
-            if ((slow && !long_) || !limit_circuits::Build(family, k)) continue;
+        for (int k : {10, 30, 100, 300}) {
+            const bool atLimits = family == limit_circuits::kLadder || family == limit_circuits::kRandomLimit;
+            if ((!long_ && (atLimits || k >= 100)) || (atLimits && k == 300) ||
+                !limit_circuits::Build(family, k))
+                continue;
             Compare(std::string(limit_circuits::FamilyName(family)) + " " + std::to_string(k), false, tally);
         }
     Report("large circuits", tally);
@@ -188,7 +190,8 @@ TEST(SchematicIndexPasses, TextsTheIndexDoesNotHoldGoToTheTextPasses) {
         {"an empty item", {"拟电源1∧||电灯1∧|", "电灯1∨|拟电源1∨|"}},
         {"no bar after the last item", {"拟电源1∧|电灯1∧", "电灯1∨|拟电源1∨|"}},
         {"an item without a suffix", {"拟电源1∧|电灯1|电灯2∧|", "电灯2∨|拟电源1∨|"}},
-        {"a terminal twice", {"拟电源1∧|电灯1∧|", "电灯1∧|电灯1∨|拟电源1∨|"}},
+        {"a terminal in two nodes", {"拟电源1∧|电灯1∧|", "电灯1∧|电灯1∨|拟电源1∨|"}},
+        {"a terminal twice in a node", {"拟电源1∧|电灯1∧|电灯1∧|", "电灯1∨|拟电源1∨|"}},
         {"a suffix inside a name", {"拟电源1∧|电○灯1∧|", "电○灯1∨|拟电源1∨|"}},
         {"a name that ends in another", {"拟电源1∧|理想电流表1∧|电流表1∧|", "理想电流表1∨|电流表1∨|拟电源1∨|"}},
         {"a pseudo element above the counter", {"拟电源1∧|拟组件9∧|", "拟组件9∨|拟电源1∨|"}},
@@ -216,4 +219,12 @@ TEST(SchematicIndexPasses, TextsTheIndexDoesNotHoldGoToTheTextPasses) {
     NodeList regular = Nodes({"拟电源1∧|变阻器1○|", "变阻器1◎|电灯1∧|", "变阻器1●|电灯1∨|拟电源1∨|"});
     SchematicNet index;
     EXPECT_TRUE(index.Load(regular, 1));
+
+    // A whole request whose wires name such terminals (as a file may).
+    InitGlobals();
+    for (const char* name : {"电源1", "电灯1", "电灯2", "变阻器1"}) Place(name);
+    Wires({{"电源1∧", "电灯1∧"}, {"电灯1∨", "变阻器1左∧"}, {"变阻器1左∨", "电灯2"},
+           {"变阻器1右∨", "电源1∨"}, {"电灯2∧", "电源1∨"}});
+    Tally tally;
+    Compare("a wire to a terminal without its suffix", true, tally);
 }
