@@ -4,6 +4,8 @@
 // as large as its parts).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -182,6 +184,62 @@ TEST(RecordSizes, PairRowsHoldTheirParts) {
             const float width = EvaluatePairSize(row, row.width, r, records);
             const float height = EvaluatePairSize(row, row.height, r, records);
             EXPECT_TRUE(Holds(width, height, parts, records)) << "row " << row.number;
+        }
+    }
+}
+
+// What a row takes out of the nodes lives on in its composition, so that every record a
+// reduction makes is drawn in the end (or the diagram is refused anyway): each neighbour a
+// one-rheostat row drops, and each part of a pair row, is named in the composition.
+TEST(RecordSizes, RowsNameEveryElementTheyTakeOut) {
+    int count = 0;
+    const NeighbourPattern* rows = NeighbourPatterns(&count);
+    for (int k = 0; k < count; ++k) {
+        const std::vector<std::string> tokens = SplitText(rows[k].composition, " ");
+        for (const char* letter : {"O", "P", "Q", "R", "S"}) {
+            const std::string far = std::string("far(") + letter + ")";
+            if (!ContainsText(rows[k].rewrite, std::string(letter) + ">") &&
+                !ContainsText(rows[k].rewrite, far + ">"))
+                continue;
+            bool named = false;
+            for (const std::string& t : tokens) named = named || t == letter || t == far;
+            EXPECT_TRUE(named) << "case " << rows[k].caseNumber << " " << letter;
+        }
+    }
+    // The element a relation text belongs to: A, B, the neighbour at a terminal (N and F
+    // of it), or a third item; a row's equalities join elements.
+    std::function<int(const PairText&)> elementOf = [&](const PairText& t) -> int {
+        switch (t.kind) {
+            case PairText::kTerminal: return t.t < 3 ? 0 : 1;
+            case PairText::kNeighbour:
+            case PairText::kFar: return 2 + t.t;
+            case PairText::kThirdTT: return 8 + 3 * t.x + t.y;
+            case PairText::kThirdTF: return 17 + 3 * t.x + t.y;
+            case PairText::kThirdBF: return 26 + 3 * t.x + t.y;
+            case PairText::kThirdFF: return 35 + 3 * t.x + t.y;
+            case PairText::kOther: return elementOf(t.inner.front());
+        }
+        return -1;
+    };
+    for (const PairRowProgram& row : PairCatalogue()) {
+        for (const std::vector<PairAtom>& alternative : row.alternatives) {
+            std::vector<int> joined(44);
+            for (int k = 0; k < 44; ++k) joined[static_cast<size_t>(k)] = k;
+            std::function<int(int)> find = [&](int k) {
+                return joined[static_cast<size_t>(k)] == k ? k : find(joined[static_cast<size_t>(k)]);
+            };
+            for (const PairAtom& atom : alternative)
+                if (atom.kind == PairAtom::kEqual)
+                    joined[static_cast<size_t>(find(elementOf(atom.left)))] = find(elementOf(atom.right));
+            std::vector<int> named;
+            for (const PairPiece& piece : row.composition) {
+                if (piece.kind == PairPiece::kNameA) named.push_back(find(0));
+                if (piece.kind == PairPiece::kNameB) named.push_back(find(1));
+                if (piece.kind == PairPiece::kText) named.push_back(find(elementOf(piece.text)));
+            }
+            for (const PairPart& part : row.parts)
+                EXPECT_NE(std::find(named.begin(), named.end(), find(elementOf(part.text))), named.end())
+                    << "row " << row.number << " part " << part.letter;
         }
     }
 }
