@@ -21,7 +21,7 @@ int NewTerm(Net& net, int counter, const char* suffix) {
     return net.Term(PseudoName(counter) + suffix);
 }
 
-// Renames the terminal where a node holds it; an empty suffix removes it.
+// Renames the terminal where a node holds it; an empty new text removes it.
 void RenameOrDrop(Net& net, int term, const std::string& to) {
     if (net.NodeOf(term) < 0) return;
     if (to.empty()) net.Remove(term);
@@ -134,6 +134,7 @@ void CloseChain(Net& net, PseudoList& pseudo, const std::string& name) {
     std::vector<int8_t>& flags = net.RecordFlags();
     if (index < static_cast<int>(flags.size())) flags[static_cast<size_t>(index)] = StackEndGlyph(pseudo[index]) ? 1 : 0;
     for (int s = 0; s < 3; ++s) {
+        // Every row gives a terminal that is not free a new suffix.
         if (free & (1 << s)) net.Remove(terms[s]);
         else RenameOrDrop(net, terms[s], *becomes[s] ? name + becomes[s] : std::string());
     }
