@@ -21,4 +21,6 @@ int GroupDanglingBranches(NodeList& nodes, PseudoList& pseudo, int& counter);
 int ReduceNeighbourPatterns(NodeList& nodes, PseudoList& pseudo, int& counter,
                             const PatternObserver& onRewrite);
 int RunRheostatPairPass(NodeList& nodes, PseudoList& records, int& counter);
+// The net preparation's step that gives every rheostat its mode.
+int ReduceRheostatWirings(NodeList& nodes, List<RheostatModeRecord>& modes);
 }  // namespace text_passes

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "bench/limit_circuits.h"
 #include "schematic/builder/schematic_builder.h"
+#include "schematic/builder/text_passes.h"
 #include "tests/schematic/builder/circuit_fixture.h"
 
 using Strings = std::vector<std::string>;
@@ -82,4 +86,38 @@ TEST(SchematicNetPreparation, FlagsAreClearedForEachRheostat) {
     ASSERT_EQ(modes.Size(), 2);
     EXPECT_EQ(modes[1].mode, 3);
     EXPECT_EQ(modes[2].mode, 0);
+}
+
+// The modes from an index of the nodes' items against the modes from scanning every node
+// for every rheostat: the same records and the same node texts, on random circuits (with
+// rheostats wired by one, two or three terminals, also joined ones) and on node texts with
+// empty items or a rheostat's terminal twice.
+TEST(SchematicNetPreparation, IndexedWiringsGiveTheTextPassesResult) {
+    std::mt19937 rng(2903);
+    auto compare = [](const NodeList& nodes, const std::string& what) {
+        NodeList indexed = nodes, scanned = nodes;
+        List<RheostatModeRecord> a, b;
+        EXPECT_EQ(ReduceRheostatWirings(indexed, a), text_passes::ReduceRheostatWirings(scanned, b)) << what;
+        EXPECT_EQ(Texts(indexed), Texts(scanned)) << what;
+        ASSERT_EQ(a.Size(), b.Size()) << what;
+        for (int k = 1; k <= a.Size(); ++k) {
+            EXPECT_EQ(a[k].name, b[k].name) << what;
+            EXPECT_EQ(a[k].mode, b[k].mode) << what;
+        }
+    };
+    for (int round = 0; round < 300; ++round) {
+        if (round % 10 != 9) limit_circuits::BuildRandom(rng, round % 2 == 0, 1 + round % 12);
+        else limit_circuits::Build(limit_circuits::kRandomLimit, 10 + round % 40, static_cast<unsigned>(round));
+        NodeList nodes("nodes");
+        BuildNodeLists(gWires, nodes);
+        LabelRheostatTerminals(nodes);
+        KeepSourceConnectedNodes(nodes);
+        compare(nodes, "round " + std::to_string(round));
+    }
+    InitGlobals();
+    for (const char* name : {"变阻器1", "变阻器2", "变阻器3"}) Place(name);
+    compare(Nodes({"变阻器1○||电灯1∧|", "变阻器1◎|变阻器2○|变阻器2◎|", "变阻器2●|变阻器1●|变阻器3◎|"}),
+            "empty items");
+    compare(Nodes({"变阻器1○|变阻器2◎|", "变阻器1○|变阻器1◎|", "变阻器1●|变阻器2●|变阻器2●|"}),
+            "terminals twice");
 }
