@@ -107,6 +107,22 @@ void Dot(const LayoutContext& ctx, double x, double y) {
     canvas.penWidth = 0;
 }
 
+double SliderX(const LayoutContext& ctx, double x, double w) {
+    const double axis = 2 * ctx.X + ctx.W;
+    const double boxX = TruncateToInt(ctx.mirror ? axis - x - w : x);
+    const double pixel = FloorToInt(boxX + static_cast<double>(F32(w)) * 0.5) + 0.5;
+    return ctx.mirror ? axis - pixel : pixel;
+}
+
+double SliderY(const LayoutContext& ctx, double y, double h, int flipped) {
+    const double axis = 2 * ctx.Y + ctx.H;
+    const double boxY = TruncateToInt(ctx.vmirror ? axis - y - h : y);
+    // A vertical mirror turns the part over.
+    const bool bottom = (flipped == 1) != ctx.vmirror;
+    const double pixel = (bottom ? TruncateToInt(boxY + static_cast<double>(F32(h))) : boxY) + 0.5;
+    return ctx.vmirror ? axis - pixel : pixel;
+}
+
 LayoutContext Mirrored(const LayoutContext& ctx) {
     LayoutContext m = ctx;
     m.mirror = !m.mirror;

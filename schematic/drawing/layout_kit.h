@@ -73,6 +73,16 @@ void Polyline(const LayoutContext& ctx, std::initializer_list<Point> points);
 // A junction dot: a point drawn with pen width 5, then pen width 0 again.
 void Dot(const LayoutContext& ctx, double x, double y);
 
+// Where a layout meets the slider terminal of a three-terminal part that it draws in the
+// box (x, y, w, h) of form ∧, flipped (slider at the bottom edge) or not: the middle of the
+// box's top or bottom edge as the part receives the box, truncated to whole pixels (and
+// reflected first in a mirrored form), which is where the part's own slider lead ends.
+// Where a unit is not a whole number of pixels, the middle of the untruncated box can lie
+// a pixel beside it. Both are form ∧ coordinates aimed at the middle of the pixel, so that
+// a wire drawn to them, reflected and truncated, ends on that pixel.
+double SliderX(const LayoutContext& ctx, double x, double w);
+double SliderY(const LayoutContext& ctx, double y, double h, int flipped);
+
 LayoutContext Mirrored(const LayoutContext& ctx);
 LayoutContext VerticallyMirrored(const LayoutContext& ctx);
 

@@ -23,9 +23,3 @@ bool HasParts(const LayoutContext& ctx, int n) {
     }
     return true;
 }
-
-double SliderX(const LayoutContext& ctx, double boxX, double w) {
-    if (!ctx.mirror) return TruncateToInt(boxX) + w / 2;
-    const double axis = 2 * ctx.X + ctx.W;
-    return axis - (TruncateToInt(axis - boxX - w) + w / 2);
-}

@@ -29,13 +29,6 @@ std::string ChosenGlyph(const LayoutContext& ctx);
 // element that has no record: what the reductions write. Anything else is drawn as nothing.
 bool HasParts(const LayoutContext& ctx, int n);
 
-// The x (in the coordinates of form ∧) of the slider of a three-terminal part drawn in a
-// box at boxX, w wide: the middle of the box as the part receives it, truncated to a whole
-// pixel first (and reflected first in a mirrored form), where its own slider lead stands.
-// Where a width unit is not a whole number of pixels, the middle of the untruncated box
-// can lie a pixel beside the lead.
-double SliderX(const LayoutContext& ctx, double boxX, double w);
-
 // The member of a family table whose glyph the element was split at, or nullptr.
 template <typename Member, size_t N>
 const Member* FindPairMember(const Member (&table)[N], const LayoutContext& ctx) {

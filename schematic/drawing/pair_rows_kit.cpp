@@ -58,15 +58,6 @@ float TallestOf(const LayoutContext& ctx, std::initializer_list<int> parts) {
     return F32(ctx.v * LargestUnits(ctx, parts, false));
 }
 
-double Mid(const LayoutContext& ctx, double x, double w) {
-    // Child() reflects the box before truncating it; the wire's x is reflected before it
-    // is truncated, so the pixel is aimed at by its middle.
-    const double reflect = 2 * ctx.X + ctx.W;
-    const double boxX = ctx.mirror ? reflect - x - w : x;
-    const double lead = FloorToInt(TruncateToInt(boxX) + static_cast<double>(F32(w)) * 0.5) + 0.5;
-    return ctx.mirror ? reflect - lead : lead;
-}
-
 void Leads(const LayoutContext& ctx) {
     const Frame f = FrameOf(ctx);
     Wire(ctx, f.X, f.M, f.xL, f.M);

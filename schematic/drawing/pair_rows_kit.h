@@ -32,12 +32,6 @@ float HeightOfUnits(const LayoutContext& ctx, std::initializer_list<int> parts);
 float WidestOf(const LayoutContext& ctx, std::initializer_list<int> parts);
 float TallestOf(const LayoutContext& ctx, std::initializer_list<int> parts);
 
-// The x of the slider terminal of a child drawn in a box at x of width w: the middle of
-// the box as the child places it, from the box's whole-pixel left edge, so that a wire
-// drawn down (or along) to it meets the child's slider lead even when the box's edge is
-// no whole pixel.
-double Mid(const LayoutContext& ctx, double x, double w);
-
 // The wires from the element's ends to its rails; drawn before the form is chosen.
 void Leads(const LayoutContext& ctx);
 

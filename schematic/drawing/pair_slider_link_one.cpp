@@ -21,11 +21,11 @@ void SoftSignUp(const LayoutContext& ctx) {
     Wire(ctx, xR, r.mB, xR, r.mA);
     order.Add(1, [&] { Child(ctx, 1, Entry::AsIs, xL, r.yA, w1, hA, 0, ctx.tag1); });
     Wire(ctx, xL + w1, r.mA, xR, r.mA);
-    Wire(ctx, Mid(ctx, xL, w1), r.mB, Mid(ctx, xL, w1), r.yA);
-    Wire(ctx, Mid(ctx, xL, w1), r.mB, xL + w1, r.mB);
+    Wire(ctx, SliderX(ctx, xL, w1), r.mB, SliderX(ctx, xL, w1), r.yA);
+    Wire(ctx, SliderX(ctx, xL, w1), r.mB, xL + w1, r.mB);
     order.Add(2, [&] { Child(ctx, 2, Entry::AsIs, xL + w1, r.yB, w2, hB); });
     order.Add(3, [&] { Child(ctx, 3, Entry::AsIs, xL + w1 + w2, r.yB, w3, hB, 0, ctx.tag2); });
-    Wire(ctx, xL, Y + v8, Mid(ctx, xL + w1 + w2, w3), Y + v8);
+    Wire(ctx, xL, Y + v8, SliderX(ctx, xL + w1 + w2, w3), Y + v8);
     order.Flush({3, 2, 1});
     Dot(ctx, xL, M);
     Dot(ctx, xR, M);
@@ -44,13 +44,13 @@ void EUp(const LayoutContext& ctx) {
     order.Add(3, [&] { Child(ctx, 3, Entry::AsIs, xL, r.yA, w3, hA); });
     order.Add(1, [&] { Child(ctx, 1, Entry::AsIs, xL + w3, r.yA, w1, hA, 0, ctx.tag1); });
     Wire(ctx, xL + w3 + w1, r.mA, xR, r.mA);
-    Wire(ctx, Mid(ctx, xL + w3, w1), r.mB, Mid(ctx, xL + w3, w1), r.yA);
-    Wire(ctx, Mid(ctx, xL + w3, w1), r.mB, xL + w3 + w1, r.mB);
+    Wire(ctx, SliderX(ctx, xL + w3, w1), r.mB, SliderX(ctx, xL + w3, w1), r.yA);
+    Wire(ctx, SliderX(ctx, xL + w3, w1), r.mB, xL + w3 + w1, r.mB);
     order.Add(2, [&] { Child(ctx, 2, Entry::AsIs, xL + w1 + w3, r.yB, w2, hB); });
     order.Add(4, [&] {
         Child(ctx, 4, Entry::AsIs, xL + w3 + w1 + w2, r.yB, w4, hB, 0, ctx.tag2);
     });
-    Wire(ctx, xL, Y + v8, Mid(ctx, xL + w3 + w1 + w2, w4), Y + v8);
+    Wire(ctx, xL, Y + v8, SliderX(ctx, xL + w3 + w1 + w2, w4), Y + v8);
     order.Flush({4, 2, 1, 3});
     Dot(ctx, xL, M);
     Dot(ctx, xR, M);
@@ -63,14 +63,14 @@ void YaUp(const LayoutContext& ctx) {
     const float hA = PartHeight(ctx, 1), hB = TallestOf(ctx, {2, 4});
     const float c1 = WidestOf(ctx, {1, 3});
     const SliderRows r = SliderRowsOf(ctx, h3, hB, hA);
-    const double yT = Y + h3 / 2, xs = Mid(ctx, xL + c1 + w2, w4);
+    const double yT = Y + h3 / 2, xs = SliderX(ctx, xL + c1 + w2, w4);
     PartOrder order(ctx);
     Wire(ctx, xL, yT, xL, r.mA);
     const double dotY = RailToRows(ctx, xR, h3, hB, r.mB, r.mA);
     order.Add(1, [&] { Child(ctx, 1, Entry::AsIs, xL, r.yA, c1, hA, 0, ctx.tag1); });
     Wire(ctx, xL + c1, r.mA, xR, r.mA);
-    Wire(ctx, Mid(ctx, xL, c1), r.mB, Mid(ctx, xL, c1), r.yA);
-    Wire(ctx, Mid(ctx, xL, c1), r.mB, xL + c1, r.mB);
+    Wire(ctx, SliderX(ctx, xL, c1), r.mB, SliderX(ctx, xL, c1), r.yA);
+    Wire(ctx, SliderX(ctx, xL, c1), r.mB, xL + c1, r.mB);
     order.Add(2, [&] { Child(ctx, 2, Entry::AsIs, xL + c1, r.yB, w2, hB); });
     order.Add(4, [&] { Child(ctx, 4, Entry::AsIs, xL + c1 + w2, r.yB, w4, hB, 0, ctx.tag2); });
     order.Add(3, [&] { Child(ctx, 3, Entry::AsIs, xL, Y, c1, h3); });
@@ -93,12 +93,12 @@ void BoUp(const LayoutContext& ctx) {
     Wire(ctx, xR, r.mB, xR, r.mA);
     order.Add(1, [&] { Child(ctx, 1, Entry::AsIs, xL, r.yA, w1, hA, 0, ctx.tag1); });
     Wire(ctx, xL + w1, r.mA, xR, r.mA);
-    Wire(ctx, Mid(ctx, xL, w1), r.mB, Mid(ctx, xL, w1), r.yA);
-    Wire(ctx, Mid(ctx, xL, w1), r.mB, xL + w1, r.mB);
+    Wire(ctx, SliderX(ctx, xL, w1), r.mB, SliderX(ctx, xL, w1), r.yA);
+    Wire(ctx, SliderX(ctx, xL, w1), r.mB, xL + w1, r.mB);
     order.Add(2, [&] { Child(ctx, 2, Entry::AsIs, xL + w1, r.yB, w2, hB); });
     order.Add(4, [&] { Child(ctx, 4, Entry::AsIs, xL + w1 + w2, r.yB, w4, hB, 0, ctx.tag2); });
     order.Add(3, [&] { Child(ctx, 3, Entry::AsIs, xL + w1 + w2 + w4, r.yB, w3, hB); });
-    Wire(ctx, xL, Y + v8, Mid(ctx, xL + w1 + w2, w4), Y + v8);
+    Wire(ctx, xL, Y + v8, SliderX(ctx, xL + w1 + w2, w4), Y + v8);
     order.Flush({3, 4, 2, 1});
     Dot(ctx, xL, M);
     Dot(ctx, xR, M);
@@ -136,12 +136,12 @@ void LayoutSliderLinkYu(const LayoutContext& ctx) {
         Wire(ctx, xR, r.mB, xR, r.mA);
         Child(ctx, 1, Entry::AsIs, xL, r.yA, w1, hA, 0, ctx.tag1);
         Child(ctx, 3, Entry::AsIs, xL + w1, r.yA, c3, hA);
-        Wire(ctx, Mid(ctx, xL, w1), r.mB, Mid(ctx, xL, w1), r.yA);
-        Wire(ctx, Mid(ctx, xL, w1), r.mB, xL + w1, r.mB);
+        Wire(ctx, SliderX(ctx, xL, w1), r.mB, SliderX(ctx, xL, w1), r.yA);
+        Wire(ctx, SliderX(ctx, xL, w1), r.mB, xL + w1, r.mB);
         Child(ctx, 2, Entry::AsIs, xL + w1, r.yB, w2, hB);
         Child(ctx, 4, Entry::AsIs, xL + w1 + w2, r.yB, w4, hB, 0, ctx.tag2);
         if (Greater(c3, w2 + w4)) Wire(ctx, xL + w1 + w2 + w4, r.mB, xR, r.mB);
-        Wire(ctx, xL, Y + v8, Mid(ctx, xL + w1 + w2, w4), Y + v8);
+        Wire(ctx, xL, Y + v8, SliderX(ctx, xL + w1 + w2, w4), Y + v8);
         Dot(ctx, xL, M);
         Dot(ctx, xR, M);
     } else if (ctx.entrySuffix == "∨") {
@@ -150,10 +150,10 @@ void LayoutSliderLinkYu(const LayoutContext& ctx) {
         Child(ctx, 3, Entry::Reversed, xL, r.yA, c3, hA);
         Child(ctx, 4, Entry::AsIs, xL, r.yB, w4, hB, 0, FlipSide(ctx.tag2));
         Child(ctx, 2, Entry::Reversed, xL + w4, r.yB, w2, hB);
-        Wire(ctx, xL + w4 + w2, r.mB, Mid(ctx, xL + c3, w1), r.mB);
-        Wire(ctx, Mid(ctx, xL + c3, w1), r.mB, Mid(ctx, xL + c3, w1), r.yA);
+        Wire(ctx, xL + w4 + w2, r.mB, SliderX(ctx, xL + c3, w1), r.mB);
+        Wire(ctx, SliderX(ctx, xL + c3, w1), r.mB, SliderX(ctx, xL + c3, w1), r.yA);
         Child(ctx, 1, Entry::AsIs, xL + c3, r.yA, w1, hA, 0, FlipSide(ctx.tag1));
-        Wire(ctx, Mid(ctx, xL, w4), Y + v8, xR, Y + v8);
+        Wire(ctx, SliderX(ctx, xL, w4), Y + v8, xR, Y + v8);
         Dot(ctx, xL, M);
         Dot(ctx, xR, M);
     }

@@ -22,13 +22,13 @@ void GraveUp(const LayoutContext& ctx) {
     order.Add(3, [&] { Child(ctx, 3, Entry::AsIs, xL, r.yA, w3, hA); });
     order.Add(1, [&] { Child(ctx, 1, Entry::AsIs, xL + w3, r.yA, w1, hA, 0, ctx.tag1); });
     Wire(ctx, xL + w1 + w3, r.mA, xR, r.mA);
-    Wire(ctx, Mid(ctx, xL + w3, w1), r.mB, Mid(ctx, xL + w3, w1), r.yA);
-    Wire(ctx, Mid(ctx, xL + w3, w1), r.mB, xL + w3 + w1, r.mB);
+    Wire(ctx, SliderX(ctx, xL + w3, w1), r.mB, SliderX(ctx, xL + w3, w1), r.yA);
+    Wire(ctx, SliderX(ctx, xL + w3, w1), r.mB, xL + w3 + w1, r.mB);
     order.Add(2, [&] { Child(ctx, 2, Entry::AsIs, xL + w1 + w3, r.yB, w2, hB); });
     order.Add(5, [&] {
         Child(ctx, 5, Entry::AsIs, xL + w1 + w3 + w2, r.yB, w5, hB, 0, ctx.tag2);
     });
-    Wire(ctx, xL, Y + v8, Mid(ctx, xL + w1 + w3 + w2, w5), Y + v8);
+    Wire(ctx, xL, Y + v8, SliderX(ctx, xL + w1 + w3 + w2, w5), Y + v8);
     order.Add(4, [&] { Child(ctx, 4, Entry::AsIs, xL + w1 + w3 + w2 + w5, r.yB, w4, hB); });
     order.Flush({4, 5, 2, 1, 3});
     Dot(ctx, xL, M);
@@ -43,14 +43,14 @@ void DotUp(const LayoutContext& ctx) {
     const float hA = PartHeight(ctx, 1), hB = TallestOf(ctx, {2, 4, 5});
     const float c1 = WidestOf(ctx, {1, 3});
     const SliderRows r = SliderRowsOf(ctx, h3, hB, hA);
-    const double yT = Y + h3 / 2, xs = Mid(ctx, xL + c1 + w2, w5);
+    const double yT = Y + h3 / 2, xs = SliderX(ctx, xL + c1 + w2, w5);
     PartOrder order(ctx);
     Wire(ctx, xL, yT, xL, r.mA);
     const double dotY = RailToRows(ctx, xR, h3, hB, r.mB, r.mA);
     order.Add(1, [&] { Child(ctx, 1, Entry::AsIs, xL, r.yA, c1, hA, 0, ctx.tag1); });
     Wire(ctx, xL + c1, r.mA, xR, r.mA);
-    Wire(ctx, Mid(ctx, xL, c1), r.mB, Mid(ctx, xL, c1), r.yA);
-    Wire(ctx, Mid(ctx, xL, c1), r.mB, xL + c1, r.mB);
+    Wire(ctx, SliderX(ctx, xL, c1), r.mB, SliderX(ctx, xL, c1), r.yA);
+    Wire(ctx, SliderX(ctx, xL, c1), r.mB, xL + c1, r.mB);
     order.Add(2, [&] { Child(ctx, 2, Entry::AsIs, xL + c1, r.yB, w2, hB); });
     order.Add(5, [&] { Child(ctx, 5, Entry::AsIs, xL + c1 + w2, r.yB, w5, hB, 0, ctx.tag2); });
     order.Add(4, [&] { Child(ctx, 4, Entry::AsIs, xL + c1 + w2 + w5, r.yB, w4, hB); });
@@ -88,12 +88,12 @@ void LayoutSliderLinkDe(const LayoutContext& ctx) {
         Child(ctx, 3, Entry::AsIs, xL, r.yA, w3, hA);
         Child(ctx, 1, Entry::AsIs, xL + w3, r.yA, w1, hA, 0, ctx.tag1);
         Child(ctx, 4, Entry::AsIs, xL + w1 + w3, r.yA, c4, hA);
-        Wire(ctx, Mid(ctx, xL + w3, w1), r.mB, Mid(ctx, xL + w3, w1), r.yA);
-        Wire(ctx, Mid(ctx, xL + w3, w1), r.mB, xL + w3 + w1, r.mB);
+        Wire(ctx, SliderX(ctx, xL + w3, w1), r.mB, SliderX(ctx, xL + w3, w1), r.yA);
+        Wire(ctx, SliderX(ctx, xL + w3, w1), r.mB, xL + w3 + w1, r.mB);
         Child(ctx, 2, Entry::AsIs, xL + w3 + w1, r.yB, w2, hB);
         Child(ctx, 5, Entry::AsIs, xL + w2 + w1 + w3, r.yB, w5, hB, 0, ctx.tag2);
         if (Greater(c4, w2 + w5)) Wire(ctx, xL + w1 + w2 + w3 + w5, r.mB, xR, r.mB);
-        Wire(ctx, xL, Y + v8, Mid(ctx, xL + w1 + w2 + w3, w5), Y + v8);
+        Wire(ctx, xL, Y + v8, SliderX(ctx, xL + w1 + w2 + w3, w5), Y + v8);
         Dot(ctx, xL, M);
         Dot(ctx, xR, M);
     } else if (ctx.entrySuffix == "∨") {
@@ -102,9 +102,9 @@ void LayoutSliderLinkDe(const LayoutContext& ctx) {
         Child(ctx, 4, Entry::Reversed, xL, r.yA, c4, hA);
         Child(ctx, 5, Entry::AsIs, xL, r.yB, w5, hB, 0, FlipSide(ctx.tag2));
         Child(ctx, 2, Entry::Reversed, xL + w5, r.yB, w2, hB);
-        Wire(ctx, Mid(ctx, xL, w5), Y + v8, xR, Y + v8);
-        Wire(ctx, xL + w5 + w2, r.mB, Mid(ctx, xL + c4, w1), r.mB);
-        Wire(ctx, Mid(ctx, xL + c4, w1), r.mB, Mid(ctx, xL + c4, w1), r.yA);
+        Wire(ctx, SliderX(ctx, xL, w5), Y + v8, xR, Y + v8);
+        Wire(ctx, xL + w5 + w2, r.mB, SliderX(ctx, xL + c4, w1), r.mB);
+        Wire(ctx, SliderX(ctx, xL + c4, w1), r.mB, SliderX(ctx, xL + c4, w1), r.yA);
         Child(ctx, 1, Entry::AsIs, xL + c4, r.yA, w1, hA, 0, FlipSide(ctx.tag1));
         Child(ctx, 3, Entry::Reversed, xL + c4 + w1, r.yA, w3, hA);
         Dot(ctx, xL, M);
@@ -124,14 +124,14 @@ void LayoutSliderLinkCaron(const LayoutContext& ctx) {
     const SliderRows r = SliderRowsOf(ctx, h4, hB, hA);
     const double yT = Y + h4 / 2;
     if (ctx.entrySuffix == "∧") {
-        const double xs = Mid(ctx, xL + c4 + w2, w5);
+        const double xs = SliderX(ctx, xL + c4 + w2, w5);
         Wire(ctx, xL, yT, xL, r.mA);
         const double dotY = RailToRows(ctx, xR, h4, hB, r.mB, r.mA);
         Child(ctx, 3, Entry::AsIs, xL, r.yA, w3, hA);
         Child(ctx, 1, Entry::AsIs, xL + w3, r.yA, w1, hA, 0, ctx.tag1);
         Wire(ctx, xL + w3 + w1, r.mA, xR, r.mA);
-        Wire(ctx, Mid(ctx, xL + w3, w1), r.mB, Mid(ctx, xL + w3, w1), r.yA);
-        Wire(ctx, Mid(ctx, xL + w3, w1), r.mB, xL + c4, r.mB);
+        Wire(ctx, SliderX(ctx, xL + w3, w1), r.mB, SliderX(ctx, xL + w3, w1), r.yA);
+        Wire(ctx, SliderX(ctx, xL + w3, w1), r.mB, xL + c4, r.mB);
         Child(ctx, 2, Entry::AsIs, xL + c4, r.yB, w2, hB);
         Child(ctx, 5, Entry::AsIs, xL + c4 + w2, r.yB, w5, hB, 0, ctx.tag2);
         Child(ctx, 4, Entry::AsIs, xL, Y, c4, h4);
@@ -146,10 +146,10 @@ void LayoutSliderLinkCaron(const LayoutContext& ctx) {
         Child(ctx, 5, Entry::AsIs, xL, r.yB, w5, hB, 0, FlipSide(ctx.tag2));
         Child(ctx, 2, Entry::Reversed, xL + w5, r.yB, w2, hB);
         Child(ctx, 4, Entry::Reversed, b, Y, c4, h4);
-        Wire(ctx, Mid(ctx, xL, w5), yT, Mid(ctx, xL, w5), r.yB);
-        Wire(ctx, Mid(ctx, xL, w5), yT, b, yT);
-        Wire(ctx, b, r.mB, Mid(ctx, b, w1), r.mB);
-        Wire(ctx, Mid(ctx, b, w1), r.mB, Mid(ctx, b, w1), r.yA);
+        Wire(ctx, SliderX(ctx, xL, w5), yT, SliderX(ctx, xL, w5), r.yB);
+        Wire(ctx, SliderX(ctx, xL, w5), yT, b, yT);
+        Wire(ctx, b, r.mB, SliderX(ctx, b, w1), r.mB);
+        Wire(ctx, SliderX(ctx, b, w1), r.mB, SliderX(ctx, b, w1), r.yA);
         Child(ctx, 1, Entry::AsIs, b, r.yA, w1, hA, 0, FlipSide(ctx.tag1));
         Child(ctx, 3, Entry::Reversed, b + w1, r.yA, w3, hA);
         if (Greater(c4, w1 + w3)) Wire(ctx, b + w1 + w3, r.mA, xR, r.mA);
@@ -171,13 +171,13 @@ void LayoutSliderLinkZhi(const LayoutContext& ctx) {
     const SliderRows r = SliderRowsOf(ctx, h4, hB, hA);
     const double yT = Y + h4 / 2;
     if (ctx.entrySuffix == "∧") {
-        const double xs = Mid(ctx, xL + c1 + w2, w5);
+        const double xs = SliderX(ctx, xL + c1 + w2, w5);
         Wire(ctx, xL, yT, xL, r.mA);
         const double dotY = RailToRows(ctx, xR, h4, hB, r.mB, r.mA);
         Child(ctx, 1, Entry::AsIs, xL, r.yA, c1, hA, 0, ctx.tag1);
         Child(ctx, 3, Entry::AsIs, xL + c1, r.yA, c3, hA);
-        Wire(ctx, Mid(ctx, xL, c1), r.mB, Mid(ctx, xL, c1), r.yA);
-        Wire(ctx, Mid(ctx, xL, c1), r.mB, xL + c1, r.mB);
+        Wire(ctx, SliderX(ctx, xL, c1), r.mB, SliderX(ctx, xL, c1), r.yA);
+        Wire(ctx, SliderX(ctx, xL, c1), r.mB, xL + c1, r.mB);
         Child(ctx, 2, Entry::AsIs, xL + c1, r.yB, w2, hB);
         Child(ctx, 5, Entry::AsIs, xL + c1 + w2, r.yB, w5, hB, 0, ctx.tag2);
         if (Greater(c3, w2 + w5)) Wire(ctx, xL + c1 + w2 + w5, r.mB, xR, r.mB);
@@ -192,10 +192,10 @@ void LayoutSliderLinkZhi(const LayoutContext& ctx) {
         Child(ctx, 3, Entry::Reversed, xL, r.yA, c3, hA);
         Child(ctx, 5, Entry::AsIs, xL, r.yB, w5, hB, 0, FlipSide(ctx.tag2));
         Child(ctx, 2, Entry::Reversed, xL + w5, r.yB, w2, hB);
-        Wire(ctx, Mid(ctx, xL, w5), yT, Mid(ctx, xL, w5), r.yB);
-        Wire(ctx, Mid(ctx, xL, w5), yT, xL + c3, yT);
-        Wire(ctx, xL + w5 + w2, r.mB, Mid(ctx, xL + c3, c1), r.mB);
-        Wire(ctx, Mid(ctx, xL + c3, c1), r.mB, Mid(ctx, xL + c3, c1), r.yA);
+        Wire(ctx, SliderX(ctx, xL, w5), yT, SliderX(ctx, xL, w5), r.yB);
+        Wire(ctx, SliderX(ctx, xL, w5), yT, xL + c3, yT);
+        Wire(ctx, xL + w5 + w2, r.mB, SliderX(ctx, xL + c3, c1), r.mB);
+        Wire(ctx, SliderX(ctx, xL + c3, c1), r.mB, SliderX(ctx, xL + c3, c1), r.yA);
         Child(ctx, 1, Entry::AsIs, xL + c3, r.yA, c1, hA, 0, FlipSide(ctx.tag1));
         Child(ctx, 4, Entry::Reversed, xL + c3, Y, c1, h4);
         Dot(ctx, xL, dotY);
@@ -218,13 +218,13 @@ void LayoutSliderLinkAcute(const LayoutContext& ctx) {
         Wire(ctx, xR, r.mB, xR, r.mA);
         Child(ctx, 1, Entry::AsIs, xL, r.yA, w1, hA, 0, ctx.tag1);
         Child(ctx, 3, Entry::AsIs, xL + w1, r.yA, c3, hA);
-        Wire(ctx, Mid(ctx, xL, w1), r.mB, Mid(ctx, xL, w1), r.yA);
-        Wire(ctx, Mid(ctx, xL, w1), r.mB, xL + w1, r.mB);
+        Wire(ctx, SliderX(ctx, xL, w1), r.mB, SliderX(ctx, xL, w1), r.yA);
+        Wire(ctx, SliderX(ctx, xL, w1), r.mB, xL + w1, r.mB);
         Child(ctx, 2, Entry::AsIs, xL + w1, r.yB, w2, hB);
         Child(ctx, 5, Entry::AsIs, xL + w1 + w2, r.yB, w5, hB, 0, ctx.tag2);
         Child(ctx, 4, Entry::AsIs, xL + w1 + w2 + w5, r.yB, w4, hB);
         if (Greater(c3, w2 + w4 + w5)) Wire(ctx, xL + w1 + w2 + w4 + w5, r.mB, xR, r.mB);
-        Wire(ctx, xL, Y + v8, Mid(ctx, xL + w1 + w2, w5), Y + v8);
+        Wire(ctx, xL, Y + v8, SliderX(ctx, xL + w1 + w2, w5), Y + v8);
         Dot(ctx, xL, M);
         Dot(ctx, xR, M);
     } else if (ctx.entrySuffix == "∨") {
@@ -233,9 +233,9 @@ void LayoutSliderLinkAcute(const LayoutContext& ctx) {
         Child(ctx, 4, Entry::Reversed, xL, r.yB, w4, hB);
         Child(ctx, 5, Entry::AsIs, xL + w4, r.yB, w5, hB, 0, FlipSide(ctx.tag2));
         Child(ctx, 2, Entry::Reversed, xL + w4 + w5, r.yB, w2, hB);
-        Wire(ctx, Mid(ctx, xL + w4, w5), Y + v8, xR, Y + v8);
-        Wire(ctx, xL + w4 + w5 + w2, r.mB, Mid(ctx, xL + c3, w1), r.mB);
-        Wire(ctx, Mid(ctx, xL + c3, w1), r.mB, Mid(ctx, xL + c3, w1), r.yA);
+        Wire(ctx, SliderX(ctx, xL + w4, w5), Y + v8, xR, Y + v8);
+        Wire(ctx, xL + w4 + w5 + w2, r.mB, SliderX(ctx, xL + c3, w1), r.mB);
+        Wire(ctx, SliderX(ctx, xL + c3, w1), r.mB, SliderX(ctx, xL + c3, w1), r.yA);
         Child(ctx, 3, Entry::Reversed, xL, r.yA, c3, hA);
         Child(ctx, 1, Entry::AsIs, xL + c3, r.yA, w1, hA, 0, FlipSide(ctx.tag1));
         Dot(ctx, xL, M);

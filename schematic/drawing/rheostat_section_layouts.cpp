@@ -14,15 +14,6 @@ constexpr double kEps = 1e-7;
 
 bool KnownSide(const std::string& side) { return side == "左" || side == "右"; }
 
-// The x above the slider of W drawn in a box at boxX (this form's coordinates) w wide: the
-// middle of the box as W receives it, truncated to a whole pixel first (and reflected
-// first in a mirrored form), where W's own slider lead stands.
-double SliderOver(const LayoutContext& c, double boxX, double w) {
-    if (!c.mirror) return TruncateToInt(boxX) + w / 2;
-    const double axis = 2 * c.X + c.W;
-    return axis - (TruncateToInt(axis - boxX - w) + w / 2);
-}
-
 float UnitsWidePart(const LayoutContext& c, int k) { return UnitsWide(c, Part(c, k)); }
 float UnitsHighPart(const LayoutContext& c, int k) { return UnitsHigh(c, Part(c, k)); }
 
@@ -132,7 +123,7 @@ void OneSectionForm(const LayoutContext& c, Entry e, const std::string& side) {
     const double w1 = PartWidth(c, 1), h1 = PartHeight(c, 1);
     const double w2 = PartWidth(c, 2), h2 = PartHeight(c, 2);
     const double y0 = Y + 3 * v / 8;
-    const double xs = SliderOver(c, X + u / 4 + w2, w1);  // the line above W's slider
+    const double xs = SliderX(c, X + u / 4 + w2, w1);  // the line above W's slider
     auto p1 = [&] { Child(c, 1, Entry::AsIs, X + u / 4 + w2, y0 + h2, w1, h1, 0, side); };
     auto p2 = [&] { Child(c, 2, e, X + u / 4, y0, w2, h2); };
     const bool bridgingFirst = !c.mirror && !c.vmirror;
@@ -158,7 +149,7 @@ void BothSectionsForm(const LayoutContext& c) {
     const double w2 = PartWidth(c, 2), w3 = PartWidth(c, 3);
     const double h23 = F32(v * MaxFloat(UnitsHighPart(c, 2), UnitsHighPart(c, 3)));
     const double y0 = Y + 3 * v / 8;
-    const double xs = SliderOver(c, X + u / 4 + w2, w1);
+    const double xs = SliderX(c, X + u / 4 + w2, w1);
     Wire(c, X + u / 4, y0 + h23 / 2, X + u / 4, Y + H - h1 / 2);
     Wire(c, X + W - u / 4, y0 + h23 / 2, X + W - u / 4, Y + H - h1 / 2);
     auto p1 = [&] { Child(c, 1, Entry::AsIs, X + u / 4 + w2, y0 + h23, w1, h1, 0, "左"); };
@@ -202,7 +193,7 @@ void WholeAndSectionLeftForm(const LayoutContext& c, Entry e, const std::string&
     const double X = c.X, Y = c.Y, W = c.W, M = c.M, u = c.u, v = c.v;
     const double w3 = PartWidth(c, 3), h3 = PartHeight(c, 3);
     const ThreeRows r = RowsOf(c, h3, F32(UnitsWidePart(c, 1) + UnitsWidePart(c, 3)));
-    const double xs = SliderOver(c, X + u / 4 + w3, r.w1);
+    const double xs = SliderX(c, X + u / 4 + w3, r.w1);
     auto p1 = [&] { Child(c, 1, Entry::AsIs, X + u / 4 + w3, r.y0 + h3, r.w1, r.h1, 0, side); };
     auto p2 = [&] { Child(c, 2, e, X + u / 4, r.y0 + h3 + r.h1, r.wE, r.h2); };
     auto p3 = [&] { Child(c, 3, e, X + u / 4, r.y0, w3, h3); };
@@ -229,7 +220,7 @@ void WholeAndSectionRightForm(const LayoutContext& c, Entry e, const std::string
     const double X = c.X, Y = c.Y, W = c.W, M = c.M, u = c.u, v = c.v;
     const double w3 = PartWidth(c, 3), h3 = PartHeight(c, 3);
     const ThreeRows r = RowsOf(c, h3, F32(UnitsWidePart(c, 1) + UnitsWidePart(c, 3)));
-    const double xs = SliderOver(c, X + u / 4, r.w1);
+    const double xs = SliderX(c, X + u / 4, r.w1);
     auto p1 = [&] { Child(c, 1, Entry::AsIs, X + u / 4, r.y0 + h3, r.w1, r.h1, 0, side); };
     auto p2 = [&] { Child(c, 2, e, X + u / 4, r.y0 + h3 + r.h1, r.wE, r.h2); };
     auto p3 = [&] { Child(c, 3, e, X + u / 4 + r.w1, r.y0, w3, h3); };
@@ -261,7 +252,7 @@ void AllSectionsForm(const LayoutContext& c, int left, int right, Entry e,
         c, h34, F32(F32(UnitsWidePart(c, 1) + UnitsWidePart(c, 3)) + UnitsWidePart(c, 4)));
     const double wL = PartWidth(c, left), wR = PartWidth(c, right);
     const double yT = r.y0 + h34 / 2;
-    const double xs = SliderOver(c, X + u / 4 + wL, r.w1);
+    const double xs = SliderX(c, X + u / 4 + wL, r.w1);
     auto p1 = [&] { Child(c, 1, Entry::AsIs, X + u / 4 + wL, r.y0 + h34, r.w1, r.h1, 0, side); };
     auto p2 = [&] { Child(c, 2, e, X + u / 4, r.y0 + h34 + r.h1, r.wE, r.h2); };
     auto pl = [&] { Child(c, left, e, X + u / 4, r.y0, wL, h34); };

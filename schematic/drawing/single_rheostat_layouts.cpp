@@ -42,13 +42,6 @@ double DrawnBoxX(const LayoutContext& ctx, double boxX, double w) {
     return TruncateToInt(ctx.mirror ? 2 * ctx.X + ctx.W - boxX - w : boxX);
 }
 
-// The x (form ∧) of the slider of P1 drawn in a box at boxX of width w: the middle of the
-// box as P1 receives it, after truncation to a whole pixel, so that a wire meant for the
-// slider meets its lead even where the box does not start on a whole pixel.
-double SliderX(const LayoutContext& ctx, double boxX, double w) {
-    return FormX(ctx, DrawnBoxX(ctx, boxX, w) + w / 2);
-}
-
 // The y of the ends of a part drawn in a row at `top`, `h` high: the middle of the box as
 // the part receives it, after truncation, so that a wire meant for its end meets its lead
 // even where the row does not start on a whole pixel.
