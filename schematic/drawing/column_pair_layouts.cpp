@@ -65,7 +65,7 @@ void DrawPlaced(const LayoutContext& ctx, int k, const void* data) {
 
 // "ω": A stands above the link element, B to the right of it.
 void DrawLinkBelowA(const LayoutContext& ctx, const ColumnMember& m, const int8_t* order) {
-    const double X = ctx.X, Y = ctx.Y, W = ctx.W, H = ctx.H, M = ctx.M;
+    const double X = ctx.X, Y = ctx.Y, W = ctx.W, M = ctx.M;
     const double u = ctx.u, v = ctx.v;
     const int b = m.parts;
     const double w12 = std::max(PartWidth(ctx, 1), PartWidth(ctx, m.link));
@@ -73,10 +73,11 @@ void DrawLinkBelowA(const LayoutContext& ctx, const ColumnMember& m, const int8_
     const double h23 = std::max(PartHeight(ctx, m.link), PartHeight(ctx, b));
     const double xL = X + u / 4, xR = X + W - u / 4, x1 = X + u / 2;
     const double ya = v / 8 + h1 / 2, yb = v / 8 + h1 + h23 / 2;
+    const double yBs = SliderY(ctx, Y + v / 8 + h1, h23, 1);  // B's slider, B upside down
 
     Wire(ctx, X, M, xL, M);
     Wire(ctx, X + W, M, xR, M);
-    Wire(ctx, xL, Y + v / 8, xL, Y + H - v / 8);
+    Wire(ctx, xL, Y + v / 8, xL, yBs);
     RightBus(ctx, Bus::Fixed, xR, ya, yb, true);
     Place places[8];
     places[1] = {x1, Y + v / 8, w12, h1, 0, &ctx.tag1};
@@ -86,7 +87,7 @@ void DrawLinkBelowA(const LayoutContext& ctx, const ColumnMember& m, const int8_
     Wire(ctx, xL, Y + v / 8, SliderX(ctx, x1, w12), Y + v / 8);
     Wire(ctx, x1 + w12, Y + ya, xR, Y + ya);
     Wire(ctx, x1, Y + ya, x1, Y + yb);
-    Wire(ctx, xL, Y + H - v / 8, SliderX(ctx, x1 + w12, w3), Y + H - v / 8);
+    Wire(ctx, xL, yBs, SliderX(ctx, x1 + w12, w3), yBs);
     Dot(ctx, xL, M);
     RightBus(ctx, Bus::Fixed, xR, ya, yb, false);
 }
@@ -118,11 +119,12 @@ void DrawColumns(const LayoutContext& ctx, const ColumnMember& m, const int8_t* 
     const double ya = topOfA + hRowA / 2, yb = topOfA + hRowA + hRowB / 2;
     const double yA = Y + ya, yB = Y + yb;
     const double yE = Y + topOfA + hRowA + hRowB;
+    const double yBs = SliderY(ctx, Y + topOfA + hRowA, hRowB, 1);  // B's slider, B upside down
     const Bus bus = m.bottom ? Bus::ThreeCase : m.top ? Bus::TwoCase : Bus::Fixed;
 
     Wire(ctx, X, M, xL, M);
     Wire(ctx, X + W, M, xR, M);
-    Wire(ctx, xL, m.top ? Y + hTop / 2 : Y + v / 8, xL, m.bottom ? Y + H - hBottom / 2 : Y + H - v / 8);
+    Wire(ctx, xL, m.top ? Y + hTop / 2 : Y + v / 8, xL, m.bottom ? Y + H - hBottom / 2 : yBs);
     RightBus(ctx, bus, xR, ya, yb, true);
 
     Place places[8];
@@ -153,9 +155,9 @@ void DrawColumns(const LayoutContext& ctx, const ColumnMember& m, const int8_t* 
     if (m.bottom) {
         const double y4 = yE + hBottom / 2;
         Wire(ctx, x0, y4, xc, y4);
-        Wire(ctx, xc, yE, xc, y4);
+        Wire(ctx, xc, yBs, xc, y4);
     } else {
-        Wire(ctx, xL, yE, xc, yE);
+        Wire(ctx, xL, yBs, xc, yBs);
     }
     // A row whose right-hand part stops short of the right bus.
     if (m.coilA && !m.coilB) Wire(ctx, x2, yB, xR, yB);

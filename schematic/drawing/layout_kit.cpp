@@ -123,6 +123,11 @@ double SliderY(const LayoutContext& ctx, double y, double h, int flipped) {
     return ctx.vmirror ? axis - pixel : pixel;
 }
 
+bool SamePixel(const LayoutContext& ctx, Point a, Point b) {
+    return TruncateToInt(MirrorX(ctx, a.x)) == TruncateToInt(MirrorX(ctx, b.x)) &&
+           TruncateToInt(MirrorY(ctx, a.y)) == TruncateToInt(MirrorY(ctx, b.y));
+}
+
 LayoutContext Mirrored(const LayoutContext& ctx) {
     LayoutContext m = ctx;
     m.mirror = !m.mirror;

@@ -82,6 +82,8 @@ void Dot(const LayoutContext& ctx, double x, double y);
 // a wire drawn to them, reflected and truncated, ends on that pixel.
 double SliderX(const LayoutContext& ctx, double x, double w);
 double SliderY(const LayoutContext& ctx, double y, double h, int flipped);
+// Whether two points of form ∧ land on one pixel of the form drawn.
+bool SamePixel(const LayoutContext& ctx, Point a, Point b);
 
 LayoutContext Mirrored(const LayoutContext& ctx);
 LayoutContext VerticallyMirrored(const LayoutContext& ctx);

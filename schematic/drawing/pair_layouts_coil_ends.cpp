@@ -18,7 +18,7 @@ void ThetaUp(const LayoutContext& c) {
     PairForm f(c);
     f.Child(1, X, Y + v / 16, w1, h12, 0, c.tag1);
     f.Child(2, X + w1, Y + v / 16, w2, h12, 0, c.tag2);
-    f.Wire(X + w1 / 2, Y + v / 16, X + w1 + w2 / 2, Y + v / 16);
+    f.Wire(SliderX(c, X, w1), Y + v / 16, SliderX(c, X + w1, w2), Y + v / 16);
     f.Draw({2, 1});
 }
 
@@ -31,7 +31,7 @@ void MuUp(const LayoutContext& c) {
     f.Child(1, X, Y + v / 16, w1, h123, 0, c.tag1);
     f.Child(2, X + w1, Y + v / 16, w2, h123);
     f.Child(3, X + w1 + w2, Y + v / 16, w3, h123, 0, c.tag2);
-    f.Wire(X + w1 / 2, Y + v / 16, X + w1 + w2 + w3 / 2, Y + v / 16);
+    f.Wire(SliderX(c, X, w1), Y + v / 16, SliderX(c, X + w1 + w2, w3), Y + v / 16);
     f.Draw({3, 2, 1});
 }
 
@@ -112,8 +112,9 @@ void IotaUp(const LayoutContext& c) {
     f.Wire(X + W - q, M, X + W - q, Y + h1 + h2 / 2);
     f.Child(1, X + q, Y, w1, h1, 1, c.tag1);
     f.Child(2, X + q + w1, Y + h1, w2, h2, 0, c.tag2);
-    f.Polyline({{X + q + w1 / 2, Y + h1}, {X + q + w1 / 2, Y + h1 + h2 / 2}, {X + q + w1, Y + h1 + h2 / 2}});
-    f.Polyline({{X + q + w1, Y + h1 / 2}, {X + q + w1 + w2 / 2, Y + h1 / 2}, {X + q + w1 + w2 / 2, Y + h1}});
+    const double sA = SliderX(c, X + q, w1), sB = SliderX(c, X + q + w1, w2);
+    f.Polyline({{sA, SliderY(c, Y, h1, 1)}, {sA, Y + h1 + h2 / 2}, {X + q + w1, Y + h1 + h2 / 2}});
+    f.Polyline({{X + q + w1, Y + h1 / 2}, {sB, Y + h1 / 2}, {sB, Y + h1}});
     f.Draw({2, 1});
 }
 
@@ -128,9 +129,9 @@ void XiUp(const LayoutContext& c) {
     f.Child(1, X + q, Y, w1, h12, 1, c.tag1);
     f.Child(2, X + q + w1, Y, w2, h12);
     f.Child(3, X + q + w1 + w2, Y + h12, w3, h3, 0, c.tag2);
-    f.Polyline({{X + q + w1 / 2, Y + h12}, {X + q + w1 / 2, Y + h12 + h3 / 2}, {X + q + w1 + w2, Y + h12 + h3 / 2}});
-    f.Polyline({{X + q + w1 + w2, Y + h12 / 2}, {X + q + w1 + w2 + w3 / 2, Y + h12 / 2},
-                {X + q + w1 + w2 + w3 / 2, Y + h12}});
+    const double sA = SliderX(c, X + q, w1), sB = SliderX(c, X + q + w1 + w2, w3);
+    f.Polyline({{sA, SliderY(c, Y, h12, 1)}, {sA, Y + h12 + h3 / 2}, {X + q + w1 + w2, Y + h12 + h3 / 2}});
+    f.Polyline({{X + q + w1 + w2, Y + h12 / 2}, {sB, Y + h12 / 2}, {sB, Y + h12}});
     f.Draw({3, 2, 1});
 }
 
@@ -146,9 +147,9 @@ void TauUp(const LayoutContext& c) {
     f.Child(2, X + q + w1, Y, w23, h12);
     f.Child(3, X + q + w1, Y + h12, w23, h34);
     f.Child(4, X + q + w1 + w23, Y + h12, w4, h34, 0, c.tag2);
-    f.Polyline({{X + q + w1 / 2, Y + h12}, {X + q + w1 / 2, Y + h12 + h34 / 2}, {X + q + w1, Y + h12 + h34 / 2}});
-    f.Polyline({{X + q + w1 + w23, Y + h12 / 2}, {X + q + w1 + w23 + w4 / 2, Y + h12 / 2},
-                {X + q + w1 + w23 + w4 / 2, Y + h12}});
+    const double sA = SliderX(c, X + q, w1), sB = SliderX(c, X + q + w1 + w23, w4);
+    f.Polyline({{sA, SliderY(c, Y, h12, 1)}, {sA, Y + h12 + h34 / 2}, {X + q + w1, Y + h12 + h34 / 2}});
+    f.Polyline({{X + q + w1 + w23, Y + h12 / 2}, {sB, Y + h12 / 2}, {sB, Y + h12}});
     f.Draw({4, 3, 2, 1});
 }
 

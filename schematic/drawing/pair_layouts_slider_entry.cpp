@@ -18,8 +18,8 @@ void EtaUp(const LayoutContext& c) {
     f.Wire(X + W - q, M, X + W - q, Y + v / 8);
     f.Child(1, X + u / 2, Y + v / 8, w1, h12, 0, c.tag1);
     f.Child(2, X + u / 2 + w1, Y + v / 8, w2, h12, 0, c.tag2);
-    f.Wire(X + q, Y + v / 8, X + u / 2 + w1 / 2, Y + v / 8);
-    f.Wire(X + W - q, Y + v / 8, X + W - u / 2 - w2 / 2, Y + v / 8);
+    f.Wire(X + q, Y + v / 8, SliderX(c, X + u / 2, w1), Y + v / 8);
+    f.Wire(X + W - q, Y + v / 8, SliderX(c, X + u / 2 + w1, w2), Y + v / 8);
     f.Polyline({{X + u / 2, Y + v / 8 + h12 / 2},
                 {X + u / 2, Y + 3 * v / 16 + h12},
                 {X + W - u / 2, Y + 3 * v / 16 + h12},
@@ -39,9 +39,9 @@ void LambdaUp(const LayoutContext& c) {
     f.Child(1, X + u / 2, top, w1, h13, 0, c.tag1);
     f.Child(2, X + u / 2 + w1, top + h13, w2, h2);
     f.Child(3, X + u / 2 + w1 + w2, top, w3, h13, 0, c.tag2);
-    f.Wire(X + q, top, X + u / 2 + w1 / 2, top);
+    f.Wire(X + q, top, SliderX(c, X + u / 2, w1), top);
     f.Wire(X + u / 2 + w1, rowMid, X + u / 2 + w1 + w2, rowMid);
-    f.Wire(X + W - q, top, X + W - u / 2 - w3 / 2, top);
+    f.Wire(X + W - q, top, SliderX(c, X + u / 2 + w1 + w2, w3), top);
     f.Polyline({{X + u / 2, rowMid}, {X + u / 2, lowMid}, {X + u / 2 + w1, lowMid}});
     f.Polyline({{X + W - u / 2, rowMid}, {X + W - u / 2, lowMid}, {X + W - u / 2 - w3, lowMid}});
     f.Draw({3, 2, 1});
@@ -62,8 +62,8 @@ void RhoUp(const LayoutContext& c) {
     f.Child(2, X + u / 2 + w1, top, w2, h124);
     f.Child(4, X + u / 2 + w1 + w2, top, w4, h124, 0, c.tag2);
     f.Child(3, X + u / 2, top + h124, wB, h3);
-    f.Wire(X + q, top, X + u / 2 + w1 / 2, top);
-    f.Wire(X + W - q, top, X + u / 2 + w1 + w2 + w4 / 2.0, top);
+    f.Wire(X + q, top, SliderX(c, X + u / 2, w1), top);
+    f.Wire(X + W - q, top, SliderX(c, X + u / 2 + w1 + w2, w4), top);
     f.Wire(X + W - u / 2, rowMid, X + u / 2 + w1 + w2 + w4, rowMid);
     f.Wire(X + u / 2, rowMid, X + u / 2, lowMid);
     f.Wire(X + W - u / 2, rowMid, X + W - u / 2, lowMid);
@@ -81,9 +81,10 @@ void KappaUp(const LayoutContext& c) {
     f.Wire(X + q, M, X + q, top);
     f.Child(1, X + u / 2, top, w1, h1, 0, c.tag1);
     f.Child(2, X + u / 2 + w1, top + h1, w2, h2, 0, c.tag2);
-    f.Wire(X + q, top, X + u / 2 + w1 / 2, top);
+    const double sB = SliderX(c, X + u / 2 + w1, w2);
+    f.Wire(X + q, top, SliderX(c, X + u / 2, w1), top);
     f.Polyline({{X + u / 2, rowMid}, {X + u / 2, lowMid}, {X + u / 2 + w1, lowMid}});
-    f.Polyline({{X + u / 2 + w1, rowMid}, {X + W - q - w2 / 2, rowMid}, {X + W - q - w2 / 2, top + h1}});
+    f.Polyline({{X + u / 2 + w1, rowMid}, {sB, rowMid}, {sB, top + h1}});
     f.Wire(X + W - q, lowMid, X + W - q, M);
     f.Draw({2, 1});
 }
@@ -99,9 +100,10 @@ void PiUp(const LayoutContext& c) {
     f.Child(1, X + u / 2, top, w1, h12, 0, c.tag1);
     f.Child(2, X + u / 2 + w1, top, w2, h12);
     f.Child(3, X + u / 2 + w1 + w2, top + h12, w3, h3, 0, c.tag2);
-    f.Wire(X + q, top, X + u / 2 + w1 / 2, top);
+    const double sB = SliderX(c, X + u / 2 + w1 + w2, w3);
+    f.Wire(X + q, top, SliderX(c, X + u / 2, w1), top);
     f.Polyline({{X + u / 2, rowMid}, {X + u / 2, lowMid}, {X + u / 2 + w1 + w2, lowMid}});
-    f.Polyline({{X + u / 2 + w1 + w2, rowMid}, {X + W - q - w3 / 2, rowMid}, {X + W - q - w3 / 2, top + h12}});
+    f.Polyline({{X + u / 2 + w1 + w2, rowMid}, {sB, rowMid}, {sB, top + h12}});
     f.Wire(X + W - q, lowMid, X + W - q, M);
     f.Draw({3, 2, 1});
 }
@@ -117,9 +119,10 @@ void OmicronUp(const LayoutContext& c) {
     f.Child(1, X + u / 2, top, w1, h1, 0, c.tag1);
     f.Child(2, X + u / 2 + w1, top + h1, w2, h23);
     f.Child(3, X + u / 2 + w1 + w2, top + h1, w3, h23, 0, c.tag2);
-    f.Wire(X + q, top, X + u / 2 + w1 / 2, top);
+    const double sB = SliderX(c, X + u / 2 + w1 + w2, w3);
+    f.Wire(X + q, top, SliderX(c, X + u / 2, w1), top);
     f.Polyline({{X + u / 2, rowMid}, {X + u / 2, lowMid}, {X + u / 2 + w1, lowMid}});
-    f.Polyline({{X + u / 2 + w1, rowMid}, {X + W - q - w3 / 2, rowMid}, {X + W - q - w3 / 2, top + h1}});
+    f.Polyline({{X + u / 2 + w1, rowMid}, {sB, rowMid}, {sB, top + h1}});
     f.Wire(X + W - q, lowMid, X + W - q, M);
     f.Draw({3, 2, 1});
 }
@@ -138,9 +141,10 @@ void UpsilonUp(const LayoutContext& c) {
     f.Child(2, X + u / 2 + w1, top, w2, h12);
     f.Child(3, X + u / 2, top + h12, wB, h34);
     f.Child(4, X + u / 2 + wB, top + h12, w4, h34, 0, c.tag2);
-    f.Wire(X + q, top, X + u / 2 + w1 / 2.0, top);
+    const double sB = SliderX(c, X + u / 2 + wB, w4);
+    f.Wire(X + q, top, SliderX(c, X + u / 2, w1), top);
     f.Wire(X + u / 2, rowMid, X + u / 2, lowMid);
-    f.Polyline({{X + u / 2 + w1 + w2, rowMid}, {X + W - q - w4 / 2.0, rowMid}, {X + W - q - w4 / 2.0, top + h12}});
+    f.Polyline({{X + u / 2 + w1 + w2, rowMid}, {sB, rowMid}, {sB, top + h12}});
     f.Wire(X + W - q, lowMid, X + W - q, M);
     f.Draw({4, 3, 2, 1});
 }

@@ -40,10 +40,11 @@ void YoUp(const LayoutContext& c) {
     PairForm f(c);
     f.Child(1, X + q, Y, w1, r.hT, 1, c.tag1);
     f.Wire(X + q + w1, Y + r.hT / 2, X + W - q, Y + r.hT / 2);
-    f.Polyline({{X + q + w1 / 2, Y + r.hT}, {X + q + w1 / 2, midRow}, {X + q + w1, midRow}});
+    const double sA = SliderX(c, X + q, w1), sB = SliderX(c, X + q + w1 + w2, w3);
+    f.Polyline({{sA, SliderY(c, Y, r.hT, 1)}, {sA, midRow}, {X + q + w1, midRow}});
     f.Child(2, X + q + w1, Y + r.hT, w2, r.h2);
-    f.Wire(X + q + w1 + w2 + w3 / 2, midRow, X + q + w1 + w2, midRow);
-    f.Wire(X + W - q - w3 / 2, Y + r.hT + r.h2, X + W - q - w3 / 2, midRow);
+    f.Wire(sB, midRow, X + q + w1 + w2, midRow);
+    f.Wire(sB, Y + r.hT + r.h2, sB, midRow);
     f.Child(3, X + q + w1 + w2, Y + r.hT + r.h2, w3, r.hB, 0, c.tag2);
     f.Wire(X + q, Y + r.hT + r.h2 + r.hB / 2, X + W - q - w3, Y + r.hT + r.h2 + r.hB / 2);
     f.Draw({3, 2, 1});
@@ -62,10 +63,11 @@ void ZheUp(const LayoutContext& c) {
     f.Child(3, X + q, Y, w3, r.hT);
     f.Child(1, X + q + w3, Y, w1, r.hT, 1, c.tag1);
     f.Wire(X + q + w1 + w3, Y + r.hT / 2, X + W - q, Y + r.hT / 2);
-    f.Polyline({{X + q + w3 + w1 / 2, Y + r.hT}, {X + q + w3 + w1 / 2, midRow}, {X + q + w3 + w1, midRow}});
+    const double sA = SliderX(c, X + q + w3, w1), sB = SliderX(c, X + q + w1 + w2 + w3, w4);
+    f.Polyline({{sA, SliderY(c, Y, r.hT, 1)}, {sA, midRow}, {X + q + w3 + w1, midRow}});
     f.Child(2, X + q + w1 + w3, Y + r.hT, w2, r.h2);
-    f.Wire(X + q + w1 + w2 + w3, midRow, X + q + w1 + w2 + w3 + w4 / 2, midRow);
-    f.Wire(X + W - q - w4 / 2, midRow, X + W - q - w4 / 2, bottom);
+    f.Wire(X + q + w1 + w2 + w3, midRow, sB, midRow);
+    f.Wire(sB, midRow, sB, bottom);
     f.Child(4, X + q + w1 + w2 + w3, bottom, w4, r.hB, 0, c.tag2);
     f.Wire(X + q, bottom + r.hB / 2, X + W - q - w4, bottom + r.hB / 2);
     f.Draw({4, 2, 1, 3});
@@ -87,11 +89,10 @@ void ZeForms(const LayoutContext& c) {
         Child(c, 3, Entry::AsIs, X + q, Y, w3, r.hT);
         Child(c, 1, Entry::AsIs, X + q + w3, Y, w1, r.hT, 1, c.tag1);
         Child(c, 4, Entry::AsIs, X + q + w1 + w3, Y, cR, r.hT);
-        Polyline(c, {{X + q + w3 + w1 / 2, Y + r.hT}, {X + q + w3 + w1 / 2, midRow}, {X + q + w3 + w1, midRow}});
+        const double sA = SliderX(c, X + q + w3, w1), sB = SliderX(c, X + q + w1 + w2 + w3, w5);
+        Polyline(c, {{sA, SliderY(c, Y, r.hT, 1)}, {sA, midRow}, {X + q + w3 + w1, midRow}});
         Child(c, 2, Entry::AsIs, X + q + w1 + w3, Y + r.hT, w2, r.h2);
-        Polyline(c, {{X + q + w1 + w2 + w3, midRow},
-                     {X + q + w1 + w2 + w3 + w5 / 2, midRow},
-                     {X + q + w1 + w2 + w3 + w5 / 2, bottom}});
+        Polyline(c, {{X + q + w1 + w2 + w3, midRow}, {sB, midRow}, {sB, bottom}});
         Child(c, 5, Entry::AsIs, X + q + w1 + w2 + w3, bottom, w5, r.hB, 0, c.tag2);
         Wire(c, X + q, bottomMid, X + q + w1 + w2 + w3, bottomMid);
         if (Exceeds(cR, F32(w2 + w5))) Wire(c, X + q + w3 + w1 + w2 + w5, bottomMid, X + W - q, bottomMid);
@@ -99,10 +100,11 @@ void ZeForms(const LayoutContext& c) {
         Child(c, 4, Entry::Reversed, X + q, Y, cR, r.hT);
         Child(c, 5, Entry::AsIs, X + q, bottom, w5, r.hB, 0, FlipSide(c.tag2));
         Wire(c, X + q + w5, bottomMid, X + W - q, bottomMid);
-        Polyline(c, {{X + q + w5 / 2, bottom}, {X + q + w5 / 2, midRow}, {X + q + w5, midRow}});
+        const double sB = SliderX(c, X + q, w5), sA = SliderX(c, X + q + cR, w1);
+        Polyline(c, {{sB, bottom}, {sB, midRow}, {X + q + w5, midRow}});
         Child(c, 2, Entry::Reversed, X + q + w5, Y + r.hT, w2, r.h2);
-        Wire(c, X + q + cR + w1 / 2, midRow, X + q + w5 + w2, midRow);
-        Wire(c, X + q + cR + w1 / 2, midRow, X + q + cR + w1 / 2, Y + r.hT);
+        Wire(c, sA, midRow, X + q + w5 + w2, midRow);
+        Wire(c, sA, midRow, sA, SliderY(c, Y, r.hT, 1));
         Child(c, 1, Entry::AsIs, X + q + cR, Y, w1, r.hT, 1, FlipSide(c.tag1));
         Child(c, 3, Entry::Reversed, X + W - q - w3, Y, w3, r.hT);
     }
@@ -124,21 +126,23 @@ void IForms(const LayoutContext& c) {
         Child(c, 3, Entry::AsIs, X + q, Y, w3, r.hT);
         Child(c, 1, Entry::AsIs, X + q + w3, Y, w1, r.hT, 1, c.tag1);
         Wire(c, X + q + w1 + w3, topMid, X + W - q, topMid);
-        Polyline(c, {{X + q + w3 + w1 / 2, Y + r.hT}, {X + q + w3 + w1 / 2, midRow}, {X + q + cL, midRow}});
+        const double sA = SliderX(c, X + q + w3, w1), sB = SliderX(c, X + q + cL + w2, w5);
+        Polyline(c, {{sA, SliderY(c, Y, r.hT, 1)}, {sA, midRow}, {X + q + cL, midRow}});
         Child(c, 2, Entry::AsIs, X + q + cL, Y + r.hT, w2, r.h2);
-        Wire(c, X + q + cL + w2, midRow, X + q + cL + w2 + w5 / 2, midRow);
-        Wire(c, X + W - q - w5 / 2, midRow, X + W - q - w5 / 2, bottom);
+        Wire(c, X + q + cL + w2, midRow, sB, midRow);
+        Wire(c, sB, midRow, sB, bottom);
         Child(c, 4, Entry::AsIs, X + q, bottom, cL, r.hB);
         Child(c, 5, Entry::AsIs, X + q + cL + w2, bottom, w5, r.hB, 0, c.tag2);
         Wire(c, X + q + cL, bottomMid, X + W - q - w5, bottomMid);
     } else {
         Child(c, 5, Entry::AsIs, X + q, bottom, w5, r.hB, 0, FlipSide(c.tag2));
         Wire(c, X + q + w5, bottomMid, X + W - q - cL, bottomMid);
-        Wire(c, X + q + w5 / 2, midRow, X + q + w5 / 2, bottom);
-        Wire(c, X + q + w5 / 2, midRow, X + q + w5, midRow);
+        const double sB = SliderX(c, X + q, w5), sA = SliderX(c, X + q + w5 + w2, w1);
+        Wire(c, sB, midRow, sB, bottom);
+        Wire(c, sB, midRow, X + q + w5, midRow);
         Child(c, 2, Entry::Reversed, X + q + w5, Y + r.hT, w2, r.h2);
-        Wire(c, X + q + w5 + w2 + w1 / 2, midRow, X + q + w5 + w2, midRow);
-        Wire(c, X + q + w5 + w2 + w1 / 2, midRow, X + q + w5 + w2 + w1 / 2, Y + r.hT);
+        Wire(c, sA, midRow, X + q + w5 + w2, midRow);
+        Wire(c, sA, midRow, sA, SliderY(c, Y, r.hT, 1));
         Child(c, 1, Entry::AsIs, X + q + w5 + w2, Y, w1, r.hT, 1, FlipSide(c.tag1));
         Child(c, 3, Entry::Reversed, X + q + w5 + w2 + w1, Y, w3, r.hT);
         if (Exceeds(cL, F32(w3 + w1))) Wire(c, X + q + w5 + w2 + w1 + w3, topMid, X + W - q, topMid);
@@ -160,10 +164,10 @@ void ShortIUp(const LayoutContext& c) {
     f.Child(3, X + q, Y, w3, r.hT);
     f.Child(1, X + q + w3, Y, w1, r.hT, 1, c.tag1);
     f.Wire(X + q + w1 + w3, Y + r.hT / 2, X + W - q, Y + r.hT / 2);
-    f.Polyline({{X + q + w3 + w1 / 2, Y + r.hT}, {X + q + w3 + w1 / 2, midRow}, {X + q + w3 + w1, midRow}});
+    const double sA = SliderX(c, X + q + w3, w1), sB = SliderX(c, X + q + w1 + w2 + w3, w5);
+    f.Polyline({{sA, SliderY(c, Y, r.hT, 1)}, {sA, midRow}, {X + q + w3 + w1, midRow}});
     f.Child(2, X + q + w1 + w3, Y + r.hT, w2, r.h2);
-    f.Polyline({{X + q + w1 + w2 + w3, midRow}, {X + q + w1 + w2 + w3 + w5 / 2, midRow},
-                {X + q + w1 + w2 + w3 + w5 / 2, bottom}});
+    f.Polyline({{X + q + w1 + w2 + w3, midRow}, {sB, midRow}, {sB, bottom}});
     f.Child(5, X + q + w1 + w2 + w3, bottom, w5, r.hB, 0, c.tag2);
     f.Child(4, X + W - q - w4, bottom, w4, r.hB);
     f.Wire(X + q, bottom + r.hB / 2, X + q + w1 + w2 + w3, bottom + r.hB / 2);
@@ -197,9 +201,10 @@ void KaElForms(const LayoutContext& c, bool bottomRight) {
         if (leftGap) Wire(c, X + q + w3 + w1, topMid, X + q + cL, topMid);
         Child(c, 5, Entry::AsIs, X + q, bottom, cL, r.hB);
         Child(c, 4, Entry::AsIs, X + q + cL, Y, cR, r.hT);
-        Polyline(c, {{X + q + w3 + w1 / 2, Y + r.hT}, {X + q + w3 + w1 / 2, midRow}, {X + q + cL, midRow}});
+        const double sA = SliderX(c, X + q + w3, w1), sB = SliderX(c, X + q + cL + w2, wb);
+        Polyline(c, {{sA, SliderY(c, Y, r.hT, 1)}, {sA, midRow}, {X + q + cL, midRow}});
         Child(c, 2, Entry::AsIs, X + q + cL, Y + r.hT, w2, r.h2);
-        Polyline(c, {{X + q + cL + w2, midRow}, {X + q + cL + w2 + wb / 2, midRow}, {X + q + cL + w2 + wb / 2, bottom}});
+        Polyline(c, {{X + q + cL + w2, midRow}, {sB, midRow}, {sB, bottom}});
         Child(c, b, Entry::AsIs, X + q + cL + w2, bottom, wb, r.hB, 0, c.tag2);
         if (bottomRight) Child(c, 6, Entry::AsIs, X + q + cL + w2 + wb, bottom, w6, r.hB);
         Wire(c, X + q + cL, bottomMid, X + q + cL + w2, bottomMid);
@@ -209,9 +214,10 @@ void KaElForms(const LayoutContext& c, bool bottomRight) {
         if (bottomRight) Child(c, 6, Entry::Reversed, X + q, bottom, w6, r.hB);
         Child(c, b, Entry::AsIs, X + q + w6, bottom, wb, r.hB, 0, FlipSide(c.tag2));
         Wire(c, X + q + w6 + wb, bottomMid, X + W - q - cL, bottomMid);
-        Polyline(c, {{X + q + w6 + wb / 2, bottom}, {X + q + w6 + wb / 2, midRow}, {X + q + w6 + wb, midRow}});
+        const double sB = SliderX(c, X + q + w6, wb), sA = SliderX(c, X + q + cR, w1);
+        Polyline(c, {{sB, bottom}, {sB, midRow}, {X + q + w6 + wb, midRow}});
         Child(c, 2, Entry::Reversed, X + q + w6 + wb, Y + r.hT, w2, r.h2);
-        Polyline(c, {{X + q + w6 + wb + w2, midRow}, {X + q + cR + w1 / 2, midRow}, {X + q + cR + w1 / 2, Y + r.hT}});
+        Polyline(c, {{X + q + w6 + wb + w2, midRow}, {sA, midRow}, {sA, SliderY(c, Y, r.hT, 1)}});
         Child(c, 1, Entry::AsIs, X + q + cR, Y, w1, r.hT, 1, FlipSide(c.tag1));
         Child(c, 3, Entry::Reversed, X + q + cR + w1, Y, w3, r.hT);
         Child(c, 5, Entry::Reversed, X + q + cR, bottom, cL, r.hB);

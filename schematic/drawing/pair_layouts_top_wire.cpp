@@ -45,9 +45,9 @@ void EmUp(const LayoutContext& c) {
     PairForm f(c);
     f.Child(1, X + q, top + r.hU, w1, r.hL, 0, c.tag1);
     f.Wire(X + q + w1, Y + H - r.hL / 2, X + W - q, Y + H - r.hL / 2);
-    SliderToB(f, c, r, X + q + w1 / 2, X + q + w1);
+    SliderToB(f, c, r, SliderX(c, X + q, w1), X + q + w1);
     f.Child(2, X + q + w1, top, w2, r.hU, 0, c.tag2);
-    f.Wire(X + q, top, X + W - q - w2 / 2, top);
+    f.Wire(X + q, top, SliderX(c, X + q + w1, w2), top);
     f.Draw({2, 1});
     EndDots(c);
 }
@@ -61,24 +61,24 @@ void EnUp(const LayoutContext& c) {
     f.Child(2, X + q, top + r.hU, w2, r.hL);
     f.Child(1, X + q + w2, top + r.hU, w1, r.hL, 0, c.tag1);
     f.Wire(X + q + w2 + w1, Y + H - r.hL / 2, X + W - q, Y + H - r.hL / 2);
-    SliderToB(f, c, r, X + q + w2 + w1 / 2, X + q + w2 + w1);
+    SliderToB(f, c, r, SliderX(c, X + q + w2, w1), X + q + w2 + w1);
     f.Child(3, X + q + w2 + w1, top, w3, r.hU, 0, c.tag2);
-    f.Wire(X + q, top, X + W - q - w3 / 2, top);
+    f.Wire(X + q, top, SliderX(c, X + q + w2 + w1, w3), top);
     f.Draw({3, 1, 2});
     EndDots(c);
 }
 
 void OUp(const LayoutContext& c) {
-    const double X = c.X, Y = c.Y, W = c.W, q = c.u / 4.0, top = Y + c.v / 8.0;
+    const double X = c.X, Y = c.Y, q = c.u / 4.0, top = Y + c.v / 8.0;
     const double w1 = PartWidth(c, 1), cN = WidestOf(c, {2, 3});
     const Rows r{PartHeight(c, 3), TallestOf(c, {1, 2})};
     Rails(c, r);
     PairForm f(c);
     f.Child(1, X + q, top + r.hU, w1, r.hL, 0, c.tag1);
     f.Child(2, X + q + w1, top + r.hU, cN, r.hL);
-    SliderToB(f, c, r, X + q + w1 / 2, X + q + w1);
+    SliderToB(f, c, r, SliderX(c, X + q, w1), X + q + w1);
     f.Child(3, X + q + w1, top, cN, r.hU, 0, c.tag2);
-    f.Wire(X + q, top, X + W - q - cN / 2, top);
+    f.Wire(X + q, top, SliderX(c, X + q + w1, cN), top);
     f.Draw({3, 2, 1});
     EndDots(c);
 }
@@ -91,10 +91,10 @@ void ErUp(const LayoutContext& c) {
     PairForm f(c);
     f.Child(1, X + q, top + r.hU, w1, r.hL, 0, c.tag1);
     f.Wire(X + q + w1, Y + H - r.hL / 2, X + W - q, Y + H - r.hL / 2);
-    SliderToB(f, c, r, X + q + w1 / 2, X + q + w1);
+    SliderToB(f, c, r, SliderX(c, X + q, w1), X + q + w1);
     f.Child(3, X + q + w1, top, w3, r.hU, 0, c.tag2);
     f.Child(2, X + q + w1 + w3, top, w2, r.hU);
-    f.Wire(X + q, top, X + q + w1 + w3 / 2, top);
+    f.Wire(X + q, top, SliderX(c, X + q + w1, w3), top);
     f.Draw({2, 3, 1});
     EndDots(c);
 }
@@ -108,9 +108,9 @@ void EsUp(const LayoutContext& c) {
     f.Child(2, X + q, top + r.hU, w2, r.hL);
     f.Child(1, X + q + w2, top + r.hU, w1, r.hL, 0, c.tag1);
     f.Child(3, X + q + w1 + w2, top + r.hU, cR, r.hL);
-    SliderToB(f, c, r, X + q + w2 + w1 / 2, X + q + w2 + w1);
+    SliderToB(f, c, r, SliderX(c, X + q + w2, w1), X + q + w2 + w1);
     f.Child(4, X + q + w2 + w1, top, cR, r.hU, 0, c.tag2);
-    f.Wire(X + q, top, X + q + w1 + w2 + cR / 2, top);
+    f.Wire(X + q, top, SliderX(c, X + q + w2 + w1, cR), top);
     f.Draw({4, 3, 1, 2});
     EndDots(c);
 }
@@ -125,9 +125,9 @@ void UUp(const LayoutContext& c) {
     f.Child(2, X + q, top + r.hU, w2, r.hL);
     f.Child(1, X + q + w2, top + r.hU, w1, r.hL, 0, c.tag1);
     f.Wire(X + q + w2 + w1, Y + H - r.hL / 2, X + W - q, Y + H - r.hL / 2);
-    SliderToB(f, c, r, X + q + w2 + w1 / 2, X + q + w2 + w1);
+    SliderToB(f, c, r, SliderX(c, X + q + w2, w1), X + q + w2 + w1);
     f.Child(4, X + q + w1 + w2, top, w4, r.hU, 0, c.tag2);
-    f.Wire(X + q, top, X + q + w1 + w2 + w4 / 2, top);
+    f.Wire(X + q, top, SliderX(c, X + q + w1 + w2, w4), top);
     f.Child(3, X + q + w1 + w2 + w4, top, w3, r.hU);
     f.Draw({3, 4, 1, 2});
     EndDots(c);
@@ -146,20 +146,22 @@ void HaForms(const LayoutContext& c) {
         Rails(c, r);
         Child(c, 1, Entry::AsIs, X + q, top + r.hU, w1, r.hL, 0, c.tag1);
         Child(c, 2, Entry::AsIs, X + q + w1, top + r.hU, cR, r.hL);
-        Wire(c, X + q + w1 / 2, upperMid, X + q + w1 / 2, top + r.hU);
-        Wire(c, X + q + w1 / 2, upperMid, X + q + w1, upperMid);
+        const double sA = SliderX(c, X + q, w1);
+        Wire(c, sA, upperMid, sA, top + r.hU);
+        Wire(c, sA, upperMid, X + q + w1, upperMid);
         Child(c, 4, Entry::AsIs, X + q + w1, top, w4, r.hU, 0, c.tag2);
         Child(c, 3, Entry::AsIs, X + q + w1 + w4, top, w3, r.hU);
         if (Exceeds(cR, F32(w3 + w4))) Wire(c, X + q + w1 + w3 + w4, upperMid, X + W - q, upperMid);
-        Wire(c, X + q, top, X + q + w1 + w4 / 2, top);
+        Wire(c, X + q, top, SliderX(c, X + q + w1, w4), top);
     } else {
         Wire(c, X + q, upperMid, X + q, lowerMid);
         Wire(c, X + W - q, top, X + W - q, lowerMid);
         Child(c, 3, Entry::Reversed, X + q, top, w3, r.hU);
         Child(c, 4, Entry::AsIs, X + q + w3, top, w4, r.hU, 0, FlipSide(c.tag2));
-        Wire(c, X + q + w3 + w4 / 2, top, X + W - q, top);
-        Wire(c, X + q + w3 + w4, upperMid, X + q + cR + w1 / 2, upperMid);
-        Wire(c, X + q + cR + w1 / 2, upperMid, X + q + cR + w1 / 2, top + r.hU);
+        const double sA = SliderX(c, X + q + cR, w1);
+        Wire(c, SliderX(c, X + q + w3, w4), top, X + W - q, top);
+        Wire(c, X + q + w3 + w4, upperMid, sA, upperMid);
+        Wire(c, sA, upperMid, sA, top + r.hU);
         Child(c, 2, Entry::Reversed, X + q, top + r.hU, cR, r.hL);
         Child(c, 1, Entry::AsIs, X + q + cR, top + r.hU, w1, r.hL, 0, FlipSide(c.tag1));
     }

@@ -44,7 +44,7 @@ void BothEndsForm(const LayoutContext& c) {
     const double h13 = F32(v * MaxFloat(UnitsHighPart(c, 1), UnitsHighPart(c, 3)));
     const double w2wide = MaxFloat(F32(w2), F32(w1 + w3));
     Wire(c, X, M, X + u / 4, M);
-    Polyline(c, {{X + u / 4, M}, {X + u / 4, Y + v / 8}, {X + u / 2 + w1 / 2, Y + v / 8}});
+    Polyline(c, {{X + u / 4, M}, {X + u / 4, Y + v / 8}, {SliderX(c, X + u / 2, w1), Y + v / 8}});
     Child(c, 1, Entry::AsIs, X + u / 2, Y + v / 8, w1, h13, 0, c.tag);
     Child(c, 3, Entry::AsIs, X + u / 2 + w1, Y + v / 8, w3, h13);
     Wire(c, X + u / 2, Y + v / 8 + h13 / 2, X + u / 2, Y + v / 8 + h13 + h2 / 2);
@@ -60,8 +60,9 @@ void SliderAndEndForm(const LayoutContext& c) {
     Wire(c, X, M, X + u / 4, M);
     Wire(c, X + u / 4, M, X + u / 4, Y + h2 + h13 / 2);
     Child(c, 1, Entry::AsIs, X + u / 4, Y + h2, w1, h13, 0, c.tag);
-    Wire(c, X + u / 4 + w1 / 2, Y + h2 / 2, X + u / 4 + w1 / 2, Y + h2);
-    Wire(c, X + u / 4 + w1 / 2, Y + h2 / 2, X + u / 4 + w1, Y + h2 / 2);
+    const double sx = SliderX(c, X + u / 4, w1);
+    Wire(c, sx, Y + h2 / 2, sx, Y + h2);
+    Wire(c, sx, Y + h2 / 2, X + u / 4 + w1, Y + h2 / 2);
     Child(c, 2, Entry::AsIs, X + u / 4 + w1, Y, w23, h2);
     Child(c, 3, Entry::AsIs, X + u / 4 + w1, Y + h2, w23, h13);
 }
@@ -112,6 +113,12 @@ void WholeCoilForm(const LayoutContext& c, Entry e) {
     auto p2 = [&] { Child(c, 2, e, X + u / 4, Y + h1, w12, h2); };
     if (c.vmirror) p2(), p1();
     else p1(), p2();
+    // W's slider lead is the composite's. Where truncation ends it a pixel beside the
+    // middle of the box's edge, where a layout meets the composite's slider, a wire along
+    // the edge and on to the lead's end joins the two.
+    const Point terminal{X + W / 2, Y};
+    const Point lead{SliderX(c, X + u / 4, w12), SliderY(c, Y, h1, 0)};
+    if (!SamePixel(c, terminal, lead)) Polyline(c, {terminal, {lead.x, Y}, lead});
     Dot(c, X + u / 4, M);
     Dot(c, X + W - u / 4, M);
 }
@@ -135,7 +142,7 @@ void OneSectionForm(const LayoutContext& c, Entry e, const std::string& side) {
     if (bridgingFirst) p1();
     else p2();
     Wire(c, X + u / 4, y0 + h2 + h1 / 2, X + u / 4 + w2, y0 + h2 + h1 / 2);
-    Wire(c, xs, Y + v / 4, xs, y0 + h2);
+    Wire(c, xs, Y + v / 4, xs, SliderY(c, y0 + h2, h1, 0));
     Wire(c, X + W / 2, Y + v / 4, xs, Y + v / 4);
     CompositeSliderLead(c, Y + v / 4);
     Dot(c, X + u / 4, M);
@@ -161,7 +168,7 @@ void BothSectionsForm(const LayoutContext& c) {
     Wire(c, X + u / 4 + w2, y0 + h23 / 2, X + u / 4 + w2 + w1, y0 + h23 / 2);
     Wire(c, X + u / 4, y0 + h23 + h1 / 2, X + u / 4 + w2, y0 + h23 + h1 / 2);
     Wire(c, X + W - u / 4, y0 + h23 + h1 / 2, X + W - u / 4 - w3, y0 + h23 + h1 / 2);
-    Wire(c, xs, Y + v / 4, xs, y0 + h23);
+    Wire(c, xs, Y + v / 4, xs, SliderY(c, y0 + h23, h1, 0));
     Wire(c, xs, Y + v / 4, X + W / 2, Y + v / 4);
     CompositeSliderLead(c, Y + v / 4);
     Dot(c, X + u / 4, M);
@@ -205,7 +212,7 @@ void WholeAndSectionLeftForm(const LayoutContext& c, Entry e, const std::string&
     if (!(w3 + r.w1 - r.wE >= -kEps)) Wire(c, X + u / 4 + w3 + r.w1, r.yW, X + u / 4 + r.wE, r.yW);
     if (!c.vmirror) p2();
     Wire(c, X + u / 4 + w3, r.y0 + h3 / 2, xs, r.y0 + h3 / 2);
-    Wire(c, xs, Y + v / 4, xs, r.y0 + h3);
+    Wire(c, xs, Y + v / 4, xs, SliderY(c, r.y0 + h3, r.h1, 0));
     Wire(c, xs, Y + v / 4, X + W / 2, Y + v / 4);
     CompositeSliderLead(c, Y + v / 4);
     Dot(c, X + u / 4, M);
@@ -234,7 +241,7 @@ void WholeAndSectionRightForm(const LayoutContext& c, Entry e, const std::string
     Wire(c, X + u / 4 + r.w1, r.yW, X + u / 4 + r.wE, r.yW);
     if (!c.vmirror) p2();
     Wire(c, xs, r.y0 + h3 / 2, X + u / 4 + r.w1, r.y0 + h3 / 2);
-    Wire(c, xs, Y + v / 4, xs, r.y0 + h3);
+    Wire(c, xs, Y + v / 4, xs, SliderY(c, r.y0 + h3, r.h1, 0));
     Wire(c, xs, Y + v / 4, X + W / 2, Y + v / 4);
     CompositeSliderLead(c, Y + v / 4);
     Dot(c, X + W - u / 4, M);
@@ -266,7 +273,7 @@ void AllSectionsForm(const LayoutContext& c, int left, int right, Entry e,
     if (wL + r.w1 + wR - r.wE < -kEps) Wire(c, X + u / 4 + wL + r.w1 + wR, yT, X + u / 4 + r.wE, yT);
     Wire(c, X + u / 4, r.yW, X + u / 4 + wL, r.yW);
     Wire(c, X + u / 4 + r.wE, r.yW, X + u / 4 + r.w1 + wL, r.yW);
-    Wire(c, xs, Y + v / 4, xs, r.y0 + h34);
+    Wire(c, xs, Y + v / 4, xs, SliderY(c, r.y0 + h34, r.h1, 0));
     Wire(c, xs, Y + v / 4, X + W / 2, Y + v / 4);
     CompositeSliderLead(c, Y + v / 4);
     Dot(c, X + u / 4, M);
@@ -279,27 +286,30 @@ void AllSectionsForm(const LayoutContext& c, int left, int right, Entry e,
 // "〓" form (0, 左): A over B, B flipped. B's terminal joined to A's slider is reached by
 // a detour right of A, so that A's right end, which the right bus takes, is not touched.
 void PairForm(const LayoutContext& c) {
-    const double X = c.X, Y = c.Y, W = c.W, H = c.H, M = c.M, u = c.u, v = c.v;
+    const double X = c.X, Y = c.Y, W = c.W, M = c.M, u = c.u, v = c.v;
     const double h1 = PartHeight(c, 1), h2 = PartHeight(c, 2);
     const double w12 = F32(u * MaxFloat(UnitsWidePart(c, 1), UnitsWidePart(c, 2)));
     const double xr = X + u / 4 + w12;  // A's and B's right ends
+    // A's and B's sliders (B upside down), where their leads end.
+    const double sx = SliderX(c, X + u / 4, w12), yA = SliderY(c, Y + v / 4, h1, 0),
+                 yB = SliderY(c, Y + v / 4 + h1, h2, 1);
     Wire(c, X + u / 4, Y + v / 4 + h1 / 2, X + u / 4, Y + v / 4 + h1 + h2 / 2);
-    Wire(c, X + W - u / 4, Y + v / 4 + h1 / 2, X + W - u / 4, Y + v / 4 + h1 + h2);
-    Wire(c, X + W / 2, Y, X + W / 2, Y + v / 4);
-    Wire(c, X + u / 4 + w12 / 2, Y + v / 4, xr, Y + v / 4);
+    Wire(c, X + W - u / 4, Y + v / 4 + h1 / 2, X + W - u / 4, yB);
+    Wire(c, X + W / 2, Y, X + W / 2, yA);
+    Wire(c, sx, yA, xr, yA);
     Wire(c, xr, Y + v / 4 + h1 / 2, X + W - u / 4, Y + v / 4 + h1 / 2);
     auto p1 = [&] { Child(c, 1, Entry::AsIs, X + u / 4, Y + v / 4, w12, h1, 0, c.tag1); };
     auto p2 = [&] { Child(c, 2, Entry::AsIs, X + u / 4, Y + v / 4 + h1, w12, h2, 1, c.tag2); };
     if (c.vmirror) p2(), p1();
     else p1(), p2();
-    Wire(c, X + u / 4 + w12 / 2, Y + H - v / 8, X + W - u / 4, Y + H - v / 8);
-    Polyline(c, {{xr, Y + v / 4},
-                 {xr + u / 8, Y + v / 4},
+    Wire(c, sx, yB, X + W - u / 4, yB);
+    Polyline(c, {{xr, yA},
+                 {xr + u / 8, yA},
                  {xr + u / 8, Y + v / 4 + h1 + h2 / 2},
                  {xr, Y + v / 4 + h1 + h2 / 2}});
     Dot(c, X + u / 4, M);
     Dot(c, X + W - u / 4, M);
-    Dot(c, X + W / 2, Y + v / 4);
+    Dot(c, X + W / 2, yA);
 }
 
 // ---- Rheostats in tandem ----
@@ -319,13 +329,14 @@ void DrawTandemRows(const LayoutContext& c, const TandemRows& t) {
     for (int k = 1; k <= n; ++k) {
         const std::string& part = Part(c, k);
         const std::string side = EndsWith(part, "●") ? FlipSide(t.side) : t.side;
-        Child(c, k, Entry::AsIs, c.X + t.a + sx, c.Y + t.b + sy, u, v, t.flipped, side);
-        const double xk = TruncateToInt(c.X + t.a + sx), yk = TruncateToInt(c.Y + t.b + sy);
-        Wire(c, xk + u / 2, t.flipped ? yk + v : yk, xk + u / 2, t.yS);
+        const double x = c.X + t.a + sx, y = c.Y + t.b + sy;
+        Child(c, k, Entry::AsIs, x, y, u, v, t.flipped, side);
+        const double xk = TruncateToInt(x), yk = TruncateToInt(y), slider = SliderX(c, x, u);
+        Wire(c, slider, SliderY(c, y, v, t.flipped), slider, t.yS);
         Wire(c, xk, yk + v / 2, t.xL, yk + v / 2);
         Wire(c, xk + u, yk + v / 2, t.xR, yk + v / 2);
         if (k >= 2 && k <= n - 1) {
-            Dot(c, xk + u / 2, t.yS);
+            Dot(c, slider, t.yS);
             Dot(c, t.xL, yk + v / 2);
             Dot(c, t.xR, yk + v / 2);
         }
@@ -393,7 +404,7 @@ void LayoutEndDangling(const LayoutContext& ctx) {
     if (ctx.entrySuffix == "∧") {
         Wire(ctx, X, M, X + u / 4, M);
         Wire(ctx, X + W, M, X + W - u / 4, M);
-        Polyline(ctx, {{X + u / 4, M}, {X + u / 4, Y + v / 8}, {X + u / 2 + w12 / 2, Y + v / 8}});
+        Polyline(ctx, {{X + u / 4, M}, {X + u / 4, Y + v / 8}, {SliderX(ctx, X + u / 2, w12), Y + v / 8}});
         Child(ctx, 1, Entry::AsIs, X + u / 2, Y + v / 8, w12, h1, 0, ctx.tag);
         Polyline(ctx, {{X + u / 2 + w12, Y + v / 8 + h1 / 2},
                        {X + W - u / 4, Y + v / 8 + h1 / 2},
@@ -406,7 +417,7 @@ void LayoutEndDangling(const LayoutContext& ctx) {
         Wire(ctx, X + W, M, X + W - u / 4, M);
         Polyline(ctx, {{X + u / 4, M}, {X + u / 4, Y + v / 8 + h1 / 2}, {X + u / 2, Y + v / 8 + h1 / 2}});
         Child(ctx, 1, Entry::AsIs, X + u / 2, Y + v / 8, w12, h1, 0, FlipSide(ctx.tag));
-        Polyline(ctx, {{X + u / 2 + w12 / 2, Y + v / 8}, {X + W - u / 4, Y + v / 8}, {X + W - u / 4, M}});
+        Polyline(ctx, {{SliderX(ctx, X + u / 2, w12), Y + v / 8}, {X + W - u / 4, Y + v / 8}, {X + W - u / 4, M}});
         Child(ctx, 2, Entry::AsIs, X + u / 2, Y + v / 4 + h1, w12, h2);
         Polyline(ctx, {{X + W - u / 2, Y + v / 8 + h1 / 2},
                        {X + W - u / 2, Y + 3 * v / 16 + h1},

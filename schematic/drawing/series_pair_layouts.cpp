@@ -91,8 +91,10 @@ void DrawSeriesPlan(const LayoutContext& ctx, const SeriesMember& m, bool packRi
         Wire(ctx, x0, Y + ht / 2, x0, ym);
     else
         Wire(ctx, x0, Y + ht / 2, x0, M);
+    const double xBm = SliderX(ctx, xB, boxB), xAm = SliderX(ctx, xA, boxA);
+    const double yAm = SliderY(ctx, yr, hr, 1);  // A is upside down
     if (!m.nb)
-        Wire(ctx, xr, M, xr, yb);
+        Wire(ctx, xr, M, xr, yAm);
     else if (!m.nt)
         Wire(ctx, xr, ym, xr, yb + hb / 2);
     else if (rowLow)
@@ -100,15 +102,14 @@ void DrawSeriesPlan(const LayoutContext& ctx, const SeriesMember& m, bool packRi
     else
         Wire(ctx, xr, yb + hb / 2, xr, ym);
 
-    const double xBm = SliderX(ctx, xB, boxB), xAm = SliderX(ctx, xA, boxA);
     if (!m.nt)
         Wire(ctx, x0, yr, xBm, yr);
     else
         Polyline(ctx, {{xG, Y + ht / 2}, {xBm, Y + ht / 2}, {xBm, yr}});
     if (!m.nb)
-        Wire(ctx, xAm, yb, xr, yb);
+        Wire(ctx, xAm, yAm, xr, yAm);
     else
-        Polyline(ctx, {{xAm, yb}, {xAm, yb + hb / 2}, {xG, yb + hb / 2}});
+        Polyline(ctx, {{xAm, yAm}, {xAm, yb + hb / 2}, {xG, yb + hb / 2}});
 
     // Fillers, where a band is wider than the group under or over it.
     if (m.nt && m.nl && gA - sumA > kTolerance) {
@@ -147,13 +148,15 @@ void LayoutSeriesPairReversed(const LayoutContext& ctx) {
     if (!HasParts(ctx, 3)) return;
     const bool up = ctx.entrySuffix == "∧";
     if (!up && ctx.entrySuffix != "∨") return;
-    const double X = ctx.X, Y = ctx.Y, W = ctx.W, H = ctx.H, M = ctx.M;
+    const double X = ctx.X, Y = ctx.Y, W = ctx.W, M = ctx.M;
     const double u = ctx.u, v = ctx.v;
     const double hr = F32(v * MaxFloat(UnitsHigh(ctx, Part(ctx, 2)),
                                        MaxFloat(UnitsHigh(ctx, Part(ctx, 1)), UnitsHigh(ctx, Part(ctx, 3)))));
     const double w1 = PartWidth(ctx, 1), w2 = PartWidth(ctx, 2), w3 = PartWidth(ctx, 3);
     const double x0 = X + u / 4, xr = X + W - u / 4;
-    const double top = Y + v / 8, bottom = Y + H - v / 8, mid = Y + v / 8 + hr / 2;
+    // The upright rheostat's slider along the top margin; the other's, upside down at the
+    // left, along the bottom of the row.
+    const double top = Y + v / 8, bottom = SliderY(ctx, top, hr, 1), mid = Y + v / 8 + hr / 2;
 
     // Not a mirror: the flipped rheostat stays at the left and the upright one at the
     // right; form ∨ exchanges A and B between those places.

@@ -10,13 +10,13 @@
 namespace {
 
 // The leads and the two rails from the box's ends to A's slider (along the top margin)
-// and to B's slider (along the bottom margin): form ∧ leads the left end to A's slider,
-// form ∨ to B's.
-void SliderRails(const LayoutContext& ctx, bool up, double xs) {
-    const double X = ctx.X, Y = ctx.Y, W = ctx.W, H = ctx.H, M = ctx.M;
+// and to B's slider (along the bottom margin, at B's slider lead's end, `bottom`): form ∧
+// leads the left end to A's slider, form ∨ to B's.
+void SliderRails(const LayoutContext& ctx, bool up, double xs, double bottom) {
+    const double X = ctx.X, Y = ctx.Y, W = ctx.W, M = ctx.M;
     const double u = ctx.u, v = ctx.v;
     const double left = X + u / 4, right = X + W - u / 4;
-    const double top = Y + v / 8, bottom = Y + H - v / 8;
+    const double top = Y + v / 8;
     Wire(ctx, X, M, left, M);
     Wire(ctx, X + W, M, right, M);
     const double toA = up ? left : right, toB = up ? right : left;
@@ -48,7 +48,7 @@ void LayoutSliderTerminalPair(const LayoutContext& ctx) {
     const double yA = top + hRowA / 2, y2 = top + hRowA + h2 / 2, yB = top + hRowA + h2 + hB / 2;
     const double rightEnd = X + W - u / 2 - width(m->right);
 
-    SliderRails(ctx, up, xc);
+    SliderRails(ctx, up, xc, SliderY(ctx, top + hRowA + h2, hB, 1));
     if (m->left) Child(ctx, m->left, Entry::AsIs, xL, top, width(m->left), hRowA);
     Child(ctx, 1, Entry::AsIs, x1, top, wColumn, hRowA, 0, ctx.tag1);
     if (m->right) Child(ctx, m->right, Entry::AsIs, x2, top, width(m->right), hRowA);
@@ -88,7 +88,7 @@ void LayoutSliderTerminalCornerPair(const LayoutContext& ctx) {
     const double m1 = y1 + R1 / 2, m2 = y2 + R2 / 2, m3 = y3 + R3 / 2;
     const double x0 = X + u / 2, xs = SliderX(ctx, x0 + C1, C2), xr = X + W - u / 2;
 
-    SliderRails(ctx, up, xs);
+    SliderRails(ctx, up, xs, SliderY(ctx, y3, R3, 1));
     Child(ctx, 3, Entry::AsIs, x0, y1, C1, R1);
     Child(ctx, 1, Entry::AsIs, x0 + C1, y1, C2, R1, 0, ctx.tag1);
     Child(ctx, 4, Entry::AsIs, x0 + C1 + C2, y1, C3, R1);
