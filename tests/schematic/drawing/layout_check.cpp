@@ -47,41 +47,36 @@ bool OnSegment(long px, long py, const Segment& s) {
            py >= std::min(s.y1, s.y2) && py <= std::max(s.y1, s.y2);
 }
 
-// Two wires are joined where one ends on the other, or where they meet within a pixel of
-// an end (a lead that overshoots a bus by its closing pixel). Wires that cross with room
-// to spare on both sides are not joined unless a junction dot marks the crossing.
-bool Touch(const Segment& a, const Segment& b) {
+// Two wires are joined where one ends on the other. A pixel is allowed only where the
+// layouts' own coordinates leave one at a part's end: a component's lead runs one pixel
+// past its box, and a row's middle or a box's right edge that falls between pixels puts a
+// lead a pixel beside the wire meant for it; on the screen the two still run on as one
+// line. `exact` (a slider lead, which the layouts meet to the pixel) allows none. Wires
+// that cross are not joined unless a junction dot marks the crossing.
+bool Touch(const Segment& a, const Segment& b, bool exact) {
     if (OnSegment(a.x1, a.y1, b) || OnSegment(a.x2, a.y2, b) || OnSegment(b.x1, b.y1, a) ||
         OnSegment(b.x2, b.y2, a))
         return true;
-    // Two wires whose ends are neighbouring pixels run on as one line on the screen (a
-    // step of one pixel where rounding put a lead a pixel off the wire that meets it).
+    if (exact) return false;
+    // Ends in neighbouring pixels.
     auto adjacent = [](long x1, long y1, long x2, long y2) {
         return std::labs(x1 - x2) <= 1 && std::labs(y1 - y2) <= 1;
     };
     for (const auto& [ax, ay] : {std::pair{a.x1, a.y1}, std::pair{a.x2, a.y2}})
         for (const auto& [bx, by] : {std::pair{b.x1, b.y1}, std::pair{b.x2, b.y2}})
             if (adjacent(ax, ay, bx, by)) return true;
+    // A wire that stops one pixel short of a perpendicular one, or runs one pixel past it.
     const Segment* h = a.y1 == a.y2 ? &a : b.y1 == b.y2 ? &b : nullptr;
     const Segment* v = a.x1 == a.x2 ? &a : b.x1 == b.x2 ? &b : nullptr;
     if (!h || !v || h == v) return false;
-    // A wire that stops one pixel short of a perpendicular one still touches it on the
-    // screen: its last pixel is next to the other's.
     auto near = [](long px, long py, const Segment& s) {
         for (long dx = -1; dx <= 1; ++dx)
             for (long dy = -1; dy <= 1; ++dy)
                 if ((dx == 0) != (dy == 0) && OnSegment(px + dx, py + dy, s)) return true;
         return false;
     };
-    if (near(h->x1, h->y1, *v) || near(h->x2, h->y2, *v) || near(v->x1, v->y1, *h) ||
-        near(v->x2, v->y2, *h))
-        return true;
-    const long x = v->x1, y = h->y1;
-    const long left = std::min(h->x1, h->x2), right = std::max(h->x1, h->x2);
-    const long top = std::min(v->y1, v->y2), bottom = std::max(v->y1, v->y2);
-    if (x < left || x > right || y < top || y > bottom) return false;
-    const bool crossing = std::min(x - left, right - x) > 1 && std::min(y - top, bottom - y) > 1;
-    return !crossing;
+    return near(h->x1, h->y1, *v) || near(h->x2, h->y2, *v) || near(v->x1, v->y1, *h) ||
+           near(v->x2, v->y2, *h);
 }
 
 bool IsDot(const CanvasRecordedOp& op) {
@@ -360,10 +355,12 @@ bool RecordingSchematic::SavePng(const std::string& path) const {
 Nets DrawnNetsAt(const RecordingSchematic& rec, const std::vector<LabelledPoint>& points) {
     UnionFind uf;
     std::vector<Segment> segments;
+    std::vector<char> sliderLead;  // joined only where it is met exactly
     std::vector<int> nodes;
     std::vector<std::pair<std::string, int>> labels;
-    auto addSegment = [&](const CanvasRecordedOp& op) {
+    auto addSegment = [&](const CanvasRecordedOp& op, bool slider = false) {
         segments.push_back({op.x1, op.y1, op.x2, op.y2});
+        sliderLead.push_back(slider);
         nodes.push_back(uf.Add());
         return nodes.back();
     };
@@ -387,14 +384,15 @@ Nets DrawnNetsAt(const RecordingSchematic& rec, const std::vector<LabelledPoint>
             left = name + (e.sideTag == "右" ? "●" : "○");
             right = name + (e.sideTag == "右" ? "○" : "●");
             if (leads.size() == 3 && (e.flipped == 0 || e.flipped == 1))
-                labels.emplace_back(name + "◎", addSegment(*leads[2]));
+                labels.emplace_back(name + "◎", addSegment(*leads[2], true));
         }
         labels.emplace_back(left, addSegment(*leads[0]));
         if (!right.empty()) labels.emplace_back(right, addSegment(*leads[1]));
     }
     for (size_t i = 0; i < segments.size(); ++i)
         for (size_t j = i + 1; j < segments.size(); ++j)
-            if (Touch(segments[i], segments[j])) uf.Join(nodes[i], nodes[j]);
+            if (Touch(segments[i], segments[j], sliderLead[i] || sliderLead[j]))
+                uf.Join(nodes[i], nodes[j]);
     auto joinAt = [&](long px, long py, int node) {
         for (size_t i = 0; i < segments.size(); ++i)
             if (OnSegment(px, py, segments[i])) uf.Join(nodes[i], node);
@@ -414,6 +412,46 @@ Nets DrawnNetsAt(const RecordingSchematic& rec, const std::vector<LabelledPoint>
     return Group(uf, labels);
 }
 
+std::vector<std::string> UnmetSliderLeads(const RecordingSchematic& rec,
+                                          const std::vector<std::pair<long, long>>& ends) {
+    std::vector<Segment> segments;
+    for (const CanvasRecordedOp& op : rec.LayoutOps())
+        if (op.kind == 'L' && !IsDot(op)) segments.push_back({op.x1, op.y1, op.x2, op.y2});
+    struct Lead {
+        std::string name;
+        size_t segment;
+    };
+    std::vector<Lead> sliderLeads;
+    for (const DrawnElement& e : rec.RealElements()) {
+        std::vector<const CanvasRecordedOp*> leads;
+        for (size_t i = e.opBegin; i < e.opEnd && leads.size() < 3; ++i)
+            if (rec.recorder.ops[i].kind == 'L') leads.push_back(&rec.recorder.ops[i]);
+        for (size_t k = 0; k < leads.size(); ++k) {
+            segments.push_back({leads[k]->x1, leads[k]->y1, leads[k]->x2, leads[k]->y2});
+            if (k == 2 && e.threeTerminal && (e.flipped == 0 || e.flipped == 1))
+                sliderLeads.push_back({StemOf(e.terminal), segments.size() - 1});
+        }
+    }
+    std::vector<std::string> unmet;
+    for (const Lead& lead : sliderLeads) {
+        // The lead is drawn from the box's edge towards the symbol: its first point.
+        const long x = segments[lead.segment].x1, y = segments[lead.segment].y1;
+        bool met = false;
+        for (const auto& [ex, ey] : ends) met = met || (ex == x && ey == y);
+        for (size_t i = 0; i < segments.size() && !met; ++i)
+            met = i != lead.segment && OnSegment(x, y, segments[i]);
+        if (!met)
+            unmet.push_back(ToQString(lead.name).toStdString() + " at (" + std::to_string(x) +
+                            ", " + std::to_string(y) + ")");
+    }
+    return unmet;
+}
+
+std::pair<long, long> SliderTerminalPoint(int x, int y, float width, float height, int flipped) {
+    const long sx = FloorToInt(x + width * 0.5);
+    return {sx, flipped == 1 ? TruncateToInt(y + static_cast<double>(height)) : y};
+}
+
 Nets DrawnNets(const RecordingSchematic& rec, int x, int y, float width, float height,
                const std::string& leftLabel, const std::string& rightLabel) {
     const long m = TruncateToInt(y + height / 2.0);
@@ -429,15 +467,9 @@ Nets DrawnNets3(const RecordingSchematic& rec, int x, int y, float width, float 
     const bool circleLeft = sideTag != "右";
     const long sx = TruncateToInt(x + width / 2.0);
     const long sy = flipped == 1 ? TruncateToInt(y + static_cast<double>(height)) : y;
-    const long beyond = flipped == 1 ? sy + 1 : sy - 1;
-    std::vector<LabelledPoint> points = {
-        {circleLabel, circleLeft ? left : right, m},
-        {dotLabel, circleLeft ? right : left, m},
-        {sliderLabel, sx, sy},
-    };
-    // A lead that starts one pixel outside the box still reaches the slider point.
-    points.push_back({sliderLabel, sx, beyond});
-    return DrawnNetsAt(rec, points);
+    return DrawnNetsAt(rec, {{circleLabel, circleLeft ? left : right, m},
+                             {dotLabel, circleLeft ? right : left, m},
+                             {sliderLabel, sx, sy}});
 }
 
 std::string NetsText(const Nets& nets) {
@@ -522,6 +554,7 @@ DiagramCheck CheckWholeDiagram(const std::string& png) {
             if (n.size() > 1) out.insert(n);
         return out;
     };
+    check.unmetSliderLeads = UnmetSliderLeads(rec);
     const Nets all = DrawnNetsAt(rec, {});
     for (const Net& n : all) check.drawnTerminals.insert(n.begin(), n.end());
     check.drawnNets = withoutSingles(all);

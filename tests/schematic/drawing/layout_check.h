@@ -2,7 +2,9 @@
 //  - Connectivity: from the recorded wires, junction dots and the leads of the real
 //    components drawn, which terminals are joined; compared with the circuit that the
 //    element stands for (ExpectedNets, computed from the compositions independently of
-//    the layouts).
+//    the layouts). At the ends of parts a pixel between a lead and its wire still joins
+//    (the layouts' own coordinates leave one there); a slider lead joins only what meets
+//    it exactly, and UnmetSliderLeads says which do not.
 //  - Mirror: a form that is defined as the mirror of another equals it mirrored.
 //  - Whole diagrams: the nets of a generated and drawn schematic against the nets of the
 //    wired circuit.
@@ -60,10 +62,21 @@ Nets DrawnNetsAt(const RecordingSchematic& rec, const std::vector<LabelledPoint>
 // A three-terminal element drawn in (x, y, w, h): its "○", "◎" and "●" labelled at the
 // places the flipped value and side tag give them ("◎" at the middle of the top edge for
 // flipped 0, of the bottom edge for 1; "○" at the left end for "左", at the right for
-// "右"). A wire that reaches the slider point from outside the box by one pixel counts.
+// "右").
 Nets DrawnNets3(const RecordingSchematic& rec, int x, int y, float width, float height,
                 int flipped, const std::string& sideTag, const std::string& circleLabel,
                 const std::string& sliderLabel, const std::string& dotLabel);
+
+// Real rheostats drawn with a slider lead whose outer end (its pixel on the edge of the
+// rheostat's box) lies on no layout wire and no lead of another component, with no pixel
+// of tolerance: each described as "name at (x, y)". A lead may also end at one of `ends`,
+// the drawn element's own terminals.
+std::vector<std::string> UnmetSliderLeads(const RecordingSchematic& rec,
+                                          const std::vector<std::pair<long, long>>& ends = {});
+// The point at which a layout meets the slider terminal of a three-terminal element drawn
+// in (x, y, w, h): the middle of its top edge (bottom edge when flipped) as a real
+// rheostat in that box places its slider lead.
+std::pair<long, long> SliderTerminalPoint(int x, int y, float width, float height, int flipped);
 
 // The nets as readable UTF-8, for failure messages.
 std::string NetsText(const Nets& nets);
@@ -133,6 +146,7 @@ struct DiagramCheck {
     Nets drawnNets;            // nets of the whole picture among real terminals
     Nets wiredNets;            // nets of the wired circuit as the diagram names its terminals
     Net drawnTerminals;        // every terminal the picture labels, joined or not
+    std::vector<std::string> unmetSliderLeads;  // UnmetSliderLeads of the picture
     std::string pngPath;       // where the picture was saved, when asked
 };
 // Generates the schematic of the model's circuit (gComponents, gWires, gSourceEmf), draws

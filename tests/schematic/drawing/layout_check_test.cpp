@@ -59,6 +59,32 @@ TEST(LayoutCheck, WiresJoinWhereTheirPixelsMeet) {
                           {"gapR"}}));
 }
 
+TEST(LayoutCheck, SliderLeadsJoinOnlyWhereTheyAreMetExactly) {
+    Potentiometer("变阻器1");
+    PseudoList pseudo = PseudoWithSource();
+    struct Case {
+        const char* what;
+        int x1, y1, x2, y2;  // the wire drawn to the slider lead, which ends at (88, 40)
+        bool met;
+    };
+    const Case cases[] = {
+        {"down onto its end", 88, 10, 88, 40, true},
+        {"along the box's edge through its end", 60, 40, 120, 40, true},
+        {"down a pixel beside it", 89, 10, 89, 40, false},
+        {"along the edge, stopping a pixel short", 60, 40, 87, 40, false},
+        {"down, stopping a pixel above it", 88, 10, 88, 39, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingSchematic rec;
+        rec.Draw("变阻器1○", pseudo, 40, 40, 96, 48, 0, 0, "左");
+        CanvasDrawLine(NamedCanvas("电路图画板"), c.x1, c.y1, c.x2, c.y2);
+        const Nets nets = DrawnNetsAt(rec, {{"wire", c.x1, c.y1}});
+        EXPECT_EQ(nets.count(Net{"wire", "变阻器1◎"}) == 1, c.met) << NetsText(nets);
+        EXPECT_EQ(UnmetSliderLeads(rec).empty(), c.met);
+    }
+}
+
 TEST(LayoutCheck, WholeDiagramOfSeriesAndParallel) {
     Place("电源1");
     Place("开关1");

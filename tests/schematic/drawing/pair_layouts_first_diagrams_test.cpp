@@ -71,6 +71,16 @@ TEST(PairLayoutsFirstDiagrams, ClassroomCircuitsDrawTheirWiredNets) {
          {{"电源1∧", "电灯1∧"}, {"电灯1∨", "变阻器1左∧"}, {"电源1∧", "变阻器2左∧"},
           {"电源1∨", "变阻器1右∨"}, {"电源1∨", "变阻器2右∨"}, {"变阻器1左∨", "变阻器2左∨"}},
          LayoutPairRowsA},
+        // The wire onto the second slider, inside the element across the whole coil, once
+        // stopped two pixels short of the slider's lead.
+        {"the first slider on the second coil, the first coil's end on the second slider, a "
+         "lamp across the whole second coil",
+         {"电源1", "变阻器1", "变阻器2", "电阻1", "电阻2", "电阻3", "电灯1", "电灯2"},
+         {{"电源1∧", "变阻器1左∧"}, {"变阻器1左∧", "电阻3∧"}, {"电源1∨", "电阻3∨"},
+          {"电源1∨", "电阻2∨"}, {"变阻器1左∨", "变阻器2左∧"}, {"变阻器2左∧", "电阻1∨"},
+          {"电阻1∨", "电灯2∨"}, {"变阻器2右∨", "电阻2∧"}, {"电阻2∧", "电灯2∧"},
+          {"电阻1∧", "电灯1∧"}, {"变阻器1右∨", "变阻器2左∨"}, {"变阻器2左∨", "电灯1∨"}},
+         LayoutPairIota},
     };
     for (const Circuit& c : circuits) {
         SCOPED_TRACE(c.what);
@@ -87,5 +97,6 @@ TEST(PairLayoutsFirstDiagrams, ClassroomCircuitsDrawTheirWiredNets) {
         ASSERT_TRUE(check.drawn) << Compositions(check.result);
         EXPECT_FALSE(check.freeCircuits);
         EXPECT_EQ(NetsText(check.drawnNets), NetsText(check.wiredNets)) << Compositions(check.result);
+        EXPECT_EQ(check.unmetSliderLeads, std::vector<std::string>()) << Compositions(check.result);
     }
 }

@@ -133,6 +133,13 @@ PseudoList Parts() {
     return pseudo;
 }
 
+// Pixels per width and height unit: the builder's own, and stretched boxes whose units are
+// not whole numbers of pixels.
+struct Units {
+    float u, v;
+};
+constexpr Units kUnits[] = {{96, 48}, {107.3f, 53.65f}, {99.5f, 47.3f}, {115.2f, 57.6f}};
+
 void Potentiometers() {
     for (const char* n : {"变阻器1", "变阻器2", "变阻器3", "变阻器4", "变阻器5"})
         gRheostatModes.Append(RheostatModeRecord{n, 0});
@@ -168,15 +175,20 @@ TEST(SchematicSectionNets, ThreeTerminalGlyphsInEveryForm) {
     for (const Sample& s : samples) {
         PseudoList pseudo = Parts();
         const std::string name = AddPseudo(pseudo, s.composition, s.width, s.height, s.tag);
-        const float w = s.width * 96, h = s.height * 48;
-        for (int flipped : {0, 1})
-            for (const char* side : {"左", "右"}) {
-                SCOPED_TRACE(Show(std::string(s.composition) + " " + side) + (flipped ? " flipped" : ""));
-                RecordingSchematic rec;
-                rec.Draw(name + "◎", pseudo, 20, 10, w, h, 0, flipped, side);
-                EXPECT_EQ(NetsText(DrawnNets3(rec, 20, 10, w, h, flipped, side, "C", "S", "D")),
-                          NetsText(ExpectedNets3(name, pseudo, "C", "S", "D")));
-            }
+        for (const Units& units : kUnits) {
+            const float w = s.width * units.u, h = s.height * units.v;
+            for (int flipped : {0, 1})
+                for (const char* side : {"左", "右"}) {
+                    SCOPED_TRACE(Show(std::string(s.composition) + " " + side) +
+                                 (flipped ? " flipped" : "") + " at " + std::to_string(units.u));
+                    RecordingSchematic rec;
+                    rec.Draw(name + "◎", pseudo, 20, 10, w, h, 0, flipped, side);
+                    EXPECT_EQ(NetsText(DrawnNets3(rec, 20, 10, w, h, flipped, side, "C", "S", "D")),
+                              NetsText(ExpectedNets3(name, pseudo, "C", "S", "D")));
+                    EXPECT_EQ(UnmetSliderLeads(rec, {SliderTerminalPoint(20, 10, w, h, flipped)}),
+                              std::vector<std::string>());
+                }
+        }
     }
 }
 
@@ -207,13 +219,17 @@ TEST(SchematicSectionNets, TwoTerminalGlyphsInEachEntry) {
     for (const Sample& s : samples) {
         PseudoList pseudo = Parts();
         const std::string name = AddPseudo(pseudo, s.composition, s.width, s.height, s.tag);
-        const float w = s.width * 96, h = s.height * 48;
-        for (const char* entry : {"∧", "∨"}) {
-            SCOPED_TRACE(Show(std::string(s.composition) + " " + entry));
-            RecordingSchematic rec;
-            rec.Draw(name + entry, pseudo, 20, 10, w, h);
-            EXPECT_EQ(NetsText(DrawnNets(rec, 20, 10, w, h, "L", "R")),
-                      NetsText(ExpectedNets(name + entry, pseudo, "L", "R")));
+        for (const Units& units : kUnits) {
+            const float w = s.width * units.u, h = s.height * units.v;
+            for (const char* entry : {"∧", "∨"}) {
+                SCOPED_TRACE(Show(std::string(s.composition) + " " + entry) + " at " +
+                             std::to_string(units.u));
+                RecordingSchematic rec;
+                rec.Draw(name + entry, pseudo, 20, 10, w, h);
+                EXPECT_EQ(NetsText(DrawnNets(rec, 20, 10, w, h, "L", "R")),
+                          NetsText(ExpectedNets(name + entry, pseudo, "L", "R")));
+                EXPECT_EQ(UnmetSliderLeads(rec), std::vector<std::string>());
+            }
         }
     }
 }

@@ -289,55 +289,71 @@ TEST_F(SingleRheostatLayouts, EntriesAndPartsThatDrawNothing) {
     }
 }
 
-// Every pattern the pass builds, drawn at unit and at mixed sizes: in both forms the
-// drawing joins what the pattern joins, the parts stay in the box, and a form defined as
-// a mirror equals form ∧ mirrored.
+// Every pattern the pass builds, drawn at unit and at mixed sizes, in boxes of the
+// builder's own units and stretched so that a unit is not a whole number of pixels: in
+// both forms the drawing joins what the pattern joins, the parts stay in the box, the
+// slider lead meets its wire to the pixel, and a form defined as a mirror equals form ∧
+// mirrored.
 TEST_F(SingleRheostatLayouts, EveryPatternDrawnInBothForms) {
-    // Parts that fill their boxes: resistors in parallel or in series.
+    // Parts that fill their boxes: resistors in parallel or in series; and W two rheostats
+    // in tandem, whose layout is no mirror of itself.
     const PatternSizes mixed{{{"O", {1.5f, 2.0f}}, {"P", {2.0f, 1.0f}}, {"Q", {1.5f, 3.0f}},
                               {"R", {3.0f, 1.0f}}, {"S", {1.5f, 2.0f}}}};
+    const PatternSizes tandem = [&] {
+        PatternSizes t = mixed;
+        t.of["W"] = {2.5f, 2.25f};
+        return t;
+    }();
+    for (const char* rheostat : {"变阻器40", "变阻器41"})
+        gRheostatModes.Append(RheostatModeRecord{rheostat, 0});
+    struct Units {
+        float u, v;
+    };
+    const Units units[] = {{96, 48}, {107.3f, 53.65f}, {101.7f, 48}, {99.5f, 47.3f}};
     int count = 0;
     const NeighbourPattern* rows = NeighbourPatterns(&count);
     for (int i = 0; i < count; ++i) {
         const NeighbourPattern& row = rows[i];
-        // The last run stretches the box as a wide diagram does, so that a width unit is
-        // not a whole number of pixels.
-        for (int run = 0; run < 3; ++run) {
-            const PatternSizes& sizes = run == 1 ? mixed : PatternSizes{};
-            SCOPED_TRACE("case " + std::to_string(row.caseNumber) +
-                         (run == 0 ? " unit" : run == 1 ? " mixed" : " stretched"));
-            PatternFixture f = BuildPatternFixture(row, false, sizes);
-            ASSERT_TRUE(f.ok);
-            ReduceRheostatNeighbourPatterns(f.nodes, f.pseudo, f.counter);
-            const PseudoElement& rec = f.pseudo.Last();
-            const float W = rec.width * (run == 2 ? 107.3f : 96.0f), H = rec.height * 48;
-            RecordingSchematic up, down;
-            up.Draw(rec.name + "∧", f.pseudo, 30, 30, W, H);
-            down.Draw(rec.name + "∨", f.pseudo, 30, 30, W, H);
-            // Every child box lies inside the element's box.
-            for (const RecordingSchematic* r : {&up, &down}) {
-                const std::vector<Box> children = Children(*r);
-                EXPECT_FALSE(children.empty());
-                for (const Box& b : children) {
-                    EXPECT_GE(b.x, 30 - 1);
-                    EXPECT_GE(b.y, 30 - 1);
-                    EXPECT_LE(b.x + b.w, 30 + W + 1) << Describe(children);
-                    EXPECT_LE(b.y + b.h, 30 + H + 1) << Describe(children);
+        const PatternSizes unitSizes;
+        for (const PatternSizes* sizes : {&unitSizes, &mixed, &tandem})
+            for (const Units& unit : units) {
+                const bool stretched = unit.u != 96;
+                SCOPED_TRACE("case " + std::to_string(row.caseNumber) +
+                             (sizes == &unitSizes ? " unit" : sizes == &mixed ? " mixed" : " tandem") +
+                             " at " + std::to_string(unit.u));
+                PatternFixture f = BuildPatternFixture(row, false, *sizes);
+                ASSERT_TRUE(f.ok);
+                ReduceRheostatNeighbourPatterns(f.nodes, f.pseudo, f.counter);
+                const PseudoElement& rec = f.pseudo.Last();
+                const float W = rec.width * unit.u, H = rec.height * unit.v;
+                RecordingSchematic up, down;
+                up.Draw(rec.name + "∧", f.pseudo, 30, 30, W, H);
+                down.Draw(rec.name + "∨", f.pseudo, 30, 30, W, H);
+                for (const RecordingSchematic* r : {&up, &down}) {
+                    // Every child box lies inside the element's box.
+                    const std::vector<Box> children = Children(*r);
+                    EXPECT_FALSE(children.empty());
+                    for (const Box& b : children) {
+                        EXPECT_GE(b.x, 30 - 1);
+                        EXPECT_GE(b.y, 30 - 1);
+                        EXPECT_LE(b.x + b.w, 30 + W + 1) << Describe(children);
+                        EXPECT_LE(b.y + b.h, 30 + H + 1) << Describe(children);
+                    }
+                    EXPECT_EQ(UnmetSliderLeads(*r), std::vector<std::string>());
+                }
+                // The nets drawn are the nets of the circuit the record stands for.
+                EXPECT_EQ(NetsText(DrawnNets(up, 30, 30, W, H, "左端", "右端")),
+                          NetsText(ExpectedNets(rec.name + "∧", f.pseudo, "左端", "右端")));
+                EXPECT_EQ(NetsText(DrawnNets(down, 30, 30, W, H, "左端", "右端")),
+                          NetsText(ExpectedNets(rec.name + "∨", f.pseudo, "左端", "右端")));
+                const bool ownFormDown = ContainsText(rec.composition, "★") ||
+                                         ContainsText(rec.composition, "▲") ||
+                                         ContainsText(rec.composition, "◆");
+                // In a stretched box each form truncates P1's box, and the slider wires
+                // follow it, on its own side: the two forms may differ by two pixels there.
+                if (!ownFormDown && !stretched && sizes != &tandem) {
+                    EXPECT_EQ(MirrorDifference(up, down, 30, 30, W, H), "");
                 }
             }
-            // The nets drawn are the nets of the circuit the record stands for.
-            EXPECT_EQ(NetsText(DrawnNets(up, 30, 30, W, H, "左端", "右端")),
-                      NetsText(ExpectedNets(rec.name + "∧", f.pseudo, "左端", "右端")));
-            EXPECT_EQ(NetsText(DrawnNets(down, 30, 30, W, H, "左端", "右端")),
-                      NetsText(ExpectedNets(rec.name + "∨", f.pseudo, "左端", "右端")));
-            const bool ownFormDown = ContainsText(rec.composition, "★") ||
-                                     ContainsText(rec.composition, "▲") ||
-                                     ContainsText(rec.composition, "◆");
-            // In a stretched box each form truncates P1's box, and the slider wires follow
-            // it, on its own side: the two forms may differ by two pixels there.
-            if (!ownFormDown && run != 2) {
-                EXPECT_EQ(MirrorDifference(up, down, 30, 30, W, H), "");
-            }
-        }
     }
 }

@@ -44,6 +44,20 @@ private:
         }
         return (plainPart ? "电阻" : "电灯") + ValueToText(plainPart ? ++resistors_ : ++lamps_);
     }
+    // The record `number` (A's or B's) as a drawn three-terminal element of real rheostats.
+    void DrawnPairPart(int number, bool wholeCoil, std::vector<std::string>& rheostats) {
+        const std::string first = "变阻器" + ValueToText(++drawnRheostats_);
+        rheostats.push_back(first);
+        if (wholeCoil) {
+            compositions_[number] = first + "○┿电阻" + ValueToText(++resistors_) + "∧";
+            sizes_[static_cast<size_t>(number - 1)] = {1.5f, 2.0f};
+            return;
+        }
+        const std::string second = "变阻器" + ValueToText(++drawnRheostats_);
+        rheostats.push_back(second);
+        compositions_[number] = first + "○≡" + second + "●";
+        sizes_[static_cast<size_t>(number - 1)] = {2.5f, 2.25f};
+    }
     static std::pair<float, float> SizeOf(int number) {
         // Different widths and heights for every record: 1.5, 2, 2.5 ... by 1.25, 2.75, 2 ...
         return {1.0f + 0.5f * static_cast<float>(number),
@@ -112,6 +126,9 @@ private:
     std::map<std::string, std::string> third_;  // T member → third item placed for it
     std::vector<std::pair<float, float>> sizes_;
     int resistors_ = 0, lamps_ = 0;
+    // Records drawn as something (by number); the others hold only their own name.
+    std::map<int, std::string> compositions_;
+    int drawnRheostats_ = 10;
 };
 
 PairRowCase CaseBuilder::Build() {
@@ -120,7 +137,17 @@ PairRowCase CaseBuilder::Build() {
     c.alternative = row_.alternatives.size() > 1 ? static_cast<char>('a' + alternative_) : 0;
     c.glyph = row_.glyph;
     c.a = "变阻器1", c.b = "变阻器2";
-    if (options_.sized) c.a = NewElement(true), c.b = NewElement(true);
+    c.rheostats = {c.a, c.b};
+    if (options_.sized) {
+        c.a = NewElement(true), c.b = NewElement(true);
+        c.rheostats.clear();
+        using Pair = PairRowCaseOptions::Pair;
+        if (options_.pair != Pair::Empty) {
+            const bool wholeCoilFirst = options_.pair == Pair::WholeCoilAndTandem;
+            DrawnPairPart(wholeCoilFirst ? 2 : 3, true, c.rheostats);
+            DrawnPairPart(wholeCoilFirst ? 3 : 2, false, c.rheostats);
+        }
+    }
     for (int k = 0; k < 3; ++k) {
         pair_[k] = c.a + PairTerminalSuffix(k);
         pair_[3 + k] = c.b + PairTerminalSuffix(k);
@@ -276,7 +303,8 @@ PairRowCase CaseBuilder::Build() {
     for (size_t k = 1; k < sizes_.size(); ++k) {
         PseudoElement e;
         e.name = "拟组件" + ValueToText(static_cast<int>(k) + 1);
-        e.composition = e.name;
+        const auto drawn = compositions_.find(static_cast<int>(k) + 1);
+        e.composition = drawn == compositions_.end() ? e.name : drawn->second;
         e.width = sizes_[k].first;
         e.height = sizes_[k].second;
         c.records.Append(e);

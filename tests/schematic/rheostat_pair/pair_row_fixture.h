@@ -33,6 +33,8 @@ struct PairRowCase {
     std::vector<std::pair<std::string, std::string>> ends;
     // The plain elements inside the shape, by their letters of the row.
     std::map<char, std::string> parts;
+    // The real rheostats that the drawing shows with their slider leads.
+    std::vector<std::string> rheostats;
 };
 
 struct PairRowCaseOptions {
@@ -40,6 +42,11 @@ struct PairRowCaseOptions {
     // of a different width and height (given in `sizes`); otherwise they are real elements
     // of size 1 by 1.
     bool sized = false;
+    // With `sized`, what A's and B's records hold: nothing to draw, or one an element
+    // across the whole coil of a real rheostat ("┿", 1.5 by 2) and the other two real
+    // rheostats in tandem ("≡", 2.5 by 2.25), A the first named.
+    enum class Pair { Empty, WholeCoilAndTandem, TandemAndWholeCoil };
+    Pair pair = Pair::Empty;
 };
 
 // Every row and alternative of the catalogue, in order.

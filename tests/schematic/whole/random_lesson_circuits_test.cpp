@@ -88,7 +88,7 @@ struct Builder {
     void Block(int a, int b, int depth) {
         const int choice = depth >= 3 ? 0 : Pick(0, 5);
         if (choice <= 1) {
-            if (rheostats < 3 && Pick(0, 4) == 0) {
+            if (rheostats < 5 && Pick(0, 3) == 0) {
                 int slider = -1;
                 if (Pick(0, 2) > 0) {
                     slider = NewNode();
@@ -138,7 +138,7 @@ int BuildRandomCircuit(std::mt19937& rng, bool lessonLike) {
             b.TwoNodes(x, y);
             b.TwoTerminal(x, y);
         }
-        const int rheostats = b.Pick(0, 3);
+        const int rheostats = b.Pick(0, 5);
         for (int i = 0; i < rheostats; ++i) {
             int x, y;
             b.TwoNodes(x, y);
@@ -200,6 +200,8 @@ TEST(RandomLessonCircuits, DrawnWithTheWiredNetsOrRefused) {
             ++tally.noLayout;
             continue;
         }
+        EXPECT_EQ(check.unmetSliderLeads, std::vector<std::string>())
+            << "round " << round << " " << Records(check.result);
         if (check.freeCircuits) {
             ++tally.withFree;
             // Free circuits stand apart from the main block; nothing wired may be missing.
