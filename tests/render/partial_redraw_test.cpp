@@ -90,6 +90,8 @@ TEST(PartialRedraw, EqualsFullRedrawChangeAfterChange) {
          },
          1},
         {"wire end dragged", [] { gWires[5].path = "150|420┇520|300┇530|290┇"; }, 1},
+        // So far that the new line's region no longer covers the old line.
+        {"wire end dragged far across the canvas", [] { gWires[5].path = "150|420┇160|430┇870|610┇"; }, 1},
         {"multimeter moved", [] { Named("多用表1").left = 680; }, 1},
         {"probe moved over a picture", [] { Named("多用表1").plusProbeX = 240; }, 1},
         {"multimeter selector", [] { Named("多用表1").state = 12; }, 1},

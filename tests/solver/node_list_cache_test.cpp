@@ -265,3 +265,51 @@ TEST(NodeListCache, LimitExperimentsFromKeptListsEqualFreshSolves) {
     EXPECT_GT(kept, 100) << "solved circuits";
     gLampDamageMode = 0;
 }
+
+// The reductions' index keeps its numbers from solve to solve and starts afresh once its
+// tables have grown far beyond the list: a small circuit solved after each of three
+// circuits of about a thousand elements gives, bit for bit, what it gave before them. The
+// first large one shares the small one's names; the others have names of their own, so
+// that the tables grow past what the small one needs.
+TEST(NodeListCache, SmallCircuitAfterLargeOnesSolvesAsBefore) {
+    auto small = [] {
+        InitGlobals();
+        AddComponent("电源1", kKindSource, 0.5);
+        gSourceEmf = 6;
+        gSourceInternalResistance = 0.5;
+        AddComponent("电阻1", kKindResistor, 3.3);
+        AddComponent("电阻2", kKindResistor, 4.7);
+        AddComponent("电阻3", kKindResistor, 6.8);
+        AddComponent("电阻4", kKindResistor, 10);
+        AddWire("电源1∧", "电阻1∧");
+        AddWire("电阻1∨", "电阻2∧");
+        AddWire("电阻1∨", "电阻3∧");
+        AddWire("电阻2∨", "电阻3∨");
+        AddWire("电阻2∨", "电阻4∧");
+        AddWire("电阻4∨", "电源1∨");
+    };
+    small();
+    const Outcome before = Solve();
+    ASSERT_EQ(before.status, " 提示：电路畅通。");
+    for (int round = 0; round < 3; ++round) {
+        // A ladder: series resistors along the top, each followed by a shunt to the return.
+        InitGlobals();
+        AddComponent("电源1", kKindSource, 0.5);
+        gSourceEmf = 12;
+        std::string node = "电源1∧";
+        const int rungs = 480 + 20 * round, first = 2000 * round;
+        for (int k = 1; k <= rungs; ++k) {
+            const std::string s = "电阻" + std::to_string(first + 2 * k - 1),
+                              p = "电阻" + std::to_string(first + 2 * k);
+            AddComponent(s, kKindResistor, 1 + k % 7);
+            AddComponent(p, kKindResistor, 10 + k % 13);
+            AddWire(node, s + "∧");
+            AddWire(s + "∨", p + "∧");
+            AddWire(p + "∨", "电源1∨");
+            node = s + "∨";
+        }
+        EXPECT_EQ(Solve().status, " 提示：电路畅通。") << round;
+        small();
+        ExpectSame(Solve(), before, "after large circuit " + std::to_string(round + 1));
+    }
+}

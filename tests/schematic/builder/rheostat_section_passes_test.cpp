@@ -165,9 +165,11 @@ TEST(SchematicTandemRheostats, PairsThatAreNotInTandem) {
         {"crossed on one side only",
          {"a|变阻器1○|变阻器2●|", "变阻器1◎|变阻器2◎|b|", "变阻器1●|c|", "变阻器2○|d|"}},
         // A three-terminal element of another pass is no chain: joining it to one would
-        // lose its shape, so the pair is left to the passes that know it.
+        // lose its shape, so the pair is left to the passes that know it, in either order.
         {"a section element in tandem with a rheostat",
          {"a|拟组件2○|变阻器1○|", "拟组件2◎|变阻器1◎|b|", "拟组件2●|变阻器1●|c|"}},
+        {"a rheostat in tandem with a section element",
+         {"a|变阻器1○|拟组件2○|", "变阻器1◎|拟组件2◎|b|", "变阻器1●|拟组件2●|c|"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -268,11 +270,14 @@ TEST(SchematicSectionElements, WholeCoilWorkedCase) {
 
 TEST(SchematicSectionElements, TheSevenRows) {
     // W is 变阻器1; E (拟组件2, 3 x 1.5) lies across the whole coil, F (拟组件3, 1.5 x 2)
-    // across the ○ section, G (拟组件4, 2 x 1.25) across the ● section.
+    // across the ○ section, G (拟组件4, 2 x 1.25) across the ● section. A narrow E is the
+    // resistor 电阻2 (1 x 1), narrower than W and a section element together. Reversed, each
+    // element lies the other way round: the composition names it by its other terminal.
     struct Case {
         bool e, f, g;
         const char* composition;
         float width, height;
+        bool narrowE = false, reversed = false;
     };
     const std::vector<Case> cases = {
         {true, false, false, "变阻器1○┿拟组件2∧", 3.5f, 2.5f},
@@ -282,6 +287,11 @@ TEST(SchematicSectionElements, TheSevenRows) {
         {true, true, false, "变阻器1○╁拟组件2∧╁拟组件3∨", 3.5f, 4.875f},
         {true, false, true, "变阻器1○╉拟组件2∧╉拟组件4∧", 3.5f, 4.125f},
         {true, true, true, "变阻器1○╂拟组件2∧╂拟组件3∨╂拟组件4∧", 5.0f, 4.875f},
+        {true, true, false, "变阻器1○╁电阻2∧╁拟组件3∨", 3.0f, 4.375f, true},
+        {true, false, true, "变阻器1○╉电阻2∧╉拟组件4∧", 3.5f, 3.625f, true},
+        {true, false, false, "变阻器1○┿拟组件2∨", 3.5f, 2.5f, false, true},
+        {false, true, false, "变阻器1○┾拟组件3∧", 3.0f, 3.375f, false, true},
+        {false, false, true, "变阻器1○╆拟组件4∨", 3.5f, 2.625f, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.composition);
@@ -292,10 +302,13 @@ TEST(SchematicSectionElements, TheSevenRows) {
         AddRecord(pseudo, counter, "电灯6∧-电灯7∧", 2, 1.25f, "-");
         std::string first = "拟电源1∧|变阻器1○|", slider = "变阻器1◎|电阻1∧|",
                     second = "变阻器1●|";
-        if (c.e) first += "拟组件2∧|", second += "拟组件2∨|";
+        const std::string e = c.narrowE ? "电阻2" : "拟组件2";
+        const char* up = c.reversed ? "∨|" : "∧|";
+        const char* down = c.reversed ? "∧|" : "∨|";
+        if (c.e) first += e + up, second += e + down;
         // F and G are given by their terminal at W's "○" and at W's slider.
-        if (c.f) first += "拟组件3∨|", slider += "拟组件3∧|";
-        if (c.g) slider += "拟组件4∧|", second += "拟组件4∨|";
+        if (c.f) first += std::string("拟组件3") + down, slider += std::string("拟组件3") + up;
+        if (c.g) slider += std::string("拟组件4") + up, second += std::string("拟组件4") + down;
         NodeList nodes = NodesOf({first, slider, second, "电阻1∨|拟电源1∨|"});
         EXPECT_EQ(ReduceRheostatParallelSection(nodes, pseudo, counter), 1);
         ASSERT_EQ(pseudo.Size(), 5);
@@ -390,6 +403,11 @@ TEST(SchematicDanglingAtRheostat, TheSixCases) {
          "拟组件2○~拟组件5∧~拟组件4∨", 4.25f, 3.25f, "左", {"", "拟电源1∧|拟组件6∧|", ""}},
         {"at the slider and ○", {"拟组件2◎|拟组件5∨|", "拟组件2○|拟组件3∧|", "拟组件2●|拟电源1∧|"},
          "拟组件2●~拟组件5∨~拟组件3∧", 4.25f, 3.25f, "右", {"", "", "拟组件6∧|拟电源1∧|"}},
+        // The element at the coil end wider than the one at the slider.
+        {"at the slider and a wider one at ●", {"拟组件2◎|拟组件4∧|", "拟电源1∧|拟组件2○|", "拟组件2●|拟组件3∨|"},
+         "拟组件2○~拟组件4∧~拟组件3∨", 3.75f, 3.5f, "左", {"", "拟电源1∧|拟组件6∧|", ""}},
+        {"at the slider and a wider one at ○", {"拟组件2◎|拟组件4∨|", "拟组件2○|拟组件3∧|", "拟组件2●|拟电源1∧|"},
+         "拟组件2●~拟组件4∨~拟组件3∧", 3.75f, 3.5f, "右", {"", "", "拟组件6∧|拟电源1∧|"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
