@@ -2,8 +2,8 @@
 // its slider is reached from the element's left end by a lead, a vertical and a rail
 // along the top edge of A's box. The other end is B's slider or B's right coil end. No
 // junction dots.
-#include "schematic/drawing/pair_form.h"
-#include "schematic/drawing/pair_layouts_first.h"
+#include "schematic/drawing/pair_layouts/kit_form.h"
+#include "schematic/drawing/pair_layouts/layouts.h"
 
 using namespace pair_form;
 

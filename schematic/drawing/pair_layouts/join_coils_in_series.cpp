@@ -8,8 +8,8 @@
 
 #include "schematic/drawing/component_symbols.h"
 #include "schematic/drawing/layouts.h"
-#include "schematic/drawing/pair_join_layouts.h"
-#include "schematic/drawing/pair_layout_tables.h"
+#include "schematic/drawing/pair_layouts/kit_members.h"
+#include "schematic/drawing/pair_layouts/join_member_tables.h"
 
 namespace {
 

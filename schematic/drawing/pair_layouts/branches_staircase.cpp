@@ -3,8 +3,8 @@
 // bottom row. A's slider runs down to N's left end, N's right end over and down to B's
 // slider; the rails at both ends join the outer ends of the top and bottom rows.
 #include "schematic/drawing/component_symbols.h"
-#include "schematic/drawing/pair_form.h"
-#include "schematic/drawing/pair_layouts_first.h"
+#include "schematic/drawing/pair_layouts/kit_form.h"
+#include "schematic/drawing/pair_layouts/layouts.h"
 
 using namespace pair_form;
 

@@ -2,9 +2,9 @@
 // one further neighbour: A's branch along the bottom, B's row above it starting with the
 // link, B's slider to the left rail along the top margin or through a top-row neighbour.
 #include "schematic/drawing/component_symbols.h"
-#include "schematic/drawing/pair_form.h"
-#include "schematic/drawing/pair_rows_kit.h"
-#include "schematic/drawing/pair_slider_layouts.h"
+#include "schematic/drawing/pair_layouts/kit_form.h"
+#include "schematic/drawing/pair_layouts/kit_rows.h"
+#include "schematic/drawing/pair_layouts/feed_layouts.h"
 
 using namespace pair_rows;
 

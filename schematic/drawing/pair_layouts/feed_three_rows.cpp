@@ -1,9 +1,9 @@
 // Rheostat pairs in three rows: the neighbour that feeds B's slider on top, B in the
 // middle, A's branch at the bottom; A's slider joins B's near end.
 #include "schematic/drawing/component_symbols.h"
-#include "schematic/drawing/pair_form.h"
-#include "schematic/drawing/pair_rows_kit.h"
-#include "schematic/drawing/pair_slider_layouts.h"
+#include "schematic/drawing/pair_layouts/kit_form.h"
+#include "schematic/drawing/pair_layouts/kit_rows.h"
+#include "schematic/drawing/pair_layouts/feed_layouts.h"
 
 using namespace pair_rows;
 

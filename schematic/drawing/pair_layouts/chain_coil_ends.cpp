@@ -3,8 +3,8 @@
 // one neighbour each. No junction dots.
 #include "platform/text.h"
 #include "schematic/drawing/component_symbols.h"
-#include "schematic/drawing/pair_form.h"
-#include "schematic/drawing/pair_layouts_first.h"
+#include "schematic/drawing/pair_layouts/kit_form.h"
+#include "schematic/drawing/pair_layouts/layouts.h"
 
 using namespace pair_form;
 

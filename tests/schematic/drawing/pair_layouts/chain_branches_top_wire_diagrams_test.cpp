@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "app/model.h"
-#include "layout_check.h"
+#include "schematic/drawing/layout_check.h"
 #include "platform/gbk.h"
 #include "platform/text.h"
 #include "schematic/drawing/layouts.h"
-#include "schematic/drawing/pair_layouts_first.h"
+#include "schematic/drawing/pair_layouts/layouts.h"
 #include "schematic/rheostat_pair/pair_pass.h"
 #include "tests/schematic/builder/circuit_fixture.h"
 

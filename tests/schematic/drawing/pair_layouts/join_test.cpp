@@ -8,12 +8,12 @@
 #include <map>
 
 #include "app/model.h"
-#include "layout_check.h"
+#include "schematic/drawing/layout_check.h"
 #include "platform/gbk.h"
 #include "schematic/drawing/layouts.h"
-#include "schematic/drawing/pair_join_layouts.h"
-#include "schematic/drawing/pair_layout_tables.h"
-#include "pair_join_sizes.h"
+#include "schematic/drawing/pair_layouts/kit_members.h"
+#include "schematic/drawing/pair_layouts/join_member_tables.h"
+#include "join_sizes.h"
 
 namespace {
 

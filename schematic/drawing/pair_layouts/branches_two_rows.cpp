@@ -2,8 +2,8 @@
 // flipped directly above B so that their sliders meet on the line between the rows. Each
 // branch may hold a neighbour on either side of its rheostat; one scheme draws every
 // member from the places of its neighbours.
-#include "schematic/drawing/pair_form.h"
-#include "schematic/drawing/pair_layouts_first.h"
+#include "schematic/drawing/pair_layouts/kit_form.h"
+#include "schematic/drawing/pair_layouts/layouts.h"
 
 using namespace pair_form;
 

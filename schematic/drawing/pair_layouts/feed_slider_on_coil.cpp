@@ -2,8 +2,8 @@
 // branch along the bottom, B's row above it from where A's slider wire arrives, B's slider
 // to the left rail along the top margin or through a neighbour in a top row of its own.
 #include "schematic/drawing/component_symbols.h"
-#include "schematic/drawing/pair_rows_kit.h"
-#include "schematic/drawing/pair_slider_layouts.h"
+#include "schematic/drawing/pair_layouts/kit_rows.h"
+#include "schematic/drawing/pair_layouts/feed_layouts.h"
 
 using namespace pair_rows;
 

@@ -5,7 +5,7 @@
 
 #include "schematic/drawing/layout_kit.h"
 
-// Coil-end terminals (pair_layouts_coil_ends.cpp).
+// Coil-end terminals (chain_coil_ends.cpp).
 void LayoutPairTheta(const LayoutContext& ctx);
 void LayoutPairMu(const LayoutContext& ctx);
 void LayoutPairNu(const LayoutContext& ctx);
@@ -14,7 +14,7 @@ void LayoutPairIota(const LayoutContext& ctx);
 void LayoutPairXi(const LayoutContext& ctx);
 void LayoutPairTau(const LayoutContext& ctx);
 
-// Entered at A's slider (pair_layouts_slider_entry.cpp).
+// Entered at A's slider (chain_slider_entry.cpp).
 void LayoutPairEta(const LayoutContext& ctx);
 void LayoutPairLambda(const LayoutContext& ctx);
 void LayoutPairRho(const LayoutContext& ctx);
@@ -23,7 +23,7 @@ void LayoutPairPi(const LayoutContext& ctx);
 void LayoutPairOmicron(const LayoutContext& ctx);
 void LayoutPairUpsilon(const LayoutContext& ctx);
 
-// Two rows, A above B with the sliders meeting (pair_layouts_two_rows.cpp).
+// Two rows, A above B with the sliders meeting (branches_two_rows.cpp).
 void LayoutPairRowsA(const LayoutContext& ctx);
 void LayoutPairRowsBe(const LayoutContext& ctx);
 void LayoutPairRowsVe(const LayoutContext& ctx);
@@ -31,7 +31,7 @@ void LayoutPairRowsGhe(const LayoutContext& ctx);
 void LayoutPairRowsDe(const LayoutContext& ctx);
 void LayoutPairRowsIe(const LayoutContext& ctx);
 
-// Staircase, the sliders linked through a neighbour (pair_layouts_staircase.cpp).
+// Staircase, the sliders linked through a neighbour (branches_staircase.cpp).
 void LayoutPairStairYo(const LayoutContext& ctx);
 void LayoutPairStairZhe(const LayoutContext& ctx);
 void LayoutPairStairZe(const LayoutContext& ctx);
@@ -40,7 +40,7 @@ void LayoutPairStairShortI(const LayoutContext& ctx);
 void LayoutPairStairKa(const LayoutContext& ctx);
 void LayoutPairStairEl(const LayoutContext& ctx);
 
-// Top wire to B's slider (pair_layouts_top_wire.cpp).
+// Top wire to B's slider (feed_top_wire.cpp).
 void LayoutPairTopEm(const LayoutContext& ctx);
 void LayoutPairTopEn(const LayoutContext& ctx);
 void LayoutPairTopO(const LayoutContext& ctx);

@@ -1,5 +1,5 @@
 // What the pair layouts with a slider row share.
-#include "schematic/drawing/pair_rows_kit.h"
+#include "schematic/drawing/pair_layouts/kit_rows.h"
 
 #include "platform/text.h"
 #include "solver/passes.h"

@@ -1,6 +1,6 @@
 // What the pair layouts of the coils in series, of joined and linked coil ends, of the
 // sliders as terminals and of joined and crossed sliders share.
-#include "schematic/drawing/pair_join_layouts.h"
+#include "schematic/drawing/pair_layouts/kit_members.h"
 
 #include "platform/text.h"
 #include "schematic/drawing/layouts.h"

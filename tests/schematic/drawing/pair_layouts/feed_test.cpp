@@ -9,7 +9,7 @@
 #include <set>
 
 #include "app/model.h"
-#include "layout_check.h"
+#include "schematic/drawing/layout_check.h"
 #include "platform/gbk.h"
 #include "platform/text.h"
 #include "schematic/drawing/layouts.h"

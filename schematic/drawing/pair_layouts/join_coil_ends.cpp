@@ -7,8 +7,8 @@
 // box. Form ∨ is the mirror of form ∧ with the children in the member's own order.
 #include <algorithm>
 
-#include "schematic/drawing/pair_join_layouts.h"
-#include "schematic/drawing/pair_layout_tables.h"
+#include "schematic/drawing/pair_layouts/kit_members.h"
+#include "schematic/drawing/pair_layouts/join_member_tables.h"
 
 namespace {
 

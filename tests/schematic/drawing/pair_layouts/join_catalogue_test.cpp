@@ -8,11 +8,11 @@
 #include <set>
 
 #include "app/model.h"
-#include "layout_check.h"
+#include "schematic/drawing/layout_check.h"
 #include "platform/gbk.h"
 #include "platform/text.h"
 #include "schematic/drawing/layouts.h"
-#include "schematic/drawing/pair_join_layouts.h"
+#include "schematic/drawing/pair_layouts/kit_members.h"
 #include "schematic/rheostat_pair/pair_pass.h"
 #include "schematic/schematic_services.h"
 #include "tests/schematic/rheostat_pair/pair_row_fixture.h"

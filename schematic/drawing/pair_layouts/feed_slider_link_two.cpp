@@ -1,9 +1,9 @@
 // Rheostat pairs whose A's slider reaches B's coil through a slider link, with two
 // further neighbours.
 #include "schematic/drawing/component_symbols.h"
-#include "schematic/drawing/pair_form.h"
-#include "schematic/drawing/pair_rows_kit.h"
-#include "schematic/drawing/pair_slider_layouts.h"
+#include "schematic/drawing/pair_layouts/kit_form.h"
+#include "schematic/drawing/pair_layouts/kit_rows.h"
+#include "schematic/drawing/pair_layouts/feed_layouts.h"
 
 using namespace pair_rows;
 

@@ -3,8 +3,8 @@
 // runs up to the upper row's mid height and over to B's near end; the left rail joins
 // A's branch, the right rail the outer ends of both rows.
 #include "schematic/drawing/component_symbols.h"
-#include "schematic/drawing/pair_form.h"
-#include "schematic/drawing/pair_layouts_first.h"
+#include "schematic/drawing/pair_layouts/kit_form.h"
+#include "schematic/drawing/pair_layouts/layouts.h"
 
 using namespace pair_form;
 

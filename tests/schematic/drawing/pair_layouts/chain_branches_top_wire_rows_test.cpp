@@ -10,11 +10,11 @@
 
 #include "app/model.h"
 #include "app/model_queries.h"
-#include "layout_check.h"
+#include "schematic/drawing/layout_check.h"
 #include "platform/gbk.h"
 #include "platform/text.h"
 #include "schematic/drawing/layouts.h"
-#include "schematic/drawing/pair_layouts_first.h"
+#include "schematic/drawing/pair_layouts/layouts.h"
 #include "schematic/rheostat_pair/pair_pass.h"
 #include "tests/schematic/rheostat_pair/pair_row_fixture.h"
 

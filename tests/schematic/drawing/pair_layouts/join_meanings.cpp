@@ -2,10 +2,10 @@
 // of the sliders as terminals and of joined and crossed sliders mean: which terminals of
 // A, B and their neighbours each node joins, in the terms of the reduction that builds
 // them (form ∧: the element's "∧" terminal on node up, its "∨" terminal on node down).
-#include "layout_check.h"
+#include "schematic/drawing/layout_check.h"
 #include "schematic/drawing/layouts.h"
-#include "schematic/drawing/pair_join_layouts.h"
-#include "schematic/drawing/pair_layout_tables.h"
+#include "schematic/drawing/pair_layouts/kit_members.h"
+#include "schematic/drawing/pair_layouts/join_member_tables.h"
 
 namespace {
 

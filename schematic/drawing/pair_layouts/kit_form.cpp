@@ -1,5 +1,5 @@
 // What the rheostat-pair layouts share.
-#include "schematic/drawing/pair_form.h"
+#include "schematic/drawing/pair_layouts/kit_form.h"
 
 #include "solver/passes.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/model.h"
-#include "layout_check.h"
+#include "schematic/drawing/layout_check.h"
 #include "platform/gbk.h"
 #include "platform/text.h"
 #include "schematic/drawing/layouts.h"

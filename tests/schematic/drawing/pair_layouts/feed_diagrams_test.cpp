@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "layout_check.h"
+#include "schematic/drawing/layout_check.h"
 #include "tests/schematic/builder/circuit_fixture.h"
 
 namespace {

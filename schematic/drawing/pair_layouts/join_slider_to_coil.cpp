@@ -6,8 +6,8 @@
 // the lower ends of two wires follow the member's table, and the children's order.
 #include <algorithm>
 
-#include "schematic/drawing/pair_join_layouts.h"
-#include "schematic/drawing/pair_layout_tables.h"
+#include "schematic/drawing/pair_layouts/kit_members.h"
+#include "schematic/drawing/pair_layouts/join_member_tables.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "schematic/drawing/pair_join_layouts.h"
-#include "schematic/drawing/pair_layout_tables.h"
+#include "schematic/drawing/pair_layouts/kit_members.h"
+#include "schematic/drawing/pair_layouts/join_member_tables.h"
 
 namespace {
 
