@@ -1,13 +1,11 @@
 // The glyph table: every composition glyph in the order a composition is searched for
 // them, with its layout. A glyph whose layout is not built yet draws nothing.
 #include "schematic/drawing/layouts.h"
-#include "schematic/drawing/pair_layouts/kit_members.h"
 #include "schematic/drawing/pair_layouts/layouts.h"
 #include "schematic/drawing/rheostat_section_layouts.h"
 #include "schematic/drawing/single_rheostat_layouts.h"
 
 #include "platform/text.h"
-#include "schematic/drawing/pair_layouts/feed_layouts.h"
 
 namespace {
 

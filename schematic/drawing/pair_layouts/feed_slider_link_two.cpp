@@ -3,7 +3,7 @@
 #include "schematic/drawing/component_symbols.h"
 #include "schematic/drawing/pair_layouts/kit_form.h"
 #include "schematic/drawing/pair_layouts/kit_rows.h"
-#include "schematic/drawing/pair_layouts/feed_layouts.h"
+#include "schematic/drawing/pair_layouts/layouts.h"
 
 using namespace pair_rows;
 

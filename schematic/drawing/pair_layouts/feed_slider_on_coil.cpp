@@ -3,7 +3,7 @@
 // to the left rail along the top margin or through a neighbour in a top row of its own.
 #include "schematic/drawing/component_symbols.h"
 #include "schematic/drawing/pair_layouts/kit_rows.h"
-#include "schematic/drawing/pair_layouts/feed_layouts.h"
+#include "schematic/drawing/pair_layouts/layouts.h"
 
 using namespace pair_rows;
 

@@ -9,6 +9,7 @@
 #include "schematic/drawing/component_symbols.h"
 #include "schematic/drawing/layouts.h"
 #include "schematic/drawing/pair_layouts/kit_members.h"
+#include "schematic/drawing/pair_layouts/layouts.h"
 #include "schematic/drawing/pair_layouts/join_member_tables.h"
 
 namespace {

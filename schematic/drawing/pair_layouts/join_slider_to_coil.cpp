@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "schematic/drawing/pair_layouts/kit_members.h"
+#include "schematic/drawing/pair_layouts/layouts.h"
 #include "schematic/drawing/pair_layouts/join_member_tables.h"
 
 namespace {

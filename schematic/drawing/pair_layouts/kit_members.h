@@ -1,25 +1,10 @@
-// Rheostat pair layouts of the coils in series, of joined and linked coil ends, of the
-// sliders as terminals, and of joined and crossed sliders. Each routine serves a family of
-// glyphs; it finds its member by the glyph that the composition was split at.
+// What the join layouts share: the member a composition names, and the check that it has
+// the parts a member needs.
 #pragma once
 
-#include "schematic/drawing/layout_kit.h"
+#include <string>
 
-// Coils in series, each slider led to the far terminal: "ㄊ" "ㄍ" and "ㄐ" ... "ㄏ" but "ㄑ".
-void LayoutSeriesPair(const LayoutContext& ctx);
-// Coils in series with B at the left and A at the right: "ㄑ".
-void LayoutSeriesPairReversed(const LayoutContext& ctx);
-// A above B with directly joined or linked coil ends: "ㄒ" ... "ψ", "ω" ... "┘".
-void LayoutColumnPair(const LayoutContext& ctx);
-// The sliders as terminals: "┐" "┙" "┑", and with elements at B's coil ends "┛" "┓".
-void LayoutSliderTerminalPair(const LayoutContext& ctx);
-void LayoutSliderTerminalCornerPair(const LayoutContext& ctx);
-// From A's slider to B's coil end: "┤" ... "┣".
-void LayoutSliderToCoilPair(const LayoutContext& ctx);
-// Joined sliders: "┴" ... "┰".
-void LayoutJoinedSliderPair(const LayoutContext& ctx);
-// Crossed joins: "┹" ... "┽".
-void LayoutCrossedPair(const LayoutContext& ctx);
+#include "schematic/drawing/layout_kit.h"
 
 // The glyph at which the element's composition was split: the first glyph of the search
 // order that it contains (the empty text when none).

@@ -1,9 +1,12 @@
-// Rheostat-pair layouts: coil-end terminals, entered at a slider, two rows, staircase and
-// top wire. Each draws a pair element A, B with its neighbours by the form that the
-// entry suffix selects.
+// The rheostat-pair layouts, by family: the chain of A and B between the element's ends,
+// the two branches whose sliders are joined, A's slider feeding B's coil, and the joins
+// found by table. Each draws a pair element A, B with its neighbours by the form that its
+// entry (or, three-terminal, its flipped value and side tag) selects.
 #pragma once
 
 #include "schematic/drawing/layout_kit.h"
+
+// ---- Chain: A and B in one chain between the element's ends ----
 
 // Coil-end terminals (chain_coil_ends.cpp).
 void LayoutPairTheta(const LayoutContext& ctx);
@@ -23,6 +26,8 @@ void LayoutPairPi(const LayoutContext& ctx);
 void LayoutPairOmicron(const LayoutContext& ctx);
 void LayoutPairUpsilon(const LayoutContext& ctx);
 
+// ---- Branches: A and B in two branches, their sliders joined ----
+
 // Two rows, A above B with the sliders meeting (branches_two_rows.cpp).
 void LayoutPairRowsA(const LayoutContext& ctx);
 void LayoutPairRowsBe(const LayoutContext& ctx);
@@ -40,6 +45,8 @@ void LayoutPairStairShortI(const LayoutContext& ctx);
 void LayoutPairStairKa(const LayoutContext& ctx);
 void LayoutPairStairEl(const LayoutContext& ctx);
 
+// ---- Feed: A's slider feeds B's coil ----
+
 // Top wire to B's slider (feed_top_wire.cpp).
 void LayoutPairTopEm(const LayoutContext& ctx);
 void LayoutPairTopEn(const LayoutContext& ctx);
@@ -48,3 +55,60 @@ void LayoutPairTopEr(const LayoutContext& ctx);
 void LayoutPairTopEs(const LayoutContext& ctx);
 void LayoutPairTopU(const LayoutContext& ctx);
 void LayoutPairTopHa(const LayoutContext& ctx);
+
+// Three rows: the neighbour at B's slider on top, B in the middle, A's branch below
+// (feed_three_rows.cpp).
+void LayoutThreeRowsPe(const LayoutContext& ctx);   // "п"
+void LayoutThreeRowsTe(const LayoutContext& ctx);   // "т"
+void LayoutThreeRowsEf(const LayoutContext& ctx);   // "ф"
+void LayoutThreeRowsTse(const LayoutContext& ctx);  // "ц"
+void LayoutThreeRowsChe(const LayoutContext& ctx);  // "ч"
+
+// A's slider directly on B's coil (feed_slider_on_coil.cpp).
+void LayoutSliderOnCoilSha(const LayoutContext& ctx);       // "ш"
+void LayoutSliderOnCoilShcha(const LayoutContext& ctx);     // "щ"
+void LayoutSliderOnCoilHardSign(const LayoutContext& ctx);  // "ъ"
+void LayoutSliderOnCoilYeru(const LayoutContext& ctx);      // "ы"
+
+// A's slider on B's coil through a slider link, with up to one further neighbour
+// (feed_slider_link_one.cpp) ...
+void LayoutSliderLinkSoftSign(const LayoutContext& ctx);  // "ь"
+void LayoutSliderLinkE(const LayoutContext& ctx);         // "э"
+void LayoutSliderLinkYu(const LayoutContext& ctx);        // "ю"
+void LayoutSliderLinkYa(const LayoutContext& ctx);        // "я"
+void LayoutSliderLinkBo(const LayoutContext& ctx);        // "ㄅ"
+// ... with two (feed_slider_link_two.cpp) ...
+void LayoutSliderLinkDe(const LayoutContext& ctx);     // "ㄉ"
+void LayoutSliderLinkCaron(const LayoutContext& ctx);  // "ˇ"
+void LayoutSliderLinkGrave(const LayoutContext& ctx);  // "ˋ"
+void LayoutSliderLinkZhi(const LayoutContext& ctx);    // "ㄓ"
+void LayoutSliderLinkAcute(const LayoutContext& ctx);  // "ˊ"
+void LayoutSliderLinkDot(const LayoutContext& ctx);    // "˙"
+// ... and with three or four (feed_slider_link_more.cpp).
+void LayoutSliderLinkA(const LayoutContext& ctx);   // "ㄚ"
+void LayoutSliderLinkAi(const LayoutContext& ctx);  // "ㄞ"
+void LayoutSliderLinkAn(const LayoutContext& ctx);  // "ㄢ"
+void LayoutSliderLinkEr(const LayoutContext& ctx);  // "ㄦ"
+void LayoutSliderLinkPo(const LayoutContext& ctx);  // "ㄆ"
+
+// ---- Join: each routine serves a family of glyphs and finds its member by the glyph
+// the composition was split at (join_member_tables.h) ----
+
+// Coils in series, each slider led to the far terminal: "ㄊ" "ㄍ" and "ㄐ" ... "ㄏ" but "ㄑ"
+// (join_coils_in_series.cpp).
+void LayoutSeriesPair(const LayoutContext& ctx);
+// Coils in series with B at the left and A at the right: "ㄑ".
+void LayoutSeriesPairReversed(const LayoutContext& ctx);
+// A above B with directly joined or linked coil ends: "ㄒ" ... "ψ", "ω" ... "┘"
+// (join_coil_ends.cpp).
+void LayoutColumnPair(const LayoutContext& ctx);
+// The sliders as terminals: "┐" "┙" "┑", and with elements at B's coil ends "┛" "┓"
+// (join_sliders_as_terminals.cpp).
+void LayoutSliderTerminalPair(const LayoutContext& ctx);
+void LayoutSliderTerminalCornerPair(const LayoutContext& ctx);
+// From A's slider to B's coil end: "┤" ... "┣" (join_slider_to_coil.cpp).
+void LayoutSliderToCoilPair(const LayoutContext& ctx);
+// Joined sliders: "┴" ... "┰" (join_sliders.cpp).
+void LayoutJoinedSliderPair(const LayoutContext& ctx);
+// Crossed joins: "┹" ... "┽" (join_crossed.cpp).
+void LayoutCrossedPair(const LayoutContext& ctx);

@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "schematic/drawing/layouts.h"
 #include "schematic/drawing/pair_layouts/kit_members.h"
+#include "schematic/drawing/pair_layouts/layouts.h"
 #include "schematic/rheostat_pair/pair_pass.h"
 #include "schematic/schematic_services.h"
 #include "tests/schematic/rheostat_pair/pair_row_fixture.h"

@@ -12,6 +12,7 @@
 #include "platform/gbk.h"
 #include "schematic/drawing/layouts.h"
 #include "schematic/drawing/pair_layouts/kit_members.h"
+#include "schematic/drawing/pair_layouts/layouts.h"
 #include "schematic/drawing/pair_layouts/join_member_tables.h"
 #include "join_sizes.h"
 
