@@ -11,39 +11,33 @@ void LayoutSliderOnCoilSha(const LayoutContext& ctx) {
     if (PartCount(ctx) < 5) return;
     Leads(ctx);
     const Frame f = FrameOf(ctx);
-    const double xL = f.xL, xR = f.xR, Y = f.Y, M = f.M, v8 = f.v / 8;
+    const double xL = f.xL, xR = f.xR, v8 = f.v / 8;
     const float w1 = PartWidth(ctx, 1), w2 = PartWidth(ctx, 2), w4 = PartWidth(ctx, 4),
                 w5 = PartWidth(ctx, 5);
     const float hA = TallestOf(ctx, {1, 2, 3}), hB = TallestOf(ctx, {4, 5});
     const float c3 = WiderOf(ctx, 3, {4, 5});
     const SliderRows r = SliderRowsOf(ctx, v8, hB, hA);
     if (ctx.entrySuffix == "∧") {
-        Wire(ctx, xL, Y + v8, xL, r.mA);
-        Wire(ctx, xR, r.mB, xR, r.mA);
+        const double dotY = FeedRails(ctx, r, true, 0, hB);
         Child(ctx, 2, Entry::AsIs, xL, r.yA, w2, hA);
         Child(ctx, 1, Entry::AsIs, xL + w2, r.yA, w1, hA, 0, ctx.tag1);
         Child(ctx, 3, Entry::AsIs, xL + w1 + w2, r.yA, c3, hA);
-        Wire(ctx, SliderX(ctx, xL + w2, w1), r.mB, SliderX(ctx, xL + w2, w1), r.yA);
-        Wire(ctx, SliderX(ctx, xL + w2, w1), r.mB, xL + w2 + w1, r.mB);
+        SliderRun(ctx, xL + w2, w1, r.yA, r.mB, xL + w2 + w1);
         Child(ctx, 5, Entry::AsIs, xL + w1 + w2, r.yB, w5, hB, 0, ctx.tag2);
         Child(ctx, 4, Entry::AsIs, xL + w1 + w2 + w5, r.yB, w4, hB);
         if (Greater(c3, w4 + w5)) Wire(ctx, xL + w1 + w2 + w5 + w4, r.mB, xR, r.mB);
-        Wire(ctx, xL, Y + v8, SliderX(ctx, xL + w1 + w2, w5), Y + v8);
-        Dot(ctx, xL, M);
-        Dot(ctx, xR, M);
+        SliderRun(ctx, xL + w1 + w2, w5, r.yB, r.yB, xL);
+        FeedDots(ctx, true, dotY);
     } else if (ctx.entrySuffix == "∨") {
-        Wire(ctx, xL, r.mB, xL, r.mA);
-        Wire(ctx, xR, Y + v8, xR, r.mA);
+        const double dotY = FeedRails(ctx, r, false, 0, hB);
         Child(ctx, 3, Entry::Reversed, xL, r.yA, c3, hA);
         Child(ctx, 4, Entry::Reversed, xL, r.yB, w4, hB);
         Child(ctx, 5, Entry::AsIs, xL + w4, r.yB, w5, hB, 0, FlipSide(ctx.tag2));
-        Wire(ctx, SliderX(ctx, xL + w4, w5), Y + v8, xR, Y + v8);
-        Wire(ctx, xL + w5 + w4, r.mB, SliderX(ctx, xL + c3, w1), r.mB);
-        Wire(ctx, SliderX(ctx, xL + c3, w1), r.mB, SliderX(ctx, xL + c3, w1), r.yA);
+        SliderRun(ctx, xL + w4, w5, r.yB, r.yB, xR);
+        SliderRun(ctx, xL + c3, w1, r.yA, r.mB, xL + w5 + w4);
         Child(ctx, 1, Entry::AsIs, xL + c3, r.yA, w1, hA, 0, FlipSide(ctx.tag1));
         Child(ctx, 2, Entry::Reversed, xL + c3 + w1, r.yA, w2, hA);
-        Dot(ctx, xL, M);
-        Dot(ctx, xR, M);
+        FeedDots(ctx, false, dotY);
     }
 }
 
@@ -51,7 +45,7 @@ void LayoutSliderOnCoilShcha(const LayoutContext& ctx) {
     if (PartCount(ctx) < 5) return;
     Leads(ctx);
     const Frame f = FrameOf(ctx);
-    const double xL = f.xL, xR = f.xR, Y = f.Y, M = f.M;
+    const double xL = f.xL, xR = f.xR, Y = f.Y;
     const float w1 = PartWidth(ctx, 1), w2 = PartWidth(ctx, 2), w4 = PartWidth(ctx, 4),
                 w5 = PartWidth(ctx, 5), h3 = PartHeight(ctx, 3);
     const float hA = TallestOf(ctx, {1, 2}), hB = TallestOf(ctx, {4, 5});
@@ -59,36 +53,28 @@ void LayoutSliderOnCoilShcha(const LayoutContext& ctx) {
     const SliderRows r = SliderRowsOf(ctx, h3, hB, hA);
     const double yT = Y + h3 / 2;  // the top row's middle
     if (ctx.entrySuffix == "∧") {
-        Wire(ctx, xL, yT, xL, r.mA);
-        const double dotY = RailToRows(ctx, xR, h3, hB, r.mB, r.mA);
+        const double dotY = FeedRails(ctx, r, true, h3, hB);
         Child(ctx, 2, Entry::AsIs, xL, r.yA, w2, hA);
         Child(ctx, 1, Entry::AsIs, xL + w2, r.yA, w1, hA, 0, ctx.tag1);
         Wire(ctx, xL + w1 + w2, r.mA, xR, r.mA);
-        Wire(ctx, SliderX(ctx, xL + w2, w1), r.mB, SliderX(ctx, xL + w2, w1), r.yA);
-        Wire(ctx, SliderX(ctx, xL + w2, w1), r.mB, xL + c3, r.mB);
+        SliderRun(ctx, xL + w2, w1, r.yA, r.mB, xL + c3);
         Child(ctx, 5, Entry::AsIs, xL + c3, r.yB, w5, hB, 0, ctx.tag2);
         Child(ctx, 3, Entry::AsIs, xL, Y, c3, h3);
         Child(ctx, 4, Entry::AsIs, xL + c3 + w5, r.yB, w4, hB);
-        Wire(ctx, xL + c3, yT, SliderX(ctx, xL + c3, w5), yT);
-        Wire(ctx, SliderX(ctx, xL + c3, w5), yT, SliderX(ctx, xL + c3, w5), r.yB);
-        Dot(ctx, xL, M);
-        Dot(ctx, xR, dotY);
+        SliderRun(ctx, xL + c3, w5, r.yB, yT, xL + c3);
+        FeedDots(ctx, true, dotY);
     } else if (ctx.entrySuffix == "∨") {
-        const double dotY = RailToRows(ctx, xL, h3, hB, r.mB, r.mA);
-        Wire(ctx, xR, yT, xR, r.mA);
+        const double dotY = FeedRails(ctx, r, false, h3, hB);
         Child(ctx, 4, Entry::Reversed, xL, r.yB, w4, hB);
         Child(ctx, 5, Entry::AsIs, xL + w4, r.yB, w5, hB, 0, FlipSide(ctx.tag2));
         Child(ctx, 3, Entry::Reversed, xL + w4 + w5, Y, c3, h3);
-        Wire(ctx, SliderX(ctx, xL + w4, w5), yT, SliderX(ctx, xL + w4, w5), r.yB);
-        Wire(ctx, SliderX(ctx, xL + w4, w5), yT, xL + w4 + w5, yT);
-        Wire(ctx, xL + w4 + w5, r.mB, SliderX(ctx, xL + w4 + w5, w1), r.mB);
-        Wire(ctx, SliderX(ctx, xL + w4 + w5, w1), r.mB, SliderX(ctx, xL + w4 + w5, w1), r.yA);
+        SliderRun(ctx, xL + w4, w5, r.yB, yT, xL + w4 + w5);
+        SliderRun(ctx, xL + w4 + w5, w1, r.yA, r.mB, xL + w4 + w5);
         Child(ctx, 1, Entry::AsIs, xL + w4 + w5, r.yA, w1, hA, 0, FlipSide(ctx.tag1));
         Child(ctx, 2, Entry::Reversed, xL + w4 + w5 + w1, r.yA, w2, hA);
         if (Greater(c3, w1 + w2)) Wire(ctx, xL + w4 + w5 + w1 + w2, r.mA, xR, r.mA);
         Wire(ctx, xL, r.mA, xL + w4 + w5, r.mA);
-        Dot(ctx, xL, dotY);
-        Dot(ctx, xR, M);
+        FeedDots(ctx, false, dotY);
     }
 }
 
@@ -96,7 +82,7 @@ void LayoutSliderOnCoilHardSign(const LayoutContext& ctx) {
     if (PartCount(ctx) < 5) return;
     Leads(ctx);
     const Frame f = FrameOf(ctx);
-    const double xL = f.xL, xR = f.xR, Y = f.Y, M = f.M;
+    const double xL = f.xL, xR = f.xR, Y = f.Y;
     const float w4 = PartWidth(ctx, 4), w5 = PartWidth(ctx, 5), h3 = PartHeight(ctx, 3);
     const float hA = TallestOf(ctx, {1, 2}), hB = TallestOf(ctx, {4, 5});
     const float c1 = WidestOf(ctx, {1, 3});
@@ -104,34 +90,26 @@ void LayoutSliderOnCoilHardSign(const LayoutContext& ctx) {
     const SliderRows r = SliderRowsOf(ctx, h3, hB, hA);
     const double yT = Y + h3 / 2;
     if (ctx.entrySuffix == "∧") {
-        Wire(ctx, xL, yT, xL, r.mA);
-        const double dotY = RailToRows(ctx, xR, h3, hB, r.mB, r.mA);
+        const double dotY = FeedRails(ctx, r, true, h3, hB);
         Child(ctx, 1, Entry::AsIs, xL, r.yA, c1, hA, 0, ctx.tag1);
         Child(ctx, 2, Entry::AsIs, xL + c1, r.yA, c2, hA);
-        Wire(ctx, SliderX(ctx, xL, c1), r.mB, SliderX(ctx, xL, c1), r.yA);
-        Wire(ctx, SliderX(ctx, xL, c1), r.mB, xL + c1, r.mB);
+        SliderRun(ctx, xL, c1, r.yA, r.mB, xL + c1);
         Child(ctx, 5, Entry::AsIs, xL + c1, r.yB, w5, hB, 0, ctx.tag2);
         Child(ctx, 3, Entry::AsIs, xL, Y, c1, h3);
         Child(ctx, 4, Entry::AsIs, xL + c1 + w5, r.yB, w4, hB);
         if (Greater(c2, w4 + w5)) Wire(ctx, xL + c1 + w4 + w5, r.mB, xR, r.mB);
-        Wire(ctx, xL + c1, yT, SliderX(ctx, xL + c1, w5), yT);
-        Wire(ctx, SliderX(ctx, xL + c1, w5), yT, SliderX(ctx, xL + c1, w5), r.yB);
-        Dot(ctx, xL, M);
-        Dot(ctx, xR, dotY);
+        SliderRun(ctx, xL + c1, w5, r.yB, yT, xL + c1);
+        FeedDots(ctx, true, dotY);
     } else if (ctx.entrySuffix == "∨") {
-        const double dotY = RailToRows(ctx, xL, h3, hB, r.mB, r.mA);
-        Wire(ctx, xR, yT, xR, r.mA);
+        const double dotY = FeedRails(ctx, r, false, h3, hB);
         Child(ctx, 2, Entry::Reversed, xL, r.yA, c2, hA);
         Child(ctx, 4, Entry::Reversed, xL, r.yB, w4, hB);
         Child(ctx, 5, Entry::AsIs, xL + w4, r.yB, w5, hB, 0, FlipSide(ctx.tag2));
-        Wire(ctx, SliderX(ctx, xL + w4, w5), yT, SliderX(ctx, xL + w4, w5), r.yB);
-        Wire(ctx, SliderX(ctx, xL + w4, w5), yT, xL + c2, yT);
-        Wire(ctx, xL + w4 + w5, r.mB, SliderX(ctx, xL + c2, c1), r.mB);
-        Wire(ctx, SliderX(ctx, xL + c2, c1), r.mB, SliderX(ctx, xL + c2, c1), r.yA);
+        SliderRun(ctx, xL + w4, w5, r.yB, yT, xL + c2);
+        SliderRun(ctx, xL + c2, c1, r.yA, r.mB, xL + w4 + w5);
         Child(ctx, 1, Entry::AsIs, xL + c2, r.yA, c1, hA, 0, FlipSide(ctx.tag1));
         Child(ctx, 3, Entry::Reversed, xL + c2, Y, c1, h3);
-        Dot(ctx, xL, dotY);
-        Dot(ctx, xR, M);
+        FeedDots(ctx, false, dotY);
     }
 }
 
@@ -139,7 +117,7 @@ void LayoutSliderOnCoilYeru(const LayoutContext& ctx) {
     if (PartCount(ctx) < 6) return;
     Leads(ctx);
     const Frame f = FrameOf(ctx);
-    const double xL = f.xL, xR = f.xR, Y = f.Y, M = f.M;
+    const double xL = f.xL, xR = f.xR, Y = f.Y;
     const float w1 = PartWidth(ctx, 1), w2 = PartWidth(ctx, 2), w5 = PartWidth(ctx, 5),
                 w6 = PartWidth(ctx, 6), h4 = PartHeight(ctx, 4);
     const float hA = TallestOf(ctx, {1, 2, 3}), hB = TallestOf(ctx, {5, 6});
@@ -148,37 +126,29 @@ void LayoutSliderOnCoilYeru(const LayoutContext& ctx) {
     const SliderRows r = SliderRowsOf(ctx, h4, hB, hA);
     const double yT = Y + h4 / 2;
     if (ctx.entrySuffix == "∧") {
-        Wire(ctx, xL, yT, xL, r.mA);
-        const double dotY = RailToRows(ctx, xR, h4, hB, r.mB, r.mA);
+        const double dotY = FeedRails(ctx, r, true, h4, hB);
         Child(ctx, 2, Entry::AsIs, xL, r.yA, w2, hA);
         Child(ctx, 1, Entry::AsIs, xL + w2, r.yA, w1, hA, 0, ctx.tag1);
         if (Greater(c4, w1 + w2)) Wire(ctx, xL + w1 + w2, r.mA, xL + c4, r.mA);
         Child(ctx, 3, Entry::AsIs, xL + c4, r.yA, c3, hA);
-        Wire(ctx, SliderX(ctx, xL + w2, w1), r.mB, SliderX(ctx, xL + w2, w1), r.yA);
-        Wire(ctx, SliderX(ctx, xL + w2, w1), r.mB, xL + c4, r.mB);
+        SliderRun(ctx, xL + w2, w1, r.yA, r.mB, xL + c4);
         Child(ctx, 6, Entry::AsIs, xL + c4, r.yB, w6, hB, 0, ctx.tag2);
         Child(ctx, 4, Entry::AsIs, xL, Y, c4, h4);
-        Wire(ctx, xL + c4, yT, SliderX(ctx, xL + c4, w6), yT);
-        Wire(ctx, SliderX(ctx, xL + c4, w6), yT, SliderX(ctx, xL + c4, w6), r.yB);
+        SliderRun(ctx, xL + c4, w6, r.yB, yT, xL + c4);
         Child(ctx, 5, Entry::AsIs, xL + c4 + w6, r.yB, w5, hB);
         if (Greater(c3, w5 + w6)) Wire(ctx, xL + c4 + w6 + w5, r.mB, xR, r.mB);
-        Dot(ctx, xL, M);
-        Dot(ctx, xR, dotY);
+        FeedDots(ctx, true, dotY);
     } else if (ctx.entrySuffix == "∨") {
-        const double dotY = RailToRows(ctx, xL, h4, hB, r.mB, r.mA);
-        Wire(ctx, xR, yT, xR, r.mA);
+        const double dotY = FeedRails(ctx, r, false, h4, hB);
         Child(ctx, 3, Entry::Reversed, xL, r.yA, c3, hA);
         Child(ctx, 5, Entry::Reversed, xL, r.yB, w5, hB);
         Child(ctx, 6, Entry::AsIs, xL + w5, r.yB, w6, hB, 0, FlipSide(ctx.tag2));
         Child(ctx, 4, Entry::Reversed, xL + c3, Y, c4, h4);
-        Wire(ctx, SliderX(ctx, xL + w5, w6), yT, SliderX(ctx, xL + w5, w6), r.yB);
-        Wire(ctx, SliderX(ctx, xL + w5, w6), yT, xL + c3, yT);
-        Wire(ctx, xL + w5 + w6, r.mB, SliderX(ctx, xL + c3, w1), r.mB);
-        Wire(ctx, SliderX(ctx, xL + c3, w1), r.mB, SliderX(ctx, xL + c3, w1), r.yA);
+        SliderRun(ctx, xL + w5, w6, r.yB, yT, xL + c3);
+        SliderRun(ctx, xL + c3, w1, r.yA, r.mB, xL + w5 + w6);
         Child(ctx, 1, Entry::AsIs, xL + c3, r.yA, w1, hA, 0, FlipSide(ctx.tag1));
         Child(ctx, 2, Entry::Reversed, xL + c3 + w1, r.yA, w2, hA);
         if (Greater(c4, w1 + w2)) Wire(ctx, xL + c3 + w1 + w2, r.mA, xR, r.mA);
-        Dot(ctx, xL, dotY);
-        Dot(ctx, xR, M);
+        FeedDots(ctx, false, dotY);
     }
 }

@@ -53,12 +53,10 @@ void PeUp(const LayoutContext& ctx) {
     const double xL = f.xL, Y = f.Y;
     order.Add(1, [&] { Child(ctx, 1, Entry::AsIs, xL, Y + h2 + h3, cA, h1, 0, ctx.tag1); });
     Wire(ctx, xL + cA, r.yA, f.xR, r.yA);
-    Wire(ctx, SliderX(ctx, xL, cA), r.yM, SliderX(ctx, xL, cA), Y + h2 + h3);
-    Wire(ctx, SliderX(ctx, xL, cA), r.yM, xL + cA, r.yM);
+    SliderRun(ctx, xL, cA, Y + h2 + h3, r.yM, xL + cA);
     order.Add(3, [&] { Child(ctx, 3, Entry::AsIs, xL + cA, Y + h2, w3, h3, 0, ctx.tag2); });
     order.Add(2, [&] { Child(ctx, 2, Entry::AsIs, xL, Y, cA, h2); });
-    Wire(ctx, xL + cA, r.yN, SliderX(ctx, xL + cA, w3), r.yN);
-    Wire(ctx, SliderX(ctx, xL + cA, w3), r.yN, SliderX(ctx, xL + cA, w3), Y + h2);
+    SliderRun(ctx, xL + cA, w3, Y + h2, r.yN, xL + cA);
     order.Flush({3, 1, 2});
     Dots(ctx, r);
 }
@@ -74,12 +72,10 @@ void EfUp(const LayoutContext& ctx) {
     const double xL = f.xL, Y = f.Y;
     order.Add(1, [&] { Child(ctx, 1, Entry::AsIs, xL, Y + h3 + h4, cA, hA, 0, ctx.tag1); });
     order.Add(2, [&] { Child(ctx, 2, Entry::AsIs, xL + cA, Y + h3 + h4, cB, hA); });
-    Wire(ctx, SliderX(ctx, xL, cA), r.yM, SliderX(ctx, xL, cA), Y + h3 + h4);
-    Wire(ctx, SliderX(ctx, xL, cA), r.yM, xL + cA, r.yM);
+    SliderRun(ctx, xL, cA, Y + h3 + h4, r.yM, xL + cA);
     order.Add(4, [&] { Child(ctx, 4, Entry::AsIs, xL + cA, Y + h3, cB, h4, 0, ctx.tag2); });
     order.Add(3, [&] { Child(ctx, 3, Entry::AsIs, xL, Y, cA, h3); });
-    Wire(ctx, xL + cA, r.yN, SliderX(ctx, xL + cA, cB), r.yN);
-    Wire(ctx, SliderX(ctx, xL + cA, cB), r.yN, SliderX(ctx, xL + cA, cB), Y + h3);
+    SliderRun(ctx, xL + cA, cB, Y + h3, r.yN, xL + cA);
     order.Flush({2, 4, 1, 3});
     Dots(ctx, r);
 }
@@ -97,12 +93,10 @@ void TseUp(const LayoutContext& ctx) {
     order.Add(2, [&] { Child(ctx, 2, Entry::AsIs, xL, Y, cA, h2); });
     order.Add(1, [&] { Child(ctx, 1, Entry::AsIs, xL, Y + h2 + hM, cA, h1, 0, ctx.tag1); });
     Wire(ctx, xL + cA, r.yA, f.xR, r.yA);
-    Wire(ctx, SliderX(ctx, xL, cA), r.yM, SliderX(ctx, xL, cA), Y + h2 + hM);
-    Wire(ctx, SliderX(ctx, xL, cA), r.yM, xL + cA, r.yM);
+    SliderRun(ctx, xL, cA, Y + h2 + hM, r.yM, xL + cA);
     order.Add(4, [&] { Child(ctx, 4, Entry::AsIs, xL + cA, Y + h2, w4, hM, 0, ctx.tag2); });
     order.Add(3, [&] { Child(ctx, 3, Entry::AsIs, xL + cA + w4, Y + h2, w3, hM); });
-    Wire(ctx, xL + cA, r.yN, SliderX(ctx, xL + cA, w4), r.yN);
-    Wire(ctx, SliderX(ctx, xL + cA, w4), r.yN, SliderX(ctx, xL + cA, w4), Y + h2);
+    SliderRun(ctx, xL + cA, w4, Y + h2, r.yN, xL + cA);
     order.Flush({3, 4, 1, 2});
     Dots(ctx, r);
 }
@@ -138,11 +132,9 @@ void LayoutThreeRowsTe(const LayoutContext& ctx) {
         Child(ctx, 2, Entry::AsIs, xL, Y + h3 + h4, w2, hA);
         Child(ctx, 1, Entry::AsIs, xL + w2, Y + h3 + h4, w1, hA, 0, ctx.tag1);
         Wire(ctx, xL + w2 + w1, r.yA, f.xR, r.yA);
-        Wire(ctx, SliderX(ctx, xL + w2, w1), r.yM, SliderX(ctx, xL + w2, w1), Y + h3 + h4);
-        Wire(ctx, SliderX(ctx, xL + w2, w1), r.yM, xL + cL, r.yM);
+        SliderRun(ctx, xL + w2, w1, Y + h3 + h4, r.yM, xL + cL);
         Child(ctx, 3, Entry::AsIs, xL, Y, cL, h3);
-        Wire(ctx, xL + cL, r.yN, SliderX(ctx, xL + cL, w4), r.yN);
-        Wire(ctx, SliderX(ctx, xL + cL, w4), r.yN, SliderX(ctx, xL + cL, w4), Y + h3);
+        SliderRun(ctx, xL + cL, w4, Y + h3, r.yN, xL + cL);
         Dots(ctx, r);
         return;
     }
@@ -152,10 +144,8 @@ void LayoutThreeRowsTe(const LayoutContext& ctx) {
     Rails(mirrored, r, r.yA, false);
     Child(ctx, 4, Entry::AsIs, xL, Y + h3, w4, h4, 0, FlipSide(ctx.tag2));
     Child(ctx, 3, Entry::Reversed, xL + w4, Y, cL, h3);
-    Wire(ctx, SliderX(ctx, xL, w4), r.yN, SliderX(ctx, xL, w4), Y + h3);
-    Wire(ctx, SliderX(ctx, xL, w4), r.yN, xL + w4, r.yN);
-    Wire(ctx, xL + w4, r.yM, SliderX(ctx, xL + w4, w1), r.yM);
-    Wire(ctx, SliderX(ctx, xL + w4, w1), r.yM, SliderX(ctx, xL + w4, w1), Y + h3 + h4);
+    SliderRun(ctx, xL, w4, Y + h3, r.yN, xL + w4);
+    SliderRun(ctx, xL + w4, w1, Y + h3 + h4, r.yM, xL + w4);
     Child(ctx, 1, Entry::AsIs, xL + w4, Y + h3 + h4, w1, hA, 0, FlipSide(ctx.tag1));
     Child(ctx, 2, Entry::Reversed, xL + w4 + w1, Y + h3 + h4, w2, hA);
     if (Greater(cL, F32(w1 + w2))) Wire(ctx, xL + w4 + w1 + w2, r.yA, f.xR, r.yA);
@@ -182,12 +172,10 @@ void LayoutThreeRowsChe(const LayoutContext& ctx) {
         Child(ctx, 1, Entry::AsIs, xL + w2, Y + h4 + h5, w1, hA, 0, ctx.tag1);
         if (gap) Wire(ctx, xL + w2 + w1, r.yA, xL + cL, r.yA);
         Child(ctx, 3, Entry::AsIs, xL + cL, Y + h4 + h5, cR, hA);
-        Wire(ctx, SliderX(ctx, xL + w2, w1), r.yM, SliderX(ctx, xL + w2, w1), Y + h4 + h5);
-        Wire(ctx, SliderX(ctx, xL + w2, w1), r.yM, xL + cL, r.yM);
+        SliderRun(ctx, xL + w2, w1, Y + h4 + h5, r.yM, xL + cL);
         Child(ctx, 5, Entry::AsIs, xL + cL, Y + h4, cR, h5, 0, ctx.tag2);
         Child(ctx, 4, Entry::AsIs, xL, Y, cL, h4);
-        Wire(ctx, xL + cL, r.yN, SliderX(ctx, xL + cL, cR), r.yN);
-        Wire(ctx, SliderX(ctx, xL + cL, cR), r.yN, SliderX(ctx, xL + cL, cR), Y + h4);
+        SliderRun(ctx, xL + cL, cR, Y + h4, r.yN, xL + cL);
         Dots(ctx, r);
         return;
     }
@@ -197,10 +185,8 @@ void LayoutThreeRowsChe(const LayoutContext& ctx) {
     Child(ctx, 3, Entry::Reversed, xL, Y + h4 + h5, cR, hA);
     Child(ctx, 5, Entry::AsIs, xL, Y + h4, cR, h5, 0, FlipSide(ctx.tag2));
     Child(ctx, 4, Entry::Reversed, xL + cR, Y, cL, h4);
-    Wire(ctx, SliderX(ctx, xL, cR), r.yN, SliderX(ctx, xL, cR), Y + h4);
-    Wire(ctx, SliderX(ctx, xL, cR), r.yN, xL + cR, r.yN);
-    Wire(ctx, xL + cR, r.yM, SliderX(ctx, xL + cR, w1), r.yM);
-    Wire(ctx, SliderX(ctx, xL + cR, w1), r.yM, SliderX(ctx, xL + cR, w1), Y + h4 + h5);
+    SliderRun(ctx, xL, cR, Y + h4, r.yN, xL + cR);
+    SliderRun(ctx, xL + cR, w1, Y + h4 + h5, r.yM, xL + cR);
     Child(ctx, 1, Entry::AsIs, xL + cR, Y + h4 + h5, w1, hA, 0, FlipSide(ctx.tag1));
     Child(ctx, 2, Entry::Reversed, xL + cR + w1, Y + h4 + h5, w2, hA);
     if (gap) Wire(ctx, xL + cR + w1 + w2, r.yA, xL + cR + cL, r.yA);

@@ -112,4 +112,28 @@ SliderRows SliderRowsOf(const LayoutContext& ctx, double top, double hB, double 
     return r;
 }
 
+void SliderRun(const LayoutContext& ctx, double x, double w, double edge, double level, double to) {
+    const double s = SliderX(ctx, x, w);
+    if (level != edge) Wire(ctx, s, level, s, edge);
+    Wire(ctx, s, level, to, level);
+}
+
+double FeedRails(const LayoutContext& ctx, const SliderRows& r, bool formUp, double hTop, double hB) {
+    const Frame f = FrameOf(ctx);
+    const double sliderSide = formUp ? f.xL : f.xR, otherSide = formUp ? f.xR : f.xL;
+    if (hTop == 0) {
+        Wire(ctx, sliderSide, r.yB, sliderSide, r.mA);
+        Wire(ctx, otherSide, r.mB, otherSide, r.mA);
+        return f.M;
+    }
+    Wire(ctx, sliderSide, f.Y + hTop / 2, sliderSide, r.mA);
+    return RailToRows(ctx, otherSide, hTop, hB, r.mB, r.mA);
+}
+
+void FeedDots(const LayoutContext& ctx, bool formUp, double dotY) {
+    const Frame f = FrameOf(ctx);
+    Dot(ctx, f.xL, formUp ? f.M : dotY);
+    Dot(ctx, f.xR, formUp ? dotY : f.M);
+}
+
 }  // namespace pair_rows

@@ -69,4 +69,18 @@ struct SliderRows {
 };
 SliderRows SliderRowsOf(const LayoutContext& ctx, double top, double hB, double hA);
 
+// The slider of a part drawn upright in a box at x, w wide, whose top edge is at `edge`:
+// a wire from the slider's lead up to `level`, then along it to `to` (only along, where
+// the slider stands on that level).
+void SliderRun(const LayoutContext& ctx, double x, double w, double edge, double level, double to);
+
+// The rails of a form in which A's slider feeds B's coil, and the junction dots on them.
+// B's slider is led across at the top, along the margin of v/8 (hTop 0) or along the
+// middle of a top row hTop high, to the left rail in form ∧ and to the right one in form
+// ∨ (both forms are written in the element's own coordinates). The rail on that side runs
+// from there down to A's row; the other from B's row down to it, or under a top row as
+// RailToRows has it. FeedRails returns the height of the other rail's dot.
+double FeedRails(const LayoutContext& ctx, const SliderRows& r, bool formUp, double hTop, double hB);
+void FeedDots(const LayoutContext& ctx, bool formUp, double dotY);
+
 }  // namespace pair_rows

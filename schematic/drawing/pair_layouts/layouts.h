@@ -70,26 +70,25 @@ void LayoutSliderOnCoilShcha(const LayoutContext& ctx);     // "щ"
 void LayoutSliderOnCoilHardSign(const LayoutContext& ctx);  // "ъ"
 void LayoutSliderOnCoilYeru(const LayoutContext& ctx);      // "ы"
 
-// A's slider on B's coil through a slider link, with up to one further neighbour
-// (feed_slider_link_one.cpp) ...
+// A's slider on B's coil through a slider link, B's slider led along the top margin
+// (feed_slider_link_margin.cpp) ...
 void LayoutSliderLinkSoftSign(const LayoutContext& ctx);  // "ь"
 void LayoutSliderLinkE(const LayoutContext& ctx);         // "э"
 void LayoutSliderLinkYu(const LayoutContext& ctx);        // "ю"
-void LayoutSliderLinkYa(const LayoutContext& ctx);        // "я"
 void LayoutSliderLinkBo(const LayoutContext& ctx);        // "ㄅ"
-// ... with two (feed_slider_link_two.cpp) ...
-void LayoutSliderLinkDe(const LayoutContext& ctx);     // "ㄉ"
+void LayoutSliderLinkDe(const LayoutContext& ctx);        // "ㄉ"
+void LayoutSliderLinkGrave(const LayoutContext& ctx);     // "ˋ"
+void LayoutSliderLinkAcute(const LayoutContext& ctx);     // "ˊ"
+void LayoutSliderLinkAi(const LayoutContext& ctx);        // "ㄞ"
+// ... or fed through a neighbour in a top row (feed_slider_link_top_row.cpp).
+void LayoutSliderLinkYa(const LayoutContext& ctx);     // "я"
 void LayoutSliderLinkCaron(const LayoutContext& ctx);  // "ˇ"
-void LayoutSliderLinkGrave(const LayoutContext& ctx);  // "ˋ"
 void LayoutSliderLinkZhi(const LayoutContext& ctx);    // "ㄓ"
-void LayoutSliderLinkAcute(const LayoutContext& ctx);  // "ˊ"
 void LayoutSliderLinkDot(const LayoutContext& ctx);    // "˙"
-// ... and with three or four (feed_slider_link_more.cpp).
-void LayoutSliderLinkA(const LayoutContext& ctx);   // "ㄚ"
-void LayoutSliderLinkAi(const LayoutContext& ctx);  // "ㄞ"
-void LayoutSliderLinkAn(const LayoutContext& ctx);  // "ㄢ"
-void LayoutSliderLinkEr(const LayoutContext& ctx);  // "ㄦ"
-void LayoutSliderLinkPo(const LayoutContext& ctx);  // "ㄆ"
+void LayoutSliderLinkA(const LayoutContext& ctx);      // "ㄚ"
+void LayoutSliderLinkAn(const LayoutContext& ctx);     // "ㄢ"
+void LayoutSliderLinkEr(const LayoutContext& ctx);     // "ㄦ"
+void LayoutSliderLinkPo(const LayoutContext& ctx);     // "ㄆ"
 
 // ---- Join: each routine serves a family of glyphs and finds its member by the glyph
 // the composition was split at (join_member_tables.h) ----
