@@ -1,4 +1,4 @@
-// The rheostat-pair catalogue as programs: the generated blocks of rows in order, the
+// The rheostat-pair catalogue as programs: the blocks of rows in order, the
 // corrections, and the interpreter of the cell grammars (see pair_catalogue.h).
 #include "schematic/rheostat_pair/pair_catalogue.h"
 

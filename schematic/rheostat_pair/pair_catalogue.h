@@ -34,13 +34,13 @@ struct PairCatalogueRow {
     const char* ends;
 };
 
-// A correction of one cell of the generated table.
+// A correction of one cell of the table as first written.
 enum PairColumn { kColumnTest, kColumnParts, kColumnComposition, kColumnWidth, kColumnHeight,
                   kColumnTag, kColumnEnds };
 struct PairCorrection {
     int number;
     PairColumn column;
-    const char* was;  // the generated cell, as it must stand for the correction to apply
+    const char* was;  // the cell as first written, as it must stand for the correction to apply
     const char* now;
 };
 extern const PairCorrection kPairCorrections[];
@@ -107,7 +107,7 @@ struct PairRowProgram {
 };
 
 // The table (561 rows in their order of testing), with the corrections applied or as
-// generated.
+// first written.
 std::vector<PairCatalogueRow> PairCatalogueTable(bool corrected = true);
 // The rows as programs, built once.
 const std::vector<PairRowProgram>& PairCatalogue();

@@ -1,12 +1,12 @@
-// Corrections applied to the generated rows of the rheostat-pair catalogue. Each entry
-// names the row, the cell, the generated text it replaces and the text that holds; the
-// table is read only after these changes.
+// Corrections applied to the rows of the rheostat-pair catalogue as first written (by a
+// script that is not kept). Each entry names the row, the cell, the text it replaces and
+// the text that holds; the table is read only after these changes.
 #include "schematic/rheostat_pair/pair_catalogue.h"
 
 // clang-format off
 extern const PairCorrection kPairCorrections[] = {
     // Glyph ν draws A and B side by side below p, so its box is as high as p plus the
-    // taller of A and B. The generated rows took the widths of A and B, so a tall part
+    // taller of A and B. The rows as first written took the widths of A and B, so a tall part
     // spilled out of the box into its neighbours.
     {18, kColumnHeight, "max(w(A),w(B))+h(p)", "max(h(A),h(B))+h(p)"},
     {22, kColumnHeight, "max(w(A),w(B))+h(p)", "max(h(A),h(B))+h(p)"},

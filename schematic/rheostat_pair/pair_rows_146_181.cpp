@@ -1,6 +1,8 @@
 // Rows 146 to 181 of the rheostat-pair catalogue, in their order of testing.
-// Generated from the catalogue tables; review row by row, do not edit by hand:
-// corrections belong in pair_corrections.cpp.
+// These rows are the source: the script that first wrote them is not kept. They stay as
+// first written; a cell found wrong is corrected in pair_corrections.cpp, which names the
+// cell and the text it replaces, so that each correction is reviewed on its own.
+// Review a change row by row, and run the catalogue tests (tests/schematic/rheostat_pair).
 // Columns: number, test, parts, composition, width, height, tag, ends.
 #include "schematic/rheostat_pair/pair_catalogue.h"
 

@@ -1,5 +1,9 @@
-// Generated from the layout tables of the rheostat-pair layouts (coils in series, joined
-// and linked coil ends, sliders as terminals, joined and crossed sliders). Data only.
+// The members of the join family of rheostat-pair layouts (coils in series, joined and
+// linked coil ends, sliders as terminals, joined and crossed sliders): which part stands
+// in which place and in which order the parts are drawn. Data only. These rows are the
+// source (the script that first wrote them is not kept): review a change row by row
+// against the member's layout, and run the join layout tests, which draw every member in
+// both forms and compare the circuit drawn with what its glyph means.
 #pragma once
 
 #include <cstdint>

@@ -206,21 +206,21 @@ TEST(PairStructure, FamiliesAreImagesOfTheirFirstRowUnderThePairsSymmetries) {
 }
 
 TEST(PairStructure, CorrectionsReplaceTheCellsTheyNameAndNothingElse) {
-    const std::vector<PairCatalogueRow> generated = PairCatalogueTable(false);
+    const std::vector<PairCatalogueRow> asWritten = PairCatalogueTable(false);
     const std::vector<PairCatalogueRow> corrected = PairCatalogueTable();
-    ASSERT_EQ(generated.size(), 561u);
+    ASSERT_EQ(asWritten.size(), 561u);
     ASSERT_EQ(corrected.size(), 561u);
     std::set<int> touched;
     for (int k = 0; k < kPairCorrectionCount; ++k) {
         const PairCorrection& c = kPairCorrections[k];
         touched.insert(c.number);
-        const PairCatalogueRow& g = generated[static_cast<size_t>(c.number - 1)];
+        const PairCatalogueRow& g = asWritten[static_cast<size_t>(c.number - 1)];
         const char* cells[] = {g.test, g.parts, g.composition, g.width, g.height, g.tag, g.ends};
         EXPECT_STREQ(cells[c.column], c.was) << "row " << c.number;
     }
     EXPECT_EQ(touched, (std::set<int>{10, 18, 22, 26, 30}));
     for (size_t k = 0; k < 561; ++k) {
-        const PairCatalogueRow& g = generated[k];
+        const PairCatalogueRow& g = asWritten[k];
         const PairCatalogueRow& c = corrected[k];
         const int changed = std::strcmp(g.test, c.test) != 0 || std::strcmp(g.parts, c.parts) != 0 ||
                             std::strcmp(g.composition, c.composition) != 0 ||

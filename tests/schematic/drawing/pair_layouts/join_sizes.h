@@ -1,4 +1,7 @@
-// Generated: element sizes in layout units, from the parts' sizes w[k] and h[k].
+// Element sizes in layout units, from the parts' sizes w[k] and h[k]: one rule per glyph,
+// first written by a script that is not kept and kept by hand now, from what each family
+// says of its record, so that the tests compare the sizes the pass records with an
+// account of their own.
 #pragma once
 
 #include <algorithm>
