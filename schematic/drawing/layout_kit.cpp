@@ -1,6 +1,9 @@
 // The layout primitives and the mirror transforms.
 #include "schematic/drawing/layout_kit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/canvas.h"
 #include "platform/text.h"
 #include "schematic/drawing/component_symbols.h"
@@ -29,6 +32,20 @@ double MirrorX(const LayoutContext& ctx, double x) {
 }
 double MirrorY(const LayoutContext& ctx, double y) {
     return ctx.vmirror ? 2 * ctx.Y + ctx.H - y : y;
+}
+
+// The left edge and width of a part's box as the part receives it, from its box (x, w) in
+// the form drawn: the edge truncated to a whole pixel, the width as given, or, for a part
+// that stands against the element's right edge, the width that still reaches that edge.
+struct ReceivedX {
+    int x;
+    float w;
+};
+ReceivedX Received(const LayoutContext& ctx, double x, double w) {
+    const int bx = TruncateToInt(x);
+    const double right = ctx.X + ctx.W;
+    if (std::fabs(x + w - right) < 1e-3) return {bx, std::max(F32(w), F32(right - bx))};
+    return {bx, F32(w)};
 }
 
 float Units(const LayoutContext& ctx, const std::string& terminal, bool wide) {
@@ -77,8 +94,9 @@ void Child(const LayoutContext& ctx, const std::string& terminal, Entry entry, d
         if (!twoTerminal) flipped = flipped == 0 ? 1 : 0;
     }
     const std::string text = entry == Entry::AsIs ? terminal : ReversedTerminal(terminal);
-    DrawElement(*ctx.state, text, TruncateToInt(x), TruncateToInt(y), F32(w), F32(h),
-                ctx.markerMode, flipped, side);
+    const ReceivedX box = Received(ctx, x, w);
+    DrawElement(*ctx.state, text, box.x, TruncateToInt(y), box.w, F32(h), ctx.markerMode,
+                flipped, side);
 }
 
 void Wire(const LayoutContext& ctx, double x1, double y1, double x2, double y2) {
@@ -109,8 +127,8 @@ void Dot(const LayoutContext& ctx, double x, double y) {
 
 double SliderX(const LayoutContext& ctx, double x, double w) {
     const double axis = 2 * ctx.X + ctx.W;
-    const double boxX = TruncateToInt(ctx.mirror ? axis - x - w : x);
-    const double pixel = FloorToInt(boxX + static_cast<double>(F32(w)) * 0.5) + 0.5;
+    const ReceivedX box = Received(ctx, ctx.mirror ? axis - x - w : x, w);
+    const double pixel = FloorToInt(box.x + static_cast<double>(box.w) * 0.5) + 0.5;
     return ctx.mirror ? axis - pixel : pixel;
 }
 

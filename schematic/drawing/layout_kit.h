@@ -59,7 +59,10 @@ float PartWidth(const LayoutContext& ctx, int k);
 float PartHeight(const LayoutContext& ctx, int k);
 
 // Draws `terminal` (reversed: by its other terminal) in the box (x, y, w, h) by a
-// recursive call, after the context's mirrors.
+// recursive call, after the context's mirrors. The box's left edge is truncated to a whole
+// pixel; a part that stands against the element's right edge gets the width that still
+// reaches it, since boxes nested in boxes would otherwise lose a fraction at each level
+// and leave a gap before the wire that meets the element there.
 void Child(const LayoutContext& ctx, const std::string& terminal, Entry entry, double x,
            double y, double w, double h, int flipped = 0, const std::string& sideTag = "");
 inline void Child(const LayoutContext& ctx, int k, Entry entry, double x, double y, double w,

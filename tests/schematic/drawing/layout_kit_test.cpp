@@ -4,6 +4,7 @@
 
 #include "app/model.h"
 #include "layout_check.h"
+#include "platform/gbk.h"
 
 namespace {
 
@@ -116,4 +117,42 @@ TEST(SchematicLayoutKit, PartSizesLookUpRecordsByNumberWithinTheList) {
     EXPECT_FLOAT_EQ(PartHeight(s.ctx, 2), s.ctx.v * 2);
     EXPECT_EQ(Part(s.ctx, 8), "");
     EXPECT_EQ(Part(s.ctx, 0), "");
+}
+
+// A part's box starts on a whole pixel, so a box that starts between pixels loses a
+// fraction of one, and nested boxes lose one at each level: a part against its element's
+// right edge still reaches that edge, so the wire or bus that meets the element meets the
+// part, at any width and in both forms.
+TEST(SchematicLayoutKit, PartsAgainstTheRightEdgeReachItAtAnyWidth) {
+    for (const char* n : {"变阻器2", "变阻器3"}) gRheostatModes.Append(RheostatModeRecord{n, 0});
+    PseudoList pseudo = PseudoWithSource();
+    const std::string inner = AddPseudo(pseudo, "电压表1∧-电阻1∧-开关2∧-电流表3∧", 4, 1);
+    const std::string middle = AddPseudo(pseudo, "开关1∧-" + inner + "∧", 5, 1);
+    const std::string outer = AddPseudo(pseudo, "电流表1∧-" + middle + "∧", 6, 1);
+    const std::string section = AddPseudo(pseudo, "变阻器2○╀电压表4∧╀电压表5∨", 3.5f, 2.375f, "左");
+    const std::string pair = AddPseudo(pseudo, section + "●μ电灯1∧μ变阻器3○", 5.5f, 2.5f, "右+右");
+    struct Case {
+        const char* what;
+        std::string group;
+        float height;
+    };
+    const Case cases[] = {
+        {"chains nested three deep, beside a meter",
+         AddPseudo(pseudo, outer + "∧|电压表2∨", 6.5f, 2), 96},
+        {"a pair whose end part is an element across a section, beside a resistor",
+         AddPseudo(pseudo, pair + "∧|电阻2∧", 6, 3.5f), 168},
+    };
+    for (const Case& c : cases)
+        for (const char* entry : {"∧", "∨"}) {
+            SCOPED_TRACE(c.what);
+            const Nets expected = ExpectedNets(c.group + entry, pseudo, "左端", "右端");
+            int apart = 0;
+            for (float width = 624; width < 720; width += 0.37f) {
+                RecordingSchematic rec(780, 220);
+                rec.Draw(c.group + entry, pseudo, 13, 10, width, c.height);
+                apart += NetsText(DrawnNets(rec, 13, 10, width, c.height, "左端", "右端")) != NetsText(expected);
+            }
+            EXPECT_EQ(apart, 0) << ToQString(entry).toStdString();
+        }
+    gRheostatModes.Clear();
 }
