@@ -93,9 +93,7 @@ void NeighboursOnBothSides(const LayoutContext& ctx, int b2) {
     } else if (ctx.entrySuffix == "∨") {
         const double dotY = FeedRails(ctx, r, false, 0, hB);
         Child(ctx, 4, Entry::Reversed, xL, r.yA, c4, hA);
-        if (b2) Child(ctx, b2, Entry::Reversed, xL, r.yB, wb2, hB);
-        Child(ctx, b, Entry::AsIs, xL + wb2, r.yB, wB, hB, 0, FlipSide(ctx.tag2));
-        Child(ctx, 2, Entry::Reversed, xL + wb2 + wB, r.yB, w2, hB);
+        LinkRowDown(ctx, r, b, b2, hB);
         SliderRun(ctx, xL + wb2, wB, r.yB, r.yB, xR);
         SliderRun(ctx, xL + c4, w1, r.yA, r.mB, xL + wb2 + wB + w2);
         Child(ctx, 1, Entry::AsIs, xL + c4, r.yA, w1, hA, 0, FlipSide(ctx.tag1));

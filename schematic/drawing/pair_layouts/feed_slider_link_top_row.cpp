@@ -71,9 +71,7 @@ void NeighbourBefore(const LayoutContext& ctx, int b2) {
     } else if (ctx.entrySuffix == "∨") {
         const double a = xL + wb2 + wB + w2;  // where B's row ends and A's row begins
         const double dotY = FeedRails(ctx, r, false, h4, hB);
-        if (b2) Child(ctx, b2, Entry::Reversed, xL, r.yB, wb2, hB);
-        Child(ctx, b, Entry::AsIs, xL + wb2, r.yB, wB, hB, 0, FlipSide(ctx.tag2));
-        Child(ctx, 2, Entry::Reversed, xL + wb2 + wB, r.yB, w2, hB);
+        LinkRowDown(ctx, r, b, b2, hB);
         Child(ctx, 4, Entry::Reversed, a, Y, c4, h4);
         SliderRun(ctx, xL + wb2, wB, r.yB, yT, a);
         SliderRun(ctx, a, w1, r.yA, r.mB, a);
@@ -114,9 +112,7 @@ void NeighbourAfter(const LayoutContext& ctx, int b2) {
     } else if (ctx.entrySuffix == "∨") {
         const double dotY = FeedRails(ctx, r, false, h4, hB);
         Child(ctx, 3, Entry::Reversed, xL, r.yA, c3, hA);
-        if (b2) Child(ctx, b2, Entry::Reversed, xL, r.yB, wb2, hB);
-        Child(ctx, b, Entry::AsIs, xL + wb2, r.yB, wB, hB, 0, FlipSide(ctx.tag2));
-        Child(ctx, 2, Entry::Reversed, xL + wb2 + wB, r.yB, w2, hB);
+        LinkRowDown(ctx, r, b, b2, hB);
         SliderRun(ctx, xL + wb2, wB, r.yB, yT, xL + c3);
         SliderRun(ctx, xL + c3, c1, r.yA, r.mB, xL + wb2 + wB + w2);
         Child(ctx, 1, Entry::AsIs, xL + c3, r.yA, c1, hA, 0, FlipSide(ctx.tag1));
@@ -157,9 +153,7 @@ void NeighboursOnBothSides(const LayoutContext& ctx, int b2) {
     } else if (ctx.entrySuffix == "∨") {
         const double dotY = FeedRails(ctx, r, false, h5, hB);
         Child(ctx, 4, Entry::Reversed, xL, r.yA, c4, hA);
-        if (b2) Child(ctx, b2, Entry::Reversed, xL, r.yB, wb2, hB);
-        Child(ctx, b, Entry::AsIs, xL + wb2, r.yB, wB, hB, 0, FlipSide(ctx.tag2));
-        Child(ctx, 2, Entry::Reversed, xL + wb2 + wB, r.yB, w2, hB);
+        LinkRowDown(ctx, r, b, b2, hB);
         Child(ctx, 5, Entry::Reversed, xL + c4, Y, c5, h5);
         SliderRun(ctx, xL + wb2, wB, r.yB, yT, xL + c4);
         SliderRun(ctx, xL + c4, w1, r.yA, r.mB, xL + wb2 + wB + w2);

@@ -2,6 +2,7 @@
 #include "schematic/drawing/pair_layouts/kit_rows.h"
 
 #include "platform/text.h"
+#include "schematic/drawing/component_symbols.h"
 #include "solver/passes.h"
 
 namespace pair_rows {
@@ -134,6 +135,14 @@ void FeedDots(const LayoutContext& ctx, bool formUp, double dotY) {
     const Frame f = FrameOf(ctx);
     Dot(ctx, f.xL, formUp ? f.M : dotY);
     Dot(ctx, f.xR, formUp ? dotY : f.M);
+}
+
+void LinkRowDown(const LayoutContext& ctx, const SliderRows& r, int b, int b2, float hB) {
+    const double xL = FrameOf(ctx).xL;
+    const float wB = PartWidth(ctx, b), wb2 = b2 ? PartWidth(ctx, b2) : 0.0f;
+    if (b2) Child(ctx, b2, Entry::Reversed, xL, r.yB, wb2, hB);
+    Child(ctx, b, Entry::AsIs, xL + wb2, r.yB, wB, hB, 0, FlipSide(ctx.tag2));
+    Child(ctx, 2, Entry::Reversed, xL + wb2 + wB, r.yB, PartWidth(ctx, 2), hB);
 }
 
 }  // namespace pair_rows

@@ -83,4 +83,9 @@ void SliderRun(const LayoutContext& ctx, double x, double w, double edge, double
 double FeedRails(const LayoutContext& ctx, const SliderRows& r, bool formUp, double hTop, double hB);
 void FeedDots(const LayoutContext& ctx, bool formUp, double dotY);
 
+// B's row of a slider-link form ∨, from the left rail: the element b2 at B's named end
+// (part b2; 0 when there is none), B (part b) and the link (part 2), each as wide as its
+// units, hB high.
+void LinkRowDown(const LayoutContext& ctx, const SliderRows& r, int b, int b2, float hB);
+
 }  // namespace pair_rows
