@@ -18,7 +18,8 @@ bool gPrepared = false;
 bool gUserHadValue = false;
 QByteArray gUserValue;
 
-// Texts of the file dialogs that the toolkit's Chinese translation lacks.
+// Texts of the file dialogs that the toolkit's Chinese translation lacks, or words in a way
+// the desktop does not (its "体积" for a file's size).
 struct MissingText {
     const char* context;
     const char* source;
@@ -28,6 +29,7 @@ constexpr MissingText kMissingTexts[] = {
     {"QAbstractFileIconProvider", "Folder", u"文件夹"},
     {"QAbstractFileIconProvider", "File", u"文件"},
     {"QAbstractFileIconProvider", "Drive", u"驱动器"},
+    {"QFileSystemModel", "Size", u"大小"},
 };
 
 class MissingTextTranslator : public QTranslator {

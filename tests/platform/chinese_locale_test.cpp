@@ -48,6 +48,8 @@ TEST_F(LocaleEnvironment, ChineseForTheToolkitTheUsersEnvironmentForTheRest) {
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
     // A text that the toolkit's own translation lacks.
     EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("文件夹"));
+    // The size column as the desktop words it.
+    EXPECT_EQ(QCoreApplication::translate("QFileSystemModel", "Size"), QStringLiteral("大小"));
 
     // Whatever the user set, or left unset, is what programs started from here see.
     struct Case {
