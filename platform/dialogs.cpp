@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QHash>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,6 +31,35 @@ QString ToolkitFilter(const std::string& filter) {
 }
 
 QWidget* ParentWindow() { return QApplication::activeWindow(); }
+
+// Files of a type that the filter names by itself ("电路实验文件(*.aie)") show that name in
+// the type column: the system's type database rarely knows the program's own files.
+class FilterFileTypes : public QFileIconProvider {
+public:
+    explicit FilterFileTypes(const std::string& filter) {
+        std::vector<std::string> parts = SplitText(filter, "|");
+        for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+            const QString pattern = ToQString(parts[i + 1]).trimmed();
+            if (!pattern.startsWith(QStringLiteral("*.")) || pattern.contains(';')) continue;
+            const QString suffix = pattern.mid(2).toLower();
+            if (suffix.isEmpty() || suffix.contains('*') || names_.contains(suffix)) continue;
+            QString label = ToQString(parts[i]);
+            const qsizetype open = label.indexOf('(');
+            if (open > 0) label.truncate(open);
+            names_.insert(suffix, label.trimmed());
+        }
+    }
+    QString type(const QFileInfo& info) const override {
+        if (info.isFile()) {
+            auto it = names_.constFind(info.suffix().toLower());
+            if (it != names_.constEnd()) return it.value();
+        }
+        return QFileIconProvider::type(info);
+    }
+
+private:
+    QHash<QString, QString> names_;
+};
 
 // The detail view's size, type and date columns as wide as their texts, so that a type
 // such as "Windows BMP 图像" or a date is not cut short, in a dialog wide enough for them.
@@ -96,7 +127,9 @@ static QString RunFileDialog(const FileDialogRequest& r, bool save) {
         gScript->fileAnswers.pop_front();
         return a;
     }
+    FilterFileTypes types(r.filter);  // outlives the dialog that shows it
     QFileDialog dialog(ParentWindow(), ToQString(r.title));
+    dialog.setIconProvider(&types);
     dialog.setNameFilter(ToolkitFilter(r.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -106,6 +139,10 @@ static QString RunFileDialog(const FileDialogRequest& r, bool save) {
     ShowWholeDetailColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().first();
+}
+
+QString FileDialogTypeOf(const std::string& filter, const QString& path) {
+    return FilterFileTypes(filter).type(QFileInfo(path));
 }
 
 QString ShowOpenFileDialog(const FileDialogRequest& r) { return RunFileDialog(r, false); }

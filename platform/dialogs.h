@@ -35,6 +35,9 @@ struct FileDialogRequest {
 };
 
 // Returns the chosen path, or an empty string when the dialog was cancelled.
+// The type a file dialog with that filter shows for the file: the filter's own name for a
+// type it names by itself ("电路实验文件" for a ".aie" file), else the system's.
+QString FileDialogTypeOf(const std::string& filter, const QString& path);
 QString ShowOpenFileDialog(const FileDialogRequest& request);
 QString ShowSaveFileDialog(const FileDialogRequest& request);
 

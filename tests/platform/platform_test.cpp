@@ -1,4 +1,7 @@
 #include <QBuffer>
+#include <QFile>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -156,6 +159,34 @@ TEST(Dialogs, ScriptRecordsCallsAndAnswersInTurn) {
     EXPECT_EQ(script.calls[1].title, "信息：") << "the default title";
     EXPECT_EQ(script.calls[3].kind, "save");
     InstallDialogScript(nullptr);
+}
+
+TEST(Dialogs, FilesOfTheProgramsOwnTypesShowTheFiltersName) {
+    QTemporaryDir dir;
+    for (const char* name : {"实验.aie", "图.BMP", "说明.txt"}) {
+        QFile f(dir.filePath(ToQString(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const std::string experiments = "电路实验文件(*.aie)|*.aie";
+    const std::string pictures =
+        "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*";
+    struct Case {
+        const std::string& filter;
+        const char* file;
+        const char* shown;  // nullptr: the system's type
+    };
+    const Case cases[] = {
+        {experiments, "实验.aie", "电路实验文件"},
+        {pictures, "图.BMP", "图片文件"},
+        {pictures, "说明.txt", nullptr},   // only "*.*" and a list name it
+        {experiments, "图.BMP", nullptr},  // not this filter's type
+        {experiments, ".", nullptr},       // a folder
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(ToQString(c.file));
+        const QString expected = c.shown ? ToQString(c.shown) : QFileIconProvider().type(QFileInfo(path));
+        EXPECT_EQ(FileDialogTypeOf(c.filter, path), expected) << c.file;
+    }
 }
 
 TEST(SettingsStore, ValuesSurviveInTheirFile) {
