@@ -60,8 +60,8 @@ private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// The edit box that only takes the keyboard focus away from the settings edits: out of
-// the assistive view, and named for the moment the focus rests on it.
+// The edit box that only takes the keyboard focus away from the settings edits: no child
+// of its parent (see HidesFromReaders), and named for the moment the focus rests on it.
 class FocusHolderAccessible : public QAccessibleWidget {
 public:
     explicit FocusHolderAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
@@ -157,6 +157,47 @@ private:
     std::vector<QAccessible::Id> children_;
 };
 
+// Widgets that only serve the program's own workings: the focus box, the two canvases
+// behind the experiment canvas (layers of its picture), the toolbar's separators and its
+// overflow button while the toolbar has no overflow.
+bool HidesFromReaders(const QObject* o) {
+    if (!o || !o->isWidgetType()) return false;
+    const QString name = o->objectName();
+    if (name == QStringLiteral("焦点编辑框") || name == QStringLiteral("元件画板") ||
+        name == QStringLiteral("导线画板"))
+        return true;
+    if (o->inherits("QToolBarSeparator")) return true;
+    return o->inherits("QToolBarExtension") && !static_cast<const QWidget*>(o)->isVisible();
+}
+
+// A plain widget or the toolbar, whose children are listed without the hidden ones.
+class ContainerAccessible : public QAccessibleWidget {
+public:
+    ContainerAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    int childCount() const override { return static_cast<int>(ShownChildren().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QAccessibleInterface*> shown = ShownChildren();
+        if (index < 0 || index >= static_cast<int>(shown.size())) return nullptr;
+        return shown[static_cast<size_t>(index)];
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QAccessibleInterface*> shown = ShownChildren();
+        const auto it = std::find(shown.begin(), shown.end(), child);
+        return it == shown.end() ? -1 : static_cast<int>(it - shown.begin());
+    }
+
+private:
+    std::vector<QAccessibleInterface*> ShownChildren() const {
+        std::vector<QAccessibleInterface*> shown;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* c = QAccessibleWidget::child(i);
+            if (c && !HidesFromReaders(c->object())) shown.push_back(c);
+        }
+        return shown;
+    }
+};
+
 QAccessibleInterface* LabAccessible(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(object);
@@ -165,11 +206,13 @@ QAccessibleInterface* LabAccessible(const QString& className, QObject* object) {
         return new FocusHolderAccessible(w);
     if (className == QLatin1String("QLabel") && w->objectName() == QStringLiteral("彩条框"))
         return new ColourBarAccessible(w);
+    if (className == QLatin1String("QToolBar")) return new ContainerAccessible(w, QAccessible::ToolBar);
     // The program's own windows (instrument and schematic windows) are plain widgets, which
     // the toolkit would show as a mere client area.
-    if (className == QLatin1String("QWidget") &&
-        (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
-        return new QAccessibleWidget(w, QAccessible::Window);
+    if (className == QLatin1String("QWidget"))
+        return new ContainerAccessible(w, w->windowType() == Qt::Window || w->windowType() == Qt::Dialog
+                                              ? QAccessible::Window
+                                              : QAccessible::Client);
     return nullptr;
 }
 

@@ -1,7 +1,8 @@
 // What assistive software (screen readers, automation) sees of the program's own widgets:
-// the tool buttons as whole radio buttons whose action chooses the tool, the colour bar with
-// a name and one named, pressable swatch per colour, the hidden focus box kept out of view,
-// and the program's secondary windows as windows named by their captions.
+// the tool buttons as whole radio buttons whose action chooses the tool; the colour bar with
+// a name and one named, pressable swatch per colour; the program's secondary windows as
+// windows named by their captions; and nothing of the widgets that only serve its workings
+// (the focus box, the canvases behind the experiment canvas, the toolbar's separators).
 #pragma once
 
 #include <QRect>

@@ -1,6 +1,6 @@
 // The main window as assistive software sees it: tools chosen by any activation, the tool
-// buttons' whole extents, the hidden focus box kept out of view, the named colour bar and
-// its colours, and the secondary windows as windows with their captions.
+// buttons' whole extents, the widgets of the program's own workings out of the tree, the
+// named colour bar and its colours, and the secondary windows as windows with their captions.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCoreApplication>
@@ -89,14 +89,48 @@ TEST_F(Accessibility, ToolButtonsAreWholeRadioButtons) {
     }
 }
 
-TEST_F(Accessibility, FocusBoxOutOfViewAndNamed) {
+// Every interface of the tree below `a`, each checked against its parent's view of it.
+void CollectTree(QAccessibleInterface* a, std::vector<QAccessibleInterface*>& all) {
+    all.push_back(a);
+    for (int i = 0; i < a->childCount(); ++i) {
+        QAccessibleInterface* c = a->child(i);
+        ASSERT_NE(c, nullptr) << qPrintable(a->text(QAccessible::Name)) << " " << i;
+        EXPECT_EQ(a->indexOfChild(c), i) << qPrintable(c->text(QAccessible::Name));
+        EXPECT_EQ(c->parent(), a) << qPrintable(c->text(QAccessible::Name));
+        CollectTree(c, all);
+    }
+}
+
+TEST_F(Accessibility, WidgetsOfTheProgramsWorkingsAreNotInTheTree) {
     OpenWindow();
     Show();
-    QAccessibleInterface* a = Accessible(FindControl("焦点编辑框"));
-    ASSERT_NE(a, nullptr);
-    EXPECT_TRUE(a->state().invisible);
-    EXPECT_FALSE(a->state().focusable);
-    EXPECT_FALSE(a->text(QAccessible::Name).isEmpty());
+    std::vector<QAccessibleInterface*> all;
+    CollectTree(Accessible(window.get()), all);
+    for (QAccessibleInterface* a : all) {
+        QObject* o = a->object();
+        if (!o) continue;
+        EXPECT_NE(o, FindControl("焦点编辑框"));
+        EXPECT_NE(o, FindControl("元件画板"));
+        EXPECT_NE(o, FindControl("导线画板"));
+        EXPECT_FALSE(o->inherits("QToolBarSeparator"));
+    }
+    // Every part of the toolbar a reader meets is a named button.
+    QAccessibleInterface* toolbar = Accessible(FindControl("工具条1"));
+    ASSERT_EQ(toolbar->childCount(), 8);
+    for (int i = 0; i < toolbar->childCount(); ++i) {
+        EXPECT_EQ(toolbar->child(i)->role(), QAccessible::PushButton) << i;
+        EXPECT_FALSE(toolbar->child(i)->text(QAccessible::Name).isEmpty()) << i;
+    }
+    EXPECT_EQ(toolbar->child(0)->text(QAccessible::Name), QStringLiteral("新建"));
+    EXPECT_EQ(toolbar->child(7)->text(QAccessible::Name), QStringLiteral("退出"));
+
+    // Focus put there by the program still finds a named box, out of view.
+    QAccessibleInterface* focus = Accessible(FindControl("焦点编辑框"));
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->state().invisible);
+    EXPECT_FALSE(focus->state().focusable);
+    EXPECT_FALSE(focus->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(focus->parent()->indexOfChild(focus), -1);
 }
 
 TEST_F(Accessibility, ColourBarNamesAndPicksEachColour) {
