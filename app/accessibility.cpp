@@ -9,8 +9,14 @@
 #include <algorithm>
 
 #include "app/main_pictures.h"
+#include "app/model.h"
 #include "app/picture_radio_button.h"
 #include "app/tools.h"
+#include "editor/hit_tests.h"
+#include "panels/settings_panel.h"
+#include "platform/canvas_widget.h"
+#include "platform/gbk.h"
+#include "render/status_text.h"
 
 namespace {
 
@@ -157,6 +163,17 @@ private:
     std::vector<QAccessible::Id> children_;
 };
 
+void (*gEventRecorder)(QAccessibleEvent*) = nullptr;
+
+// The toolkit passes events on only while a reader is active.
+bool ReaderListens() { return gEventRecorder || QAccessible::isActive(); }
+void Tell(QAccessibleEvent* e) {
+    if (gEventRecorder)
+        gEventRecorder(e);
+    else
+        QAccessible::updateAccessibility(e);
+}
+
 // Widgets that only serve the program's own workings: the focus box, the two canvases
 // behind the experiment canvas (layers of its picture), the toolbar's separators and its
 // overflow button while the toolbar has no overflow.
@@ -198,6 +215,153 @@ private:
     }
 };
 
+// What a reader is told of one component: the hint box's words for its reading, its name
+// and kind as the settings panel shows them, and its picture box on the canvas.
+struct ComponentView {
+    QString name, kind, reading;
+    QRect box;  // canvas pixels
+    bool operator==(const ComponentView&) const = default;
+};
+
+ComponentView ViewOfComponent(int index) {
+    const ComponentRecord& c = gComponents[index];
+    ComponentView v;
+    v.name = ToQString(WithoutIdealPrefix(c.name));
+    v.kind = ToQString(ComputePanelView(c, gLampDamageMode, false).category);
+    v.reading = ToQString(ComponentReadingText(index));
+    int w = 0, h = 0;
+    if (PictureBoxSize(c, PictureBoxUse::kDeleteOrDoubleClick, &w, &h)) v.box = QRect(c.left, c.top, w, h);
+    return v;
+}
+
+// One component of the experiment, by its place in the component list.
+class ComponentAccessible : public QAccessibleInterface {
+public:
+    ComponentAccessible(QWidget* canvas, int index) : canvas_(canvas), index_(index) {}
+
+    bool isValid() const override { return canvas_ && index_ <= gComponents.Size(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return canvas_ ? canvas_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(canvas_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        if (t == QAccessible::Name) return ViewOfComponent(index_).name;
+        if (t == QAccessible::Description) return ViewOfComponent(index_).kind;
+        if (t == QAccessible::Value) return ViewOfComponent(index_).reading;
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        return ViewOfComponent(index_).box.translated(canvas_->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !canvas_ || !canvas_->isVisible();
+        s.offscreen = !isValid() || !ViewOfComponent(index_).box.intersects(canvas_->rect());
+        return s;
+    }
+
+private:
+    QPointer<QWidget> canvas_;
+    int index_;  // 1-based, into gComponents
+};
+
+// The experiment canvas: named, with one child per component in list order, kept current
+// by the changes of its picture (every edit, solve and placement draws on it).
+class ExperimentCanvasAccessible : public QAccessibleWidget {
+public:
+    explicit ExperimentCanvasAccessible(CanvasWidget* w) : QAccessibleWidget(w, QAccessible::Canvas) {
+        w->onPictureChanged = [w] {
+            if (auto* a = dynamic_cast<ExperimentCanvasAccessible*>(QAccessible::queryAccessibleInterface(w)))
+                a->Follow();
+        };
+    }
+    ~ExperimentCanvasAccessible() override {
+        for (const Child& c : children_) QAccessible::deleteAccessibleInterface(c.id);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QStringLiteral("实验区");
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return gComponents.Size(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        while (static_cast<int>(children_.size()) <= index) Append();
+        return QAccessible::accessibleInterface(children_[static_cast<size_t>(index)].id);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (size_t i = 0; i < children_.size() && static_cast<int>(i) < childCount(); ++i)
+            if (QAccessible::accessibleInterface(children_[i].id) == child) return static_cast<int>(i);
+        return -1;
+    }
+    // The topmost: a later component is drawn over an earlier one.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = childCount() - 1; i >= 0; --i)
+            if (child(i)->rect().contains(x, y)) return child(i);
+        return nullptr;
+    }
+
+    // Tells readers what changed since they were last told: components gone and come, and
+    // the names, kinds, readings and places that differ. Nothing is worked out while no
+    // reader listens; one that comes later is told all that changed meanwhile.
+    void Follow() {
+        const bool listened = ReaderListens();
+        const int n = gComponents.Size();
+        while (static_cast<int>(children_.size()) > n) {
+            const QAccessible::Id id = children_.back().id;
+            if (listened) {
+                QAccessibleEvent gone(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
+                Tell(&gone);
+            }
+            QAccessible::deleteAccessibleInterface(id);
+            children_.pop_back();
+        }
+        if (!listened) return;
+        for (size_t i = 0; i < children_.size(); ++i) {
+            Child& c = children_[i];
+            const ComponentView now = ViewOfComponent(static_cast<int>(i) + 1);
+            if (now == c.told) continue;
+            QAccessibleInterface* a = QAccessible::accessibleInterface(c.id);
+            auto tell = [a](QAccessible::Event type) {
+                QAccessibleEvent e(a, type);
+                Tell(&e);
+            };
+            if (now.name != c.told.name) tell(QAccessible::NameChanged);
+            if (now.kind != c.told.kind) tell(QAccessible::DescriptionChanged);
+            if (now.reading != c.told.reading) {
+                QAccessibleValueChangeEvent e(a, now.reading);
+                Tell(&e);
+            }
+            if (now.box != c.told.box) tell(QAccessible::LocationChanged);
+            c.told = now;
+        }
+        while (static_cast<int>(children_.size()) < n) {
+            QAccessibleEvent come(Append(), QAccessible::ObjectCreated);
+            Tell(&come);
+        }
+    }
+
+private:
+    struct Child {
+        QAccessible::Id id;
+        ComponentView told;  // what readers were last told
+    };
+    QAccessibleInterface* Append() const {
+        const int index = static_cast<int>(children_.size()) + 1;
+        auto* a = new ComponentAccessible(widget(), index);
+        children_.push_back({QAccessible::registerAccessibleInterface(a), ViewOfComponent(index)});
+        return a;
+    }
+    mutable std::vector<Child> children_;
+};
+
 QAccessibleInterface* LabAccessible(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(object);
@@ -206,6 +370,8 @@ QAccessibleInterface* LabAccessible(const QString& className, QObject* object) {
         return new FocusHolderAccessible(w);
     if (className == QLatin1String("QLabel") && w->objectName() == QStringLiteral("彩条框"))
         return new ColourBarAccessible(w);
+    if (className == QLatin1String("CanvasWidget") && w->objectName() == QStringLiteral("显示画板"))
+        return new ExperimentCanvasAccessible(static_cast<CanvasWidget*>(w));
     if (className == QLatin1String("QToolBar")) return new ContainerAccessible(w, QAccessible::ToolBar);
     // The program's own windows (instrument and schematic windows) are plain widgets, which
     // the toolkit would show as a mere client area.
@@ -217,6 +383,8 @@ QAccessibleInterface* LabAccessible(const QString& className, QObject* object) {
 }
 
 }  // namespace
+
+void SetAccessibleEventRecorder(void (*record)(QAccessibleEvent*)) { gEventRecorder = record; }
 
 void InstallAccessibleInterfaces() {
     static bool installed = false;
