@@ -84,30 +84,41 @@ public:
     }
 };
 
-// One colour of the bar: pressing it picks the colour as a mouse press on it does.
-class SwatchAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// A part of a widget without children of its own (a colour of the bar, a component on the
+// canvas): the widget is its parent.
+class WidgetPartAccessible : public QAccessibleInterface {
 public:
-    SwatchAccessible(QWidget* bar, ColourSwatch swatch) : bar_(bar), swatch_(std::move(swatch)) {}
+    explicit WidgetPartAccessible(QWidget* owner) : owner_(owner) {}
 
-    bool isValid() const override { return !bar_.isNull(); }
+    bool isValid() const override { return !owner_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_); }
+    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner_); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? swatch_.name : QString(); }
     void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<QWidget> owner_;
+};
+
+// One colour of the bar: pressing it picks the colour as a mouse press on it does.
+class SwatchAccessible : public WidgetPartAccessible, public QAccessibleActionInterface {
+public:
+    SwatchAccessible(QWidget* bar, ColourSwatch swatch) : WidgetPartAccessible(bar), swatch_(std::move(swatch)) {}
+
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? swatch_.name : QString(); }
     QRect rect() const override {
-        if (!bar_) return {};
-        return swatch_.rect.translated(bar_->mapToGlobal(QPoint(0, 0)));
+        if (!owner_) return {};
+        return swatch_.rect.translated(owner_->mapToGlobal(QPoint(0, 0)));
     }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.invisible = !bar_ || !bar_->isVisible();
-        s.disabled = bar_ && !bar_->isEnabled();
+        s.invisible = !owner_ || !owner_->isVisible();
+        s.disabled = owner_ && !owner_->isEnabled();
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -116,14 +127,13 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
-        if (action != pressAction() || !bar_ || !bar_->isEnabled()) return;
+        if (action != pressAction() || !owner_ || !owner_->isEnabled()) return;
         const QPoint centre = swatch_.rect.center();
         OnColourBarPressed(centre.x(), centre.y(), 0);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<QWidget> bar_;
     ColourSwatch swatch_;
 };
 
@@ -235,18 +245,11 @@ ComponentView ViewOfComponent(int index) {
 }
 
 // One component of the experiment, by its place in the component list.
-class ComponentAccessible : public QAccessibleInterface {
+class ComponentAccessible : public WidgetPartAccessible {
 public:
-    ComponentAccessible(QWidget* canvas, int index) : canvas_(canvas), index_(index) {}
+    ComponentAccessible(QWidget* canvas, int index) : WidgetPartAccessible(canvas), index_(index) {}
 
-    bool isValid() const override { return canvas_ && index_ <= gComponents.Size(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return canvas_ ? canvas_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(canvas_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    bool isValid() const override { return owner_ && index_ <= gComponents.Size(); }
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         if (t == QAccessible::Name) return ViewOfComponent(index_).name;
@@ -254,21 +257,19 @@ public:
         if (t == QAccessible::Value) return ViewOfComponent(index_).reading;
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) return {};
-        return ViewOfComponent(index_).box.translated(canvas_->mapToGlobal(QPoint(0, 0)));
+        return ViewOfComponent(index_).box.translated(owner_->mapToGlobal(QPoint(0, 0)));
     }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.invisible = !canvas_ || !canvas_->isVisible();
-        s.offscreen = !isValid() || !ViewOfComponent(index_).box.intersects(canvas_->rect());
+        s.invisible = !owner_ || !owner_->isVisible();
+        s.offscreen = !isValid() || !ViewOfComponent(index_).box.intersects(owner_->rect());
         return s;
     }
 
 private:
-    QPointer<QWidget> canvas_;
     int index_;  // 1-based, into gComponents
 };
 
