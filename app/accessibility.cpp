@@ -225,12 +225,16 @@ private:
     }
 };
 
-// What a reader is told of one component: the hint box's words for its reading, its name
-// and kind as the settings panel shows them, and its picture box on the canvas.
+// What a reader is told of one component: its name and kind as the settings panel shows
+// them, the hint box's words for its reading, and its picture box on the canvas.
 struct ComponentView {
     QString name, kind, reading;
     QRect box;  // canvas pixels
     bool operator==(const ComponentView&) const = default;
+
+    // The kind, and the reading after it: the reading reaches readers on every platform
+    // this way (the desktop bridge passes no value text of a picture on).
+    QString Description() const { return reading.isEmpty() ? kind : kind + QStringLiteral("，") + reading; }
 };
 
 ComponentView ViewOfComponent(int index) {
@@ -253,7 +257,7 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         if (t == QAccessible::Name) return ViewOfComponent(index_).name;
-        if (t == QAccessible::Description) return ViewOfComponent(index_).kind;
+        if (t == QAccessible::Description) return ViewOfComponent(index_).Description();
         if (t == QAccessible::Value) return ViewOfComponent(index_).reading;
         return {};
     }
@@ -310,7 +314,7 @@ public:
     }
 
     // Tells readers what changed since they were last told: components gone and come, and
-    // the names, kinds, readings and places that differ. Nothing is worked out while no
+    // the names, descriptions (kind and reading) and places that differ. Nothing is worked out while no
     // reader listens; one that comes later is told all that changed meanwhile.
     void Follow() {
         const bool listened = ReaderListens();
@@ -335,11 +339,9 @@ public:
                 Tell(&e);
             };
             if (now.name != c.told.name) tell(QAccessible::NameChanged);
-            if (now.kind != c.told.kind) tell(QAccessible::DescriptionChanged);
-            if (now.reading != c.told.reading) {
-                QAccessibleValueChangeEvent e(a, now.reading);
-                Tell(&e);
-            }
+            // A reading is told as a new description: the desktop bridge passes a value
+            // change on only for numeric values.
+            if (now.Description() != c.told.Description()) tell(QAccessible::DescriptionChanged);
             if (now.box != c.told.box) tell(QAccessible::LocationChanged);
             c.told = now;
         }

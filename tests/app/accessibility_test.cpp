@@ -274,19 +274,23 @@ TEST_F(Accessibility, CanvasShowsEachComponentWithItsKindReadingAndPlace) {
     EXPECT_EQ(ammeter->text(QAccessible::Value), QStringLiteral("电流表1实际电流为0.6安培"));
     EXPECT_EQ(voltmeter->text(QAccessible::Value), QStringLiteral("电压表1两端实际电压为6伏特"));
     EXPECT_EQ(a->child(1)->text(QAccessible::Value), QString());
+    // The description carries the reading after the kind as well.
+    EXPECT_EQ(ammeter->text(QAccessible::Description), QStringLiteral("双量程电流表，电流表1实际电流为0.6安培"));
+    EXPECT_EQ(a->child(1)->text(QAccessible::Description), QStringLiteral("电灯"));
     const QString hint = ToQString(GetControlText("提示编辑框"));
     EXPECT_TRUE(hint.contains(QStringLiteral("   ") + ammeter->text(QAccessible::Value))) << qPrintable(hint);
     EXPECT_TRUE(hint.contains(QStringLiteral("   ") + voltmeter->text(QAccessible::Value))) << qPrintable(hint);
-    EXPECT_EQ(Sent(QAccessible::ValueChanged, ammeter), 1);
-    EXPECT_EQ(Sent(QAccessible::ValueChanged, voltmeter), 1);
+    EXPECT_EQ(Sent(QAccessible::DescriptionChanged, ammeter), 1);
+    EXPECT_EQ(Sent(QAccessible::DescriptionChanged, voltmeter), 1);
+    EXPECT_EQ(Sent(QAccessible::DescriptionChanged, a->child(1)), 0);
 
     // A solve that changes one reading tells of that one only.
     gSent.clear();
     gComponents[2].resistance = 20.0;
     SolveCircuit();
     EXPECT_EQ(ammeter->text(QAccessible::Value), QStringLiteral("电流表1实际电流为0.3安培"));
-    EXPECT_EQ(Sent(QAccessible::ValueChanged, ammeter), 1);
-    EXPECT_EQ(Sent(QAccessible::ValueChanged, voltmeter), 0);
+    EXPECT_EQ(Sent(QAccessible::DescriptionChanged, ammeter), 1);
+    EXPECT_EQ(Sent(QAccessible::DescriptionChanged, voltmeter), 0);
     EXPECT_EQ(Sent(QAccessible::NameChanged, ammeter), 0);
 
     // A moved component moves its rectangle.
