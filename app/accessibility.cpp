@@ -9,8 +9,14 @@
 #include <algorithm>
 
 #include "app/main_pictures.h"
+#include "app/model.h"
 #include "app/picture_radio_button.h"
 #include "app/tools.h"
+#include "editor/hit_tests.h"
+#include "panels/settings_panel.h"
+#include "platform/canvas_widget.h"
+#include "platform/gbk.h"
+#include "render/status_text.h"
 
 namespace {
 
@@ -60,8 +66,8 @@ private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// The edit box that only takes the keyboard focus away from the settings edits: out of
-// the assistive view, and named for the moment the focus rests on it.
+// The edit box that only takes the keyboard focus away from the settings edits: no child
+// of its parent (see HidesFromReaders), and named for the moment the focus rests on it.
 class FocusHolderAccessible : public QAccessibleWidget {
 public:
     explicit FocusHolderAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
@@ -78,30 +84,41 @@ public:
     }
 };
 
-// One colour of the bar: pressing it picks the colour as a mouse press on it does.
-class SwatchAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// A part of a widget without children of its own (a colour of the bar, a component on the
+// canvas): the widget is its parent.
+class WidgetPartAccessible : public QAccessibleInterface {
 public:
-    SwatchAccessible(QWidget* bar, ColourSwatch swatch) : bar_(bar), swatch_(std::move(swatch)) {}
+    explicit WidgetPartAccessible(QWidget* owner) : owner_(owner) {}
 
-    bool isValid() const override { return !bar_.isNull(); }
+    bool isValid() const override { return !owner_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_); }
+    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner_); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? swatch_.name : QString(); }
     void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<QWidget> owner_;
+};
+
+// One colour of the bar: pressing it picks the colour as a mouse press on it does.
+class SwatchAccessible : public WidgetPartAccessible, public QAccessibleActionInterface {
+public:
+    SwatchAccessible(QWidget* bar, ColourSwatch swatch) : WidgetPartAccessible(bar), swatch_(std::move(swatch)) {}
+
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? swatch_.name : QString(); }
     QRect rect() const override {
-        if (!bar_) return {};
-        return swatch_.rect.translated(bar_->mapToGlobal(QPoint(0, 0)));
+        if (!owner_) return {};
+        return swatch_.rect.translated(owner_->mapToGlobal(QPoint(0, 0)));
     }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.invisible = !bar_ || !bar_->isVisible();
-        s.disabled = bar_ && !bar_->isEnabled();
+        s.invisible = !owner_ || !owner_->isVisible();
+        s.disabled = owner_ && !owner_->isEnabled();
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -110,14 +127,13 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
-        if (action != pressAction() || !bar_ || !bar_->isEnabled()) return;
+        if (action != pressAction() || !owner_ || !owner_->isEnabled()) return;
         const QPoint centre = swatch_.rect.center();
         OnColourBarPressed(centre.x(), centre.y(), 0);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<QWidget> bar_;
     ColourSwatch swatch_;
 };
 
@@ -157,6 +173,198 @@ private:
     std::vector<QAccessible::Id> children_;
 };
 
+void (*gEventRecorder)(QAccessibleEvent*) = nullptr;
+
+// The toolkit passes events on only while a reader is active.
+bool ReaderListens() { return gEventRecorder || QAccessible::isActive(); }
+void Tell(QAccessibleEvent* e) {
+    if (gEventRecorder)
+        gEventRecorder(e);
+    else
+        QAccessible::updateAccessibility(e);
+}
+
+// Widgets that only serve the program's own workings: the focus box, the two canvases
+// behind the experiment canvas (layers of its picture), the toolbar's separators and its
+// overflow button while the toolbar has no overflow.
+bool HidesFromReaders(const QObject* o) {
+    if (!o || !o->isWidgetType()) return false;
+    const QString name = o->objectName();
+    if (name == QStringLiteral("焦点编辑框") || name == QStringLiteral("元件画板") ||
+        name == QStringLiteral("导线画板"))
+        return true;
+    if (o->inherits("QToolBarSeparator")) return true;
+    return o->inherits("QToolBarExtension") && !static_cast<const QWidget*>(o)->isVisible();
+}
+
+// A plain widget or the toolbar, whose children are listed without the hidden ones.
+class ContainerAccessible : public QAccessibleWidget {
+public:
+    ContainerAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    int childCount() const override { return static_cast<int>(ShownChildren().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QAccessibleInterface*> shown = ShownChildren();
+        if (index < 0 || index >= static_cast<int>(shown.size())) return nullptr;
+        return shown[static_cast<size_t>(index)];
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QAccessibleInterface*> shown = ShownChildren();
+        const auto it = std::find(shown.begin(), shown.end(), child);
+        return it == shown.end() ? -1 : static_cast<int>(it - shown.begin());
+    }
+
+private:
+    std::vector<QAccessibleInterface*> ShownChildren() const {
+        std::vector<QAccessibleInterface*> shown;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* c = QAccessibleWidget::child(i);
+            if (c && !HidesFromReaders(c->object())) shown.push_back(c);
+        }
+        return shown;
+    }
+};
+
+// What a reader is told of one component: its name and kind as the settings panel shows
+// them, the hint box's words for its reading, and its picture box on the canvas.
+struct ComponentView {
+    QString name, kind, reading;
+    QRect box;  // canvas pixels
+    bool operator==(const ComponentView&) const = default;
+
+    // The kind, and the reading after it: the reading reaches readers on every platform
+    // this way (the desktop bridge passes no value text of a picture on).
+    QString Description() const { return reading.isEmpty() ? kind : kind + QStringLiteral("，") + reading; }
+};
+
+ComponentView ViewOfComponent(int index) {
+    const ComponentRecord& c = gComponents[index];
+    ComponentView v;
+    v.name = ToQString(WithoutIdealPrefix(c.name));
+    v.kind = ToQString(ComputePanelView(c, gLampDamageMode, false).category);
+    v.reading = ToQString(ComponentReadingText(index));
+    int w = 0, h = 0;
+    if (PictureBoxSize(c, PictureBoxUse::kDeleteOrDoubleClick, &w, &h)) v.box = QRect(c.left, c.top, w, h);
+    return v;
+}
+
+// One component of the experiment, by its place in the component list.
+class ComponentAccessible : public WidgetPartAccessible {
+public:
+    ComponentAccessible(QWidget* canvas, int index) : WidgetPartAccessible(canvas), index_(index) {}
+
+    bool isValid() const override { return owner_ && index_ <= gComponents.Size(); }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        if (t == QAccessible::Name) return ViewOfComponent(index_).name;
+        if (t == QAccessible::Description) return ViewOfComponent(index_).Description();
+        if (t == QAccessible::Value) return ViewOfComponent(index_).reading;
+        return {};
+    }
+    QRect rect() const override {
+        if (!isValid()) return {};
+        return ViewOfComponent(index_).box.translated(owner_->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !owner_ || !owner_->isVisible();
+        s.offscreen = !isValid() || !ViewOfComponent(index_).box.intersects(owner_->rect());
+        return s;
+    }
+
+private:
+    int index_;  // 1-based, into gComponents
+};
+
+// The experiment canvas: named, with one child per component in list order, kept current
+// by the changes of its picture (every edit, solve and placement draws on it).
+class ExperimentCanvasAccessible : public QAccessibleWidget {
+public:
+    explicit ExperimentCanvasAccessible(CanvasWidget* w) : QAccessibleWidget(w, QAccessible::Canvas) {
+        w->onPictureChanged = [w] {
+            if (auto* a = dynamic_cast<ExperimentCanvasAccessible*>(QAccessible::queryAccessibleInterface(w)))
+                a->Follow();
+        };
+    }
+    ~ExperimentCanvasAccessible() override {
+        for (const Child& c : children_) QAccessible::deleteAccessibleInterface(c.id);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QStringLiteral("实验区");
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return gComponents.Size(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        while (static_cast<int>(children_.size()) <= index) Append();
+        return QAccessible::accessibleInterface(children_[static_cast<size_t>(index)].id);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (size_t i = 0; i < children_.size() && static_cast<int>(i) < childCount(); ++i)
+            if (QAccessible::accessibleInterface(children_[i].id) == child) return static_cast<int>(i);
+        return -1;
+    }
+    // The topmost: a later component is drawn over an earlier one.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = childCount() - 1; i >= 0; --i)
+            if (child(i)->rect().contains(x, y)) return child(i);
+        return nullptr;
+    }
+
+    // Tells readers what changed since they were last told: components gone and come, and
+    // the names, descriptions (kind and reading) and places that differ. Nothing is worked out while no
+    // reader listens; one that comes later is told all that changed meanwhile.
+    void Follow() {
+        const bool listened = ReaderListens();
+        const int n = gComponents.Size();
+        while (static_cast<int>(children_.size()) > n) {
+            const QAccessible::Id id = children_.back().id;
+            if (listened) {
+                QAccessibleEvent gone(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
+                Tell(&gone);
+            }
+            QAccessible::deleteAccessibleInterface(id);
+            children_.pop_back();
+        }
+        if (!listened) return;
+        for (size_t i = 0; i < children_.size(); ++i) {
+            Child& c = children_[i];
+            const ComponentView now = ViewOfComponent(static_cast<int>(i) + 1);
+            if (now == c.told) continue;
+            QAccessibleInterface* a = QAccessible::accessibleInterface(c.id);
+            auto tell = [a](QAccessible::Event type) {
+                QAccessibleEvent e(a, type);
+                Tell(&e);
+            };
+            if (now.name != c.told.name) tell(QAccessible::NameChanged);
+            // A reading is told as a new description: the desktop bridge passes a value
+            // change on only for numeric values.
+            if (now.Description() != c.told.Description()) tell(QAccessible::DescriptionChanged);
+            if (now.box != c.told.box) tell(QAccessible::LocationChanged);
+            c.told = now;
+        }
+        while (static_cast<int>(children_.size()) < n) {
+            QAccessibleEvent come(Append(), QAccessible::ObjectCreated);
+            Tell(&come);
+        }
+    }
+
+private:
+    struct Child {
+        QAccessible::Id id;
+        ComponentView told;  // what readers were last told
+    };
+    QAccessibleInterface* Append() const {
+        const int index = static_cast<int>(children_.size()) + 1;
+        auto* a = new ComponentAccessible(widget(), index);
+        children_.push_back({QAccessible::registerAccessibleInterface(a), ViewOfComponent(index)});
+        return a;
+    }
+    mutable std::vector<Child> children_;
+};
+
 QAccessibleInterface* LabAccessible(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(object);
@@ -165,15 +373,21 @@ QAccessibleInterface* LabAccessible(const QString& className, QObject* object) {
         return new FocusHolderAccessible(w);
     if (className == QLatin1String("QLabel") && w->objectName() == QStringLiteral("彩条框"))
         return new ColourBarAccessible(w);
+    if (className == QLatin1String("CanvasWidget") && w->objectName() == QStringLiteral("显示画板"))
+        return new ExperimentCanvasAccessible(static_cast<CanvasWidget*>(w));
+    if (className == QLatin1String("QToolBar")) return new ContainerAccessible(w, QAccessible::ToolBar);
     // The program's own windows (instrument and schematic windows) are plain widgets, which
     // the toolkit would show as a mere client area.
-    if (className == QLatin1String("QWidget") &&
-        (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
-        return new QAccessibleWidget(w, QAccessible::Window);
+    if (className == QLatin1String("QWidget"))
+        return new ContainerAccessible(w, w->windowType() == Qt::Window || w->windowType() == Qt::Dialog
+                                              ? QAccessible::Window
+                                              : QAccessible::Client);
     return nullptr;
 }
 
 }  // namespace
+
+void SetAccessibleEventRecorder(void (*record)(QAccessibleEvent*)) { gEventRecorder = record; }
 
 void InstallAccessibleInterfaces() {
     static bool installed = false;

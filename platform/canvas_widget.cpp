@@ -96,5 +96,9 @@ void RefreshCanvasWidgets() {
         if (!cw || !cw->isVisible()) continue;
         Canvas* c = cw->ShownCanvas();
         if (cw->property("paintedVersion").toLongLong() != c->version) cw->update();
+        if (cw->onPictureChanged && cw->announcedVersion_ != c->version) {
+            cw->announcedVersion_ = c->version;
+            cw->onPictureChanged();
+        }
     }
 }

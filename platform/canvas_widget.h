@@ -17,6 +17,9 @@ public:
         onRightDown, onRightUp, onMouseMove;
     std::function<void()> onLeave;
     std::function<void(int key)> onKeyDown;
+    // Runs on the turn of the event loop after the shown canvas changed while the widget is
+    // visible: once for any number of drawing calls.
+    std::function<void()> onPictureChanged;
 
     // The canvas shown: the named canvas of this widget's object name unless set.
     void SetCanvas(Canvas* canvas);
@@ -35,8 +38,11 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
 
 private:
+    friend void RefreshCanvasWidgets();
     Canvas* canvas_ = nullptr;
+    long long announcedVersion_ = -1;  // the canvas version onPictureChanged last ran for
 };
 
-// Repaints every visible canvas widget whose canvas changed since it was last painted.
+// Repaints every visible canvas widget whose canvas changed since it was last painted, and
+// tells it of the change.
 void RefreshCanvasWidgets();

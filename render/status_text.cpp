@@ -5,6 +5,8 @@
 #include "app/model_queries.h"
 #include "platform/text.h"
 
+#include <vector>
+
 namespace {
 
 constexpr const char* kSpaces = "   ";
@@ -94,7 +96,23 @@ std::string MultimeterStatusPiece(const ComponentRecord& m, bool wired) {
     return std::string();
 }
 
+namespace {
+
+// The pieces of the last composed status by component index, and that status: each piece
+// is what the hint box says of its component for as long as the status stays (a redraw
+// without a solve keeps it; a solve composes anew; a reset or a solve beyond the method
+// leaves another text).
+struct ComposedReadings {
+    std::string status;
+    std::vector<std::string> pieces;  // [0] unused
+};
+ComposedReadings gComposed;
+
+}  // namespace
+
 std::string StatusWithMeterReadings(const std::string& previous) {
+    std::vector<std::string>& pieces = gComposed.pieces;
+    pieces.assign(static_cast<size_t>(gComponents.Size()) + 1, std::string());
     std::string v, g, a, m;
     for (int i = 1; i <= gComponents.Size(); ++i) {
         const ComponentRecord& c = gComponents[i];
@@ -102,7 +120,8 @@ std::string StatusWithMeterReadings(const std::string& previous) {
         if (group == Group::None) continue;
         // Only an unsolved meter's message depends on its wires.
         bool wired = c.inSolvedCircuit != 1 && IsComponentWired(c) == 1;
-        std::string piece = MeterStatusPiece(c, wired);
+        std::string& piece = pieces[static_cast<size_t>(i)];
+        piece = MeterStatusPiece(c, wired);
         if (group == Group::Volt) v += piece;
         if (group == Group::Galvano) g += piece;
         if (group == Group::Amp) a += piece;
@@ -112,9 +131,19 @@ std::string StatusWithMeterReadings(const std::string& previous) {
         // The ohmmeter pass has already said why it shows no reading; "某端空接" would be wrong.
         if (!ContainsText(previous, kOhmBeyondMethod))
             m = MultimeterStatusPiece(mm, mm.inSolvedCircuit != 1 && IsComponentWired(mm) == 1);
+        pieces[static_cast<size_t>(gMultimeterIndex)] = m;
     }
     std::string status = previous + v + g + a + m;
     if (!status.empty() && !ContainsText(status, "提示：") && !ContainsText(status, "错误："))
         status = "提示：" + status;
+    gComposed.status = status;
     return status;
+}
+
+std::string ComponentReadingText(int index) {
+    if (gLastStatus != gComposed.status || index < 1 ||
+        index >= static_cast<int>(gComposed.pieces.size()))
+        return std::string();
+    const std::string& piece = gComposed.pieces[static_cast<size_t>(index)];
+    return StartsWith(piece, kSpaces) ? piece.substr(std::string(kSpaces).size()) : piece;
 }

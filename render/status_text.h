@@ -1,5 +1,5 @@
 // The readings of the meters in words, appended to the solver's message after a solve.
-// Pure functions of the model: no canvas and no control is touched.
+// Functions of the model: no canvas and no control is touched.
 #pragma once
 
 #include <string>
@@ -13,5 +13,10 @@ std::string MeterStatusPiece(const ComponentRecord& meter, bool wired);
 std::string MultimeterStatusPiece(const ComponentRecord& multimeter, bool wired);
 // previous + voltmeter pieces + galvanometer pieces + ammeter pieces + the multimeter's
 // message, in the order of gComponents within each group; "提示：" goes in front when
-// the result is not empty and holds neither "提示：" nor "错误：".
+// the result is not empty and holds neither "提示：" nor "错误：". Each component's piece is
+// kept for ComponentReadingText.
 std::string StatusWithMeterReadings(const std::string& previous);
+// What the hint box says of the component at `index` (1-based), without the leading
+// spaces: its piece of the last composed status while gLastStatus still holds that status,
+// otherwise (and for components without a piece) empty.
+std::string ComponentReadingText(int index);

@@ -1,6 +1,7 @@
-// The main window as assistive software sees it: tools chosen by any activation, the tool
-// buttons' whole extents, the hidden focus box kept out of view, the named colour bar and
-// its colours, and the secondary windows as windows with their captions.
+// The main window as assistive software sees it: the experiment canvas and its components
+// with their readings, kept current; tools chosen by any activation, the tool buttons'
+// whole extents, the widgets of the program's own workings out of the tree, the named
+// colour bar and its colours, and the secondary windows as windows with their captions.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCoreApplication>
@@ -9,11 +10,13 @@
 
 #include "app/accessibility.h"
 #include "app/model.h"
+#include "app/model_queries.h"
 #include "app/services.h"
 #include "app/tools.h"
 #include "main_window_fixture.h"
 #include "panels/instrument_windows.h"
 #include "platform/canvas.h"
+#include "platform/canvas_widget.h"
 #include "platform/gbk.h"
 #include "schematic/builder/schematic_window.h"
 #include "tests/schematic/builder/circuit_fixture.h"
@@ -89,14 +92,48 @@ TEST_F(Accessibility, ToolButtonsAreWholeRadioButtons) {
     }
 }
 
-TEST_F(Accessibility, FocusBoxOutOfViewAndNamed) {
+// Every interface of the tree below `a`, each checked against its parent's view of it.
+void CollectTree(QAccessibleInterface* a, std::vector<QAccessibleInterface*>& all) {
+    all.push_back(a);
+    for (int i = 0; i < a->childCount(); ++i) {
+        QAccessibleInterface* c = a->child(i);
+        ASSERT_NE(c, nullptr) << qPrintable(a->text(QAccessible::Name)) << " " << i;
+        EXPECT_EQ(a->indexOfChild(c), i) << qPrintable(c->text(QAccessible::Name));
+        EXPECT_EQ(c->parent(), a) << qPrintable(c->text(QAccessible::Name));
+        CollectTree(c, all);
+    }
+}
+
+TEST_F(Accessibility, WidgetsOfTheProgramsWorkingsAreNotInTheTree) {
     OpenWindow();
     Show();
-    QAccessibleInterface* a = Accessible(FindControl("焦点编辑框"));
-    ASSERT_NE(a, nullptr);
-    EXPECT_TRUE(a->state().invisible);
-    EXPECT_FALSE(a->state().focusable);
-    EXPECT_FALSE(a->text(QAccessible::Name).isEmpty());
+    std::vector<QAccessibleInterface*> all;
+    CollectTree(Accessible(window.get()), all);
+    for (QAccessibleInterface* a : all) {
+        QObject* o = a->object();
+        if (!o) continue;
+        EXPECT_NE(o, FindControl("焦点编辑框"));
+        EXPECT_NE(o, FindControl("元件画板"));
+        EXPECT_NE(o, FindControl("导线画板"));
+        EXPECT_FALSE(o->inherits("QToolBarSeparator"));
+    }
+    // Every part of the toolbar a reader meets is a named button.
+    QAccessibleInterface* toolbar = Accessible(FindControl("工具条1"));
+    ASSERT_EQ(toolbar->childCount(), 8);
+    for (int i = 0; i < toolbar->childCount(); ++i) {
+        EXPECT_EQ(toolbar->child(i)->role(), QAccessible::PushButton) << i;
+        EXPECT_FALSE(toolbar->child(i)->text(QAccessible::Name).isEmpty()) << i;
+    }
+    EXPECT_EQ(toolbar->child(0)->text(QAccessible::Name), QStringLiteral("新建"));
+    EXPECT_EQ(toolbar->child(7)->text(QAccessible::Name), QStringLiteral("退出"));
+
+    // Focus put there by the program still finds a named box, out of view.
+    QAccessibleInterface* focus = Accessible(FindControl("焦点编辑框"));
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->state().invisible);
+    EXPECT_FALSE(focus->state().focusable);
+    EXPECT_FALSE(focus->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(focus->parent()->indexOfChild(focus), -1);
 }
 
 TEST_F(Accessibility, ColourBarNamesAndPicksEachColour) {
@@ -155,4 +192,142 @@ TEST_F(Accessibility, SecondaryWindowsAreWindowsWithTheirCaptions) {
     OnSchematicExitButton();
     CloseResistanceBoxWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+
+// The events readers are sent, while the test listens in their place.
+std::vector<std::pair<QAccessible::Event, QAccessibleInterface*>> gSent;
+void RecordEvent(QAccessibleEvent* e) { gSent.emplace_back(e->type(), e->accessibleInterface()); }
+
+struct ReaderListening {
+    ReaderListening() {
+        gSent.clear();
+        SetAccessibleEventRecorder(RecordEvent);
+    }
+    ~ReaderListening() { SetAccessibleEventRecorder(nullptr); }
+};
+
+// How many events of one kind `a` was sent since gSent was last emptied, once the pending
+// refreshes have run.
+int Sent(QAccessible::Event type, QAccessibleInterface* a) {
+    QCoreApplication::processEvents();
+    return static_cast<int>(std::count(gSent.begin(), gSent.end(), std::make_pair(type, a)));
+}
+
+}  // namespace
+
+TEST_F(Accessibility, CanvasShowsEachComponentWithItsKindReadingAndPlace) {
+    OpenWindow();
+    Show();
+    ReaderListening reader;
+    auto* canvas = Control<CanvasWidget>("显示画板");
+    QAccessibleInterface* a = Accessible(canvas);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("实验区"));
+    EXPECT_EQ(a->role(), QAccessible::Canvas);
+    EXPECT_EQ(a->childCount(), 0);
+
+    // Placed with the tools, as a user does.
+    struct Placement {
+        const char* button;
+        QPoint press;
+    };
+    for (const Placement& p : {Placement{"单选框_电源", {80, 90}}, Placement{"单选框_电灯", {300, 90}},
+                               Placement{"单选框_电流表", {150, 300}}, Placement{"单选框_电压表", {400, 300}}}) {
+        QTest::mouseClick(Control<QAbstractButton>(p.button), Qt::LeftButton);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, p.press);
+    }
+    ASSERT_EQ(gComponents.Size(), 4);
+    ASSERT_EQ(a->childCount(), 4);
+    struct Expected {
+        const char16_t* name;
+        const char16_t* kind;
+        QRect box;
+    };
+    const Expected expected[] = {
+        {u"电源1", u"通用直流电源", {45, 35, 75, 110}},
+        {u"电灯1", u"电灯", {223, 33, 153, 113}},
+        {u"电流表1", u"双量程电流表", {61, 217, 177, 165}},
+        {u"电压表1", u"双量程电压表", {311, 217, 177, 165}},
+    };
+    const QPoint origin = canvas->mapToGlobal(QPoint(0, 0));
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface* c = a->child(i);
+        EXPECT_EQ(c->text(QAccessible::Name), QString::fromUtf16(expected[i].name)) << i;
+        EXPECT_EQ(c->text(QAccessible::Description), QString::fromUtf16(expected[i].kind)) << i;
+        EXPECT_EQ(c->text(QAccessible::Value), QString()) << i;  // nothing solved yet
+        EXPECT_EQ(c->rect(), expected[i].box.translated(origin)) << i;
+        EXPECT_EQ(a->childAt(c->rect().center().x(), c->rect().center().y()), c) << i;
+    }
+
+    // Wired into one loop with the voltmeter across the lamp: the readings are the hint
+    // box's words for each meter.
+    gWires.Append(WireRecord{"电源1∧", "理想电流表1∧", "0|0┇", 0});
+    gWires.Append(WireRecord{"理想电流表1∨", "电灯1∧", "0|0┇", 0});
+    gWires.Append(WireRecord{"电灯1∨", "电源1∨", "0|0┇", 0});
+    gWires.Append(WireRecord{"理想电压表1∧", "电灯1∧", "0|0┇", 0});
+    gWires.Append(WireRecord{"理想电压表1∨", "电灯1∨", "0|0┇", 0});
+    SolveCircuit();
+    QAccessibleInterface* ammeter = a->child(2);
+    QAccessibleInterface* voltmeter = a->child(3);
+    EXPECT_EQ(ammeter->text(QAccessible::Value), QStringLiteral("电流表1实际电流为0.6安培"));
+    EXPECT_EQ(voltmeter->text(QAccessible::Value), QStringLiteral("电压表1两端实际电压为6伏特"));
+    EXPECT_EQ(a->child(1)->text(QAccessible::Value), QString());
+    // The description carries the reading after the kind as well.
+    EXPECT_EQ(ammeter->text(QAccessible::Description), QStringLiteral("双量程电流表，电流表1实际电流为0.6安培"));
+    EXPECT_EQ(a->child(1)->text(QAccessible::Description), QStringLiteral("电灯"));
+    const QString hint = ToQString(GetControlText("提示编辑框"));
+    EXPECT_TRUE(hint.contains(QStringLiteral("   ") + ammeter->text(QAccessible::Value))) << qPrintable(hint);
+    EXPECT_TRUE(hint.contains(QStringLiteral("   ") + voltmeter->text(QAccessible::Value))) << qPrintable(hint);
+    EXPECT_EQ(Sent(QAccessible::DescriptionChanged, ammeter), 1);
+    EXPECT_EQ(Sent(QAccessible::DescriptionChanged, voltmeter), 1);
+    EXPECT_EQ(Sent(QAccessible::DescriptionChanged, a->child(1)), 0);
+
+    // A solve that changes one reading tells of that one only.
+    gSent.clear();
+    gComponents[2].resistance = 20.0;
+    SolveCircuit();
+    EXPECT_EQ(ammeter->text(QAccessible::Value), QStringLiteral("电流表1实际电流为0.3安培"));
+    EXPECT_EQ(Sent(QAccessible::DescriptionChanged, ammeter), 1);
+    EXPECT_EQ(Sent(QAccessible::DescriptionChanged, voltmeter), 0);
+    EXPECT_EQ(Sent(QAccessible::NameChanged, ammeter), 0);
+
+    // A moved component moves its rectangle.
+    gSent.clear();
+    gComponents[2].left += 40;
+    RedrawCanvas(0, 0);
+    EXPECT_EQ(a->child(1)->rect(), QRect(263, 33, 153, 113).translated(origin));
+    EXPECT_EQ(Sent(QAccessible::LocationChanged, a->child(1)), 1);
+    EXPECT_EQ(Sent(QAccessible::LocationChanged, ammeter), 0);
+
+    // A meter made real changes its name in the model, not the name readers know.
+    gSent.clear();
+    RenameComponentInWires(gComponents[3].name, "电流表1");
+    gComponents[3].name = "电流表1";
+    gComponents[3].resistance = 0.5;
+    SolveCircuit();
+    EXPECT_EQ(ammeter->text(QAccessible::Name), QStringLiteral("电流表1"));
+    EXPECT_EQ(Sent(QAccessible::NameChanged, ammeter), 0);
+
+    // A new meter has no reading until a solve gives it one.
+    gSent.clear();
+    QTest::mouseClick(Control<QAbstractButton>("单选框_电流计"), Qt::LeftButton);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(200, 500));
+    QCoreApplication::processEvents();  // readers are told before they ask
+    ASSERT_EQ(a->childCount(), 5);
+    QAccessibleInterface* last = a->child(4);
+    EXPECT_EQ(last->text(QAccessible::Name), QStringLiteral("电流计1"));
+    EXPECT_EQ(last->text(QAccessible::Description), QStringLiteral("灵敏电流计"));
+    EXPECT_EQ(last->text(QAccessible::Value), QString());
+    EXPECT_EQ(Sent(QAccessible::ObjectCreated, last), 1);
+    // A deleted component shortens the list; the place it leaves tells of the next one.
+    gSent.clear();
+    QTest::mouseClick(Control<QAbstractButton>("单选框_删除"), Qt::LeftButton);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(400, 300));  // the voltmeter
+    ASSERT_EQ(a->childCount(), 4);
+    EXPECT_EQ(Sent(QAccessible::ObjectDestroyed, last), 1);
+    EXPECT_EQ(a->child(3)->text(QAccessible::Name), QStringLiteral("电流计1"));
+    EXPECT_EQ(Sent(QAccessible::NameChanged, a->child(3)), 1);
+    EXPECT_EQ(a->child(2)->text(QAccessible::Value), QStringLiteral("电流表1实际电流为0.2926829268293安培"));
 }

@@ -149,4 +149,28 @@ TEST(RenderMeterStatus, UnsolvedMultimeterReadsItsWiresAndProbeContacts) {
     EXPECT_EQ(StatusWithMeterReadings(""), "提示：   多用表1某端空接或者与无效电路连接。");
 }
 
+TEST(RenderMeterStatus, EachComponentKeepsItsPieceWhileTheStatusStands) {
+    gComponents.Append(Meter("理想电流表1", "单流表", 0.5, 3));
+    ComponentRecord resistor;
+    resistor.name = "电阻1";
+    resistor.kind = "电阻";
+    gComponents.Append(resistor);
+    gComponents.Append(Meter("电压表2", "双压表", 1, 3, 0));
+    Wire("电压表2∧", "电阻1∨");
+    ComponentRecord m = Multimeter(4);
+    m.measuredResistance = 10;
+    gComponents.Append(m);
+    gMultimeterIndex = 4;
+    gLastStatus = StatusWithMeterReadings(" 提示：电路畅通。");
+    const char* const pieces[] = {"", "电流表1实际电流为0.5安培", "", "电压表2某端空接或者与无效电路连接。",
+                                  "多用表1两表笔之间元件的实际电阻为：10欧姆", ""};
+    for (int i = 0; i <= 5; ++i) EXPECT_EQ(ComponentReadingText(i), pieces[i]) << i;
+    // A redraw without a solve leaves the hint box, and so the pieces, as they were.
+    gWires.Clear();
+    EXPECT_EQ(ComponentReadingText(3), pieces[3]);
+    // A solve beyond the method composes nothing: no component has a piece.
+    gLastStatus = " 提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(ComponentReadingText(i), "") << i;
+}
+
 }  // namespace
