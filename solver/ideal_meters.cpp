@@ -385,6 +385,7 @@ void SolveIdealAmmeters(const NodeList& ammeterFreeNodes, const ResultList& resu
     struct Inflow {
         double sum = 0.0;
         bool any = false;  // a result has the terminal
+        double floor = 0.0;  // CurrentNoiseFloor of the currents summed
     };
     std::unordered_map<std::string_view, Inflow> inflow;  // by terminal
     std::unordered_map<std::string_view, std::vector<std::string_view>> byElement;
@@ -396,37 +397,44 @@ void SolveIdealAmmeters(const NodeList& ammeterFreeNodes, const ResultList& resu
                 if (suffix != kPlus && suffix != kMinus) continue;
                 if (inflow.emplace(t, Inflow{}).second) byElement[t.substr(0, t.size() - 2)].push_back(t);
             }
+    const double voltageFloor = VoltageNoiseFloor(results);
     for (const SolverResult& r : results) {
         auto it = byElement.find(r.name);
         if (it == byElement.end()) continue;
+        const double floor = CurrentNoiseFloor(r, voltageFloor);
         for (std::string_view t : it->second) {
             Inflow& f = inflow[t];
             if (t.substr(t.size() - 2) == kPlus) f.sum -= r.current;
             else f.sum += r.current;
             f.any = true;
+            f.floor += floor;
         }
     }
     std::vector<MeterCurrentItem> items;
+    std::vector<double> floors;  // of the sum each item's share comes from
     for (size_t k = 0; k < plan.ideal.size(); ++k) {
         for (const AmmeterPlan::Holder& h : plan.holders[k]) {
-            double sum = 0.0;
+            double sum = 0.0, floor = 0.0;
             bool matched = false;
             for (std::string_view t : h.terminals) {
                 auto f = inflow.find(t);
                 if (f == inflow.end() || !f->second.any) continue;
                 matched = true;
                 sum += h.sign * f->second.sum;
+                floor += f->second.floor;
             }
             if (!matched) continue;
             SumBranchCurrent(plan.ideal[k], sum, plan.pseudo, items);
+            floors.resize(items.size(), floor);
             break;
         }
     }
     const bool indexed = ComponentNamesIndexedUnique();
-    for (const MeterCurrentItem& item : items) {
+    for (size_t n = 0; n < items.size(); ++n) {
+        const MeterCurrentItem& item = items[n];
         auto take = [&](ComponentRecord& c) {
             if (!IsIdealAmmeterName(c.name) && !(flag == 1 && StartsWith(c.name, "多用表"))) return false;
-            c.currentReading = item.current;
+            c.currentReading = WithoutNoise(item.current, floors[n]);
             c.inSolvedCircuit = 1;
             return true;
         };
@@ -602,6 +610,7 @@ void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList
         return found;
     };
 
+    const double voltageFloor = VoltageNoiseFloor(results);
     for (ComponentRecord& c : gComponents) {
         if (!IsIdealVoltmeter(c)) continue;
         double va = 0, vb = 0;
@@ -609,6 +618,8 @@ void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList
         const Ends& at = endsOf(c.name);
         const bool haveA = potential(at.plus, &va, &pa);
         const bool haveB = potential(at.minus, &vb, &pb);
-        if (haveA && haveB) ReadVoltmeter(c, va, pa, vb, pb, shared, g, f);
+        if (!haveA || !haveB) continue;
+        ReadVoltmeter(c, va, pa, vb, pb, shared, g, f);
+        c.voltageReading = WithoutNoise(c.voltageReading, voltageFloor);
     }
 }

@@ -127,6 +127,24 @@ double JoinedResistance(char glyph, size_t count, Value value) {
 
 // ---- Results ---------------------------------------------------------------------------
 
+// Rounding noise. A current or voltage that is zero in the circuit comes out of the doubles
+// as a remainder of the values it was computed from; meters, lamps and motors take such a
+// remainder as 0. Every potential descends from the EMF of the battery that drives it and
+// carries some units in the last place of that EMF: a voltage is noise within 1e-12 of the
+// largest voltage of the solve (the EMF of the source or of the ohmmeter's battery where
+// they drive results, and every potential of a result), a thousand and more units in the
+// last place, while a real reading would have to be 1e12 times smaller than the EMF. A
+// current is a sum of results' currents, each bringing 1e-12 of itself and, where it is a
+// voltage over the element's resistance, the voltage floor over that resistance: against
+// the largest current alone, the current of a small resistance between two nearly equal
+// potentials would pass for real.
+double VoltageNoiseFloor(const ResultList& results);
+// What one result brings to the floor of a current computed from its current. An infinite
+// current stands for no number and brings nothing.
+double CurrentNoiseFloor(const SolverResult& result, double voltageFloor);
+// 0 for a value within its floor (also for -0), else the value itself.
+inline double WithoutNoise(double value, double floor) { return AbsoluteValue(value) <= floor ? 0.0 : value; }
+
 void ApplyResults(const ResultList& results);
 // In lamp-damage mode 0: every lamp driven more than 1.2 times its rated voltage by the
 // first result of its name is burnt out (state 4). Whether one was.

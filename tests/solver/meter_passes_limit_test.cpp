@@ -1,8 +1,10 @@
 // The meter passes against their earlier form (meter_passes_reference.h) on random
 // experiments up to the size limit: the same node lists, results, readings, lamp states,
-// probe wires and status, bit for bit.
+// probe wires and status, bit for bit (but for rounding noise of zero, which the passes
+// read as 0).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -57,6 +59,33 @@ void Compare(Pass pass, Reference reference, const std::string& what) {
     after.Restore();
 }
 
+// Compare for the reading passes, whose earlier form left rounding noise where a current or
+// voltage is zero: a reading the pass gives as 0 may be such a remainder there (below 1e-9
+// in size, counted in noise); every other reading agrees bit for bit.
+template <class Pass, class Reference>
+void CompareReadings(Pass pass, Reference reference, const std::string& what, int* noise) {
+    Model before;
+    before.Take();
+    pass();
+    const std::string mine = Outcome();
+    Model after;
+    after.Take();
+    before.Restore();
+    reference();
+    for (size_t i = 0; i < after.components.size(); ++i) {
+        ComponentRecord& theirs = gComponents.items[i];
+        const ComponentRecord& m = after.components[i];
+        for (auto [reading, passed] : {std::pair{&theirs.currentReading, m.currentReading},
+                                       std::pair{&theirs.voltageReading, m.voltageReading}}) {
+            if (passed != 0.0 || *reading == 0.0 || std::fabs(*reading) >= 1e-9) continue;
+            *reading = 0.0;
+            ++*noise;
+        }
+    }
+    EXPECT_EQ(mine, Outcome()) << what;
+    after.Restore();
+}
+
 // The results with a random part of them marked as the ohmmeter pass's and moved to
 // another potential, so that the two passes meet in some nodes and not in others.
 ResultList MixedPasses(const ResultList& results) {
@@ -71,7 +100,7 @@ ResultList MixedPasses(const ResultList& results) {
     return mixed;
 }
 
-void CompareMeterPasses(uint64_t seed, int size) {
+void CompareMeterPasses(uint64_t seed, int size, int* noise) {
     limit_experiments::Generate(seed, limit_experiments::Scaled(size));
     const std::string where = "seed " + std::to_string(seed) + " size " + std::to_string(size);
     SCOPED_TRACE(where);
@@ -86,9 +115,8 @@ void CompareMeterPasses(uint64_t seed, int size) {
     std::unique_ptr<ComponentNameIndex> names;
     if (seed % 2 == 0) names = std::make_unique<ComponentNameIndex>();
 
-    Compare([&] { SolveIdealAmmeters(ammeterFree, results); return Outcome(); },
-            [&] { reference_meters::SolveIdealAmmeters(ammeterFree, results); return Outcome(); },
-            "ideal ammeters");
+    CompareReadings([&] { SolveIdealAmmeters(ammeterFree, results); },
+                    [&] { reference_meters::SolveIdealAmmeters(ammeterFree, results); }, "ideal ammeters", noise);
     // Twice from the list named by its generation: the second call reads other currents
     // through what the first one kept.
     const ResultList other = [&] {
@@ -97,9 +125,8 @@ void CompareMeterPasses(uint64_t seed, int size) {
         return o;
     }();
     for (const ResultList* r : {&results, &other})
-        Compare([&] { SolveIdealAmmeters(ammeterFree, *r, ammeterGeneration); return Outcome(); },
-                [&] { reference_meters::SolveIdealAmmeters(ammeterFree, *r); return Outcome(); },
-                "ideal ammeters, kept");
+        CompareReadings([&] { SolveIdealAmmeters(ammeterFree, *r, ammeterGeneration); },
+                        [&] { reference_meters::SolveIdealAmmeters(ammeterFree, *r); }, "ideal ammeters, kept", noise);
     NodeList mine("mine"), theirs("theirs");
     CollectIdealVoltmeters(results, nodes, mine);
     reference_meters::CollectIdealVoltmeters(results, nodes, theirs);
@@ -118,9 +145,8 @@ void CompareMeterPasses(uint64_t seed, int size) {
         EXPECT_EQ(NodeTexts(kept), NodeTexts(reference)) << "voltmeter nodes, kept";
     }
     for (const ResultList& r : {results, MixedPasses(results)})
-        Compare([&] { ResolveVoltmeterPotentials(mine, r); return Outcome(); },
-                [&] { reference_meters::ResolveVoltmeterPotentials(theirs, r); return Outcome(); },
-                "voltmeter potentials");
+        CompareReadings([&] { ResolveVoltmeterPotentials(mine, r); },
+                        [&] { reference_meters::ResolveVoltmeterPotentials(theirs, r); }, "voltmeter potentials", noise);
 
     // The ohmmeter between two random nodes, with the source in its network and without.
     if (!gMultimeterIndex || nodes.Size() < 2) return;
@@ -154,9 +180,12 @@ TEST(MeterPassesAtTheLimit, AgreeWithTheirEarlierForm) {
     struct Batch {
         int size, seeds;
     };
+    int noise = 0;
     for (const Batch& b : {Batch{40, 150}, Batch{200, 40}, Batch{1000, 6}})
-        for (int seed = 1; seed <= b.seeds && !HasFailure(); ++seed) CompareMeterPasses(static_cast<uint64_t>(seed), b.size);
+        for (int seed = 1; seed <= b.seeds && !HasFailure(); ++seed)
+            CompareMeterPasses(static_cast<uint64_t>(seed), b.size, &noise);
     gLampDamageMode = 0;
+    EXPECT_GT(noise, 0);  // the experiments meet zero currents and voltages
 }
 
 // The source found inside pseudo elements nested in every way the reductions nest them.

@@ -1,5 +1,6 @@
-// The meter passes as they stood before they worked on indexes and per-node tables: the
-// reference the tests compare the solver's passes with, bit for bit. The parts the passes
+// The meter passes as they stood before they worked on indexes and per-node tables (and
+// before their readings dropped rounding noise): the reference the tests compare the
+// solver's passes with, bit for bit. The parts the passes
 // kept unchanged (solver/meter_parts.h) serve both.
 #include "meter_passes_reference.h"
 

@@ -1,5 +1,6 @@
-// The meter passes as they stood before they worked on indexes and per-node tables, kept
-// as the reference the tests compare the solver's passes with.
+// The meter passes as they stood before they worked on indexes and per-node tables (and
+// before their readings dropped rounding noise), kept as the reference the tests compare
+// the solver's passes with.
 #pragma once
 
 #include <string>

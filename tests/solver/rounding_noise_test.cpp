@@ -1,0 +1,301 @@
+// Currents and voltages that are zero in the circuit: the rounding noise the arithmetic
+// leaves there reads, shows and acts as 0, while real readings, small ones too, stay bit
+// for bit as they were computed.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/model_queries.h"
+#include "app/services.h"
+#include "bench/random_limit_experiments.h"
+#include "meter_passes_reference.h"
+#include "platform/controls.h"
+#include "render/meter_geometry.h"
+#include "solver/meter_parts.h"
+#include "solver_test_util.h"
+
+namespace {
+void AddSource(double emf, double r) {
+    AddComponent("电源1", kKindSource, r);
+    gSourceEmf = emf;
+    gSourceInternalResistance = r;
+}
+
+ComponentRecord& Meter(const std::string& name) { return gComponents[FindComponentByName(name)]; }
+
+ComponentRecord& AddLamp(const char* name, double r) {
+    ComponentRecord& c = AddComponent(name, kKindLamp, r);
+    c.ratedVoltage = 6;
+    return c;
+}
+
+ComponentRecord& AddMultimeter(int state) {
+    ComponentRecord& m = AddComponent("多用表1", kKindMultimeter, 90, state);
+    gMultimeterIndex = gComponents.Size();
+    return m;
+}
+
+void Chain(std::initializer_list<const char*> terminals) {
+    std::vector<const char*> t(terminals);
+    for (size_t k = 0; k + 1 < t.size(); k += 2) AddWire(t[k], t[k + 1]);
+}
+
+bool ReadsCurrent(const ComponentRecord& m) {
+    return m.kind == kKindAmmeter || m.kind == kKindDualAmmeter || m.kind == kKindGalvanometer ||
+           IsMultimeterAtCurrent(m);
+}
+
+// What the meter read before readings dropped rounding noise, after the last solve: the
+// earlier form of the ideal-meter passes, or the meter's own result.
+double RawReading(const std::string& name) {
+    const std::vector<ComponentRecord> kept = gComponents.items;
+    const ComponentRecord& m = Meter(name);
+    const ResultList& results = LastSolveResults();
+    double raw = 0.0;
+    unsigned generation = 0;
+    if (ContainsText(m.name, kIdealPrefix) || m.kind == kKindMultimeter) {
+        if (ReadsCurrent(m)) {
+            reference_meters::SolveIdealAmmeters(ModelNodeList(true, &generation), results);
+        } else {
+            NodeList joined("voltmeterNodes");
+            reference_meters::CollectIdealVoltmeters(results, ModelNodeList(false, &generation), joined);
+            reference_meters::ResolveVoltmeterPotentials(joined, results);
+        }
+        raw = ReadsCurrent(m) ? Meter(name).currentReading : Meter(name).voltageReading;
+    } else {
+        for (const SolverResult& r : results)
+            if (r.name == name) raw = ReadsCurrent(m) ? r.current : r.plusPotential - r.minusPotential;
+    }
+    gComponents.items = kept;
+    return raw;
+}
+
+// A Wheatstone bridge of four resistors in balance (a : b = a·k : b·k) from the terminals
+// top to bottom; the meter goes across its middle.
+void BalancedBridge(const char* top, const char* bottom, double a, double b, double k, const char* meter) {
+    AddComponent("电阻1", kKindResistor, a);
+    AddComponent("电阻2", kKindResistor, b);
+    AddComponent("电阻3", kKindResistor, a * k);
+    AddComponent("电阻4", kKindResistor, b * k);
+    const std::string plus = std::string(meter) + "∧", minus = std::string(meter) + "∨";
+    Chain({top, "电阻1∧", "电阻1∨", "电阻2∧", "电阻2∨", bottom, top, "电阻3∧", "电阻3∨", "电阻4∧", "电阻4∨",
+           bottom, plus.c_str(), "电阻1∨", minus.c_str(), "电阻3∨"});
+}
+
+// The bridge on a source of 1.5·k V, with a meter of that kind and resistance across it.
+void MeterAcrossSourcedBridge(int k, const char* meter, const char* kind, double resistance) {
+    AddSource(1.5 * k, 0.2);
+    AddComponent(meter, kind, resistance);
+    BalancedBridge("电源1∧", "电源1∨", 13.7, 2.9 * k, 3.3, meter);
+}
+
+// Source, rheostat 1 as a series resistance (slider at s1), rheostat 2 across the rest
+// with its slider at the coil end 左∧, which shorts the branch of the ideal ammeter (or
+// the multimeter at a current range) and the lamp between 左∧ and the slider.
+void ShortedBySecondRheostat(int s1, const char* meter) {
+    AddSource(6, 0);
+    AddComponent("变阻器1", kKindRheostat, 50, s1);
+    AddComponent("变阻器2", kKindRheostat, 50, 0);
+    AddLamp("电灯1", 10);
+    const std::string plus = std::string(meter) + "∧", minus = std::string(meter) + "∨";
+    Chain({"电源1∧", "变阻器1左∧", "变阻器1左∨", "变阻器2左∧", "变阻器2右∨", "电源1∨", "变阻器2左∧",
+           plus.c_str(), minus.c_str(), "电灯1∧", "电灯1∨", "变阻器2左∨"});
+}
+}  // namespace
+
+// Two rheostats, the second one's slider dragged to its end: the branch of the lamp and
+// the ammeter is shorted. The sum of the currents at the ammeter's node used to leave
+// 2^-54 A, shown as "5.551115123126e-017安培".
+TEST(SolverRoundingNoise, BranchShortedByTheSecondRheostatReadsZero) {
+    ResetControlTable();
+    AddComponent("理想电流表1", kKindDualAmmeter).ratedCurrent = 3;
+    ShortedBySecondRheostat(8, "理想电流表1");
+    SolveCircuit();
+    ASSERT_NE(RawReading("理想电流表1"), 0.0);
+    const ComponentRecord& ammeter = Meter("理想电流表1");
+    EXPECT_EQ(ammeter.inSolvedCircuit, 1);
+    EXPECT_EQ(std::signbit(ammeter.currentReading), false);
+    EXPECT_EQ(ammeter.currentReading, 0.0);
+    EXPECT_EQ(NeedleStepOf(ammeter), 0);
+    EXPECT_EQ(Meter("电灯1").state, 0);
+    EXPECT_EQ(GetControlText("提示编辑框"), " 提示：电路畅通。   电流表1实际电流为0安培");
+}
+
+// Shorted branches and balanced bridges of each kind of meter, over a sweep of values: the
+// meter reads exactly 0 at every value, and at some of them the readings were noise before.
+TEST(SolverRoundingNoise, ZeroCurrentsAndVoltagesReadZero) {
+    struct Case {
+        const char* what;
+        void (*build)(int k);
+        std::vector<const char*> meters;
+    };
+    const Case cases[] = {
+        {"two rheostats, the second shorting the branch, over the first slider",
+         [](int k) {
+             AddComponent("理想电流表1", kKindDualAmmeter);
+             ShortedBySecondRheostat(4 * k - 1, "理想电流表1");
+         },
+         {"理想电流表1"}},
+        {"the multimeter at a current range in that branch",
+         [](int k) {
+             AddMultimeter(17 + k % 4);
+             ShortedBySecondRheostat(4 * k - 1, "多用表1");
+         },
+         {"多用表1"}},
+        {"a lamp shorted by a wire, an ideal ammeter in series with it, a voltmeter across it",
+         [](int k) {
+             AddSource(1 + 0.7 * k, 0.5);
+             AddComponent("电阻1", kKindResistor, 1.3 * k);
+             AddComponent("电阻2", kKindResistor, 7.9);
+             AddLamp("电灯1", 10);
+             AddComponent("理想电流表1", kKindAmmeter);
+             AddComponent("理想电压表1", kKindVoltmeter);
+             Chain({"电源1∧", "电阻1∧", "电阻1∨", "理想电流表1∧", "理想电流表1∨", "电灯1∧", "电灯1∨", "电阻2∧",
+                    "电阻2∨", "电源1∨", "电阻1∨", "电阻2∧", "理想电压表1∧", "电灯1∧", "理想电压表1∨", "电灯1∨"});
+         },
+         {"理想电流表1", "理想电压表1"}},
+        {"the multimeter at a voltage range across the shorted lamp",
+         [](int k) {
+             AddMultimeter(12 + k % 5);
+             AddComponent("理想电流表1", kKindDualAmmeter);
+             ShortedBySecondRheostat(4 * k - 1, "理想电流表1");
+             Chain({"多用表1∧", "电灯1∧", "多用表1∨", "电灯1∨"});
+         },
+         {"多用表1", "理想电流表1"}},
+        {"three branches shorted by a closed switch, one of them a lamp and an ideal ammeter",
+         [](int k) {
+             AddSource(1 + 0.9 * k, 1.1);
+             AddComponent("电阻1", kKindResistor, 3.7 * k);
+             AddComponent("电阻2", kKindResistor, 12.3);
+             AddComponent("电阻3", kKindResistor, 4.1);
+             AddComponent("开关1", kKindSwitch, 0, 1);
+             AddComponent("理想电流表1", kKindAmmeter);
+             AddLamp("电灯1", 10);
+             Chain({"电源1∧", "电阻1∧", "电阻1∨", "电阻2∧", "电阻1∨", "电阻3∧", "电阻1∨", "电灯1∧", "电灯1∨",
+                    "理想电流表1∧", "理想电流表1∨", "电源1∨", "电阻2∨", "电源1∨", "电阻3∨", "电源1∨", "电阻1∨",
+                    "开关1∧", "开关1∨", "电源1∨"});
+         },
+         {"理想电流表1"}},
+        {"an ideal galvanometer across a balanced bridge",
+         [](int k) { MeterAcrossSourcedBridge(k, "理想电流计1", kKindGalvanometer, 0); }, {"理想电流计1"}},
+        {"a galvanometer of 100 ohm across a balanced bridge",
+         [](int k) { MeterAcrossSourcedBridge(k, "电流计1", kKindGalvanometer, 100); }, {"电流计1"}},
+        {"a voltmeter of 15 kilohm across a balanced bridge",
+         [](int k) { MeterAcrossSourcedBridge(k, "电压表1", kKindVoltmeter, 15000); }, {"电压表1"}},
+        {"an ideal voltmeter between the middles of two dividers of one ratio",
+         [](int k) { MeterAcrossSourcedBridge(k, "理想电压表1", kKindVoltmeter, 0); }, {"理想电压表1"}},
+        {"the ohmmeter's network: a balanced bridge with a galvanometer across it",
+         [](int k) {
+             AddMultimeter(2 + k % 5);
+             AddComponent("电流计1", kKindGalvanometer, 100);
+             BalancedBridge("多用表1∧", "多用表1∨", 13.7, 2.9 * k, 3.3, "电流计1");
+         },
+         {"电流计1"}},
+        {"the ohmmeter's network: a lamp and an ideal ammeter shorted by a closed switch",
+         [](int k) {
+             AddMultimeter(2 + k % 5);
+             AddComponent("电阻1", kKindResistor, 3.1 * k);
+             AddComponent("电阻2", kKindResistor, 17.3);
+             AddLamp("电灯1", 10);
+             AddComponent("理想电流表1", kKindAmmeter);
+             AddComponent("开关1", kKindSwitch, 0, 1);
+             Chain({"多用表1∧", "电阻1∧", "电阻1∨", "电阻2∧", "电阻2∨", "多用表1∨", "电阻1∨", "电灯1∧", "电灯1∨",
+                    "理想电流表1∧", "理想电流表1∨", "电阻2∨", "电阻1∨", "开关1∧", "开关1∨", "电阻2∨"});
+         },
+         {"理想电流表1"}},
+    };
+    for (const Case& c : cases) {
+        int noisyBefore = 0;
+        for (int k = 1; k <= 24; ++k) {
+            InitGlobals();
+            ResetControlTable();
+            c.build(k);
+            SolveCircuit();
+            for (const char* name : c.meters) {
+                const ComponentRecord& m = Meter(name);
+                const double reading = ReadsCurrent(m) ? m.currentReading : m.voltageReading;
+                EXPECT_EQ(m.inSolvedCircuit, 1) << c.what << " " << name << " " << k;
+                EXPECT_EQ(reading, 0.0) << c.what << " " << name << " " << k;
+                EXPECT_FALSE(std::signbit(reading)) << c.what << " " << name << " " << k;
+                if (RawReading(name) != 0.0) ++noisyBefore;
+            }
+        }
+        EXPECT_GT(noisyBefore, 0) << c.what;
+    }
+}
+
+// Small currents and voltages that are real keep their value bit for bit: a galvanometer
+// through a large resistance, beside a branch that carries amperes.
+TEST(SolverRoundingNoise, RealTinyReadingsKeepTheirValue) {
+    for (double r : {1e6, 1e9, 1e11}) {
+        for (const char* g : {"电流计1", "理想电流计1"}) {
+            InitGlobals();
+            AddSource(1.5, 0);
+            AddComponent(g, kKindGalvanometer, ContainsText(g, kIdealPrefix) ? 0 : 100).ratedCurrent = 0.001;
+            AddComponent("电阻1", kKindResistor, r);
+            AddLamp("电灯1", 1);
+            AddComponent("理想电压表1", kKindVoltmeter);
+            const std::string plus = std::string(g) + "∧", minus = std::string(g) + "∨";
+            Chain({"电源1∧", "电阻1∧", "电阻1∨", plus.c_str(), minus.c_str(), "电源1∨", "电源1∧", "电灯1∧", "电灯1∨",
+                   "电源1∨", "理想电压表1∧", plus.c_str(), "理想电压表1∨", minus.c_str()});
+            SolveCircuit();
+            const ComponentRecord& meter = Meter(g);
+            const double rg = ContainsText(g, kIdealPrefix) ? 0 : 100;
+            // (computed from the potentials at the galvanometer's ends, to some 1e-8 of itself)
+            EXPECT_NEAR(meter.currentReading, 1.5 / (r + rg), 1e-6 / r) << g << " " << r;
+            EXPECT_EQ(meter.currentReading, RawReading(g)) << g << " " << r;
+            // The voltage across the galvanometer: 1.5e-7 V and below, 0 for the ideal one.
+            const ComponentRecord& v = Meter("理想电压表1");
+            EXPECT_NEAR(v.voltageReading, 1.5 * rg / (r + rg), 1e-6 * rg / r) << g << " " << r;
+            EXPECT_EQ(v.voltageReading, RawReading("理想电压表1")) << g << " " << r;
+        }
+    }
+}
+
+// Lamps and motors take the same rule: at 1e10 V the noise across the middle of a
+// balanced bridge exceeds the motors' 1e-7 V, and used to turn the motor there.
+TEST(SolverRoundingNoise, MotorAcrossABalancedBridgeStaysStill) {
+    int noisyBefore = 0;
+    for (int k = 1; k <= 24; ++k) {
+        InitGlobals();
+        AddSource(1e10, 0);
+        ComponentRecord& motor = AddComponent("电动机1", kKindMotor, 18);
+        motor.ratedVoltage = 6;
+        gMotors.Append(MotorRecord{"电动机1", 0, 0, 0, 1, 0, 0});
+        BalancedBridge("电源1∧", "电源1∨", 13.7, 2.9 * k, 3.3, "电动机1");
+        SolveCircuit();
+        EXPECT_EQ(gMotors[1].period, 0) << k;
+        EXPECT_EQ(gMotors[1].clockwise, 0) << k;
+        for (const SolverResult& r : LastSolveResults())
+            if (r.name == "电动机1" && std::fabs(r.plusPotential - r.minusPotential) > kTolerance) ++noisyBefore;
+    }
+    EXPECT_GT(noisyBefore, 0);
+}
+
+// Random experiments with meters of every kind, lamps and motors, shorted sources and
+// ohmmeter passes: a meter with resistance reads its result bit for bit, but where the
+// result is rounding noise of zero (found below 1e-9 there) and the meter reads 0. The
+// ideal meters are compared with their passes' earlier form in meter_passes_limit_test.
+TEST(SolverRoundingNoise, MetersWithResistanceReadTheirResults) {
+    int readings = 0;
+    for (int seed = 1; seed <= 60; ++seed) {
+        limit_experiments::Generate(static_cast<uint64_t>(seed), limit_experiments::Scaled(120));
+        SolveCircuit();
+        for (const ComponentRecord& c : gComponents) {
+            if (c.inSolvedCircuit != 1 || ContainsText(c.name, kIdealPrefix) || c.kind == kKindMultimeter) continue;
+            if (c.kind != kKindAmmeter && c.kind != kKindDualAmmeter && c.kind != kKindGalvanometer &&
+                c.kind != kKindVoltmeter && c.kind != kKindDualVoltmeter)
+                continue;
+            const double reading = ReadsCurrent(c) ? c.currentReading : c.voltageReading, raw = RawReading(c.name);
+            ++readings;
+            if (std::bit_cast<uint64_t>(reading) == std::bit_cast<uint64_t>(raw)) continue;
+            EXPECT_EQ(reading, 0.0) << c.name << " seed " << seed;
+            EXPECT_LT(std::fabs(raw), 1e-9) << c.name << " seed " << seed;
+        }
+    }
+    EXPECT_GT(readings, 200);
+}
