@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes series19.aie: the source and 19 resistors in series, an experiment whose schematic
 is 19 grid units wide (a window 1892 px wide at the designed scale), for the window test.
-Written as golden.aie is (tests/files/data/make_golden.py): the text in GBK, the 4-byte
-length and zero padding, DES in ECB mode by openssl. Run by hand from this folder; the output
-is committed."""
-import struct
-import subprocess
+Wrapped as golden.aie is (tests/files/data/make_golden.py). Run by hand from this folder;
+the output is committed."""
+import os
+import sys
 
-PASSWORD = "★◇▲※〓§☆"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "files", "data"))
+from make_golden import experiment_text, wrap  # noqa: E402
+
 COUNT = 19
 
 
@@ -30,16 +31,5 @@ chain.append(("电源1∨", ends[0][1]))
 for (a, pa), (b, pb) in zip(chain[0::2], chain[1::2]):
     records.append("%s⊙%s⊙%d|%d┇%d|%d┇⊙0" % (a, b, pa[0], pa[1], pb[0], pb[1]))
 
-text = "".join(r + "‖" for r in records).encode("gbk")
-buffer = struct.pack("<i", len(text)) + text
-buffer += b"\0" * (-len(buffer) % 8)
-key = bytearray(8)
-for i, b in enumerate(PASSWORD.encode("gbk")):
-    key[i % 8] ^= b
-fips_key = bytes(int(f"{b:08b}"[::-1], 2) for b in key)
-out = subprocess.run(
-    ["openssl", "enc", "-des-ecb", "-nopad", "-K", fips_key.hex(),
-     "-provider", "legacy", "-provider", "default"],
-    input=buffer, capture_output=True, check=True).stdout
 with open("series19.aie", "wb") as f:
-    f.write(out)
+    f.write(wrap(experiment_text(records)))
