@@ -5,6 +5,7 @@
 #include "app/menus.h"
 #include "app/model.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "ui_about_window.h"
 
 namespace {
@@ -13,6 +14,7 @@ public:
     explicit AboutWindow(QWidget* parent) : QDialog(parent) {
         ui.setupUi(this);
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+        KeepModalWindowShown(this);
         connect(ui.按钮1, &QPushButton::clicked, this, [this] { OnAboutOkButton(this); });
         RegisterControlRoot(this);
     }

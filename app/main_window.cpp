@@ -12,12 +12,13 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include "app/accessibility.h"
 #include "app/main_pictures.h"
@@ -33,6 +34,7 @@
 #include "platform/dialogs.h"
 #include "platform/gbk.h"
 #include "platform/text.h"
+#include "platform/window_fit.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -44,6 +46,9 @@ constexpr const char* kCanvasNames[] = {"元件画板", "导线画板", "显示�
 constexpr const char* kCaption = "翠岭格物坊 V3.7";
 constexpr int kDesignedNoteHeight = 200;  // the description label of the designed window
 constexpr int kNoteGap = 7;               // and its gap above the colour bar there
+// How long a restored window is left to the window manager, once it stops moving it, before
+// its frame is checked against the screen.
+constexpr int kRestoreSettleMs = 150;
 
 // Toolbar buttons by index with their picture of the strip (separators have none).
 struct ToolbarRow {
@@ -84,11 +89,16 @@ public:
         ui.提示编辑框->document()->setDocumentMargin(1);
         RegisterControlRoot(this);
         BindControls();
+        restoreSettle_.setSingleShot(true);
+        restoreSettle_.setInterval(kRestoreSettleMs);
+        connect(&restoreSettle_, &QTimer::timeout, this, [this] { KeepFrameOnScreen(); });
     }
     ~MainWindow() override { UnregisterControlRoot(this); }
 
     Ui::MainWindow ui;
     bool ending = false;
+
+    int MenuHeight() { return menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height(); }
 
     // The client area (below the menu bar) as the layout rule sees it.
     QSize ClientSize() {
@@ -96,10 +106,7 @@ public:
         return centralWidget()->size();
     }
 
-    void ResizeClient(int width, int height) {
-        int menu = menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();
-        resize(width, height + menu);
-    }
+    void ResizeClient(int width, int height) { resize(width, height + MenuHeight()); }
 
     void RunFirstActivation() {
         if (activated_) return;
@@ -107,15 +114,35 @@ public:
         OnMainWindowFirstActivated();
     }
 
+    // The smallest client area (below the menu bar) that the layout keeps.
+    QSize MinimumClient() { return QSize(minimumWidth(), minimumHeight() - MenuHeight()); }
+
+    // The geometry the window takes when it is restored from maximised: its frame at
+    // `placed.frameTopLeft` around a client of `placed.client`. On a screen smaller than the
+    // designed window the minimum gives way, so that the restored frame fits.
+    void SetNormalFrame(const FittedFrame& placed) {
+        setMinimumSize(std::min(minimumWidth(), placed.client.width()),
+                       std::min(minimumHeight(), placed.client.height()));
+        normalSize_ = placed.client;
+        resize(placed.client);
+        move(placed.frameTopLeft);
+    }
+
+    void WatchFraming() {
+        if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
+    }
+
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QMainWindow::resizeEvent(e);
         // A minimised window's size says nothing about the layout.
         if (!isMinimized()) OnMainWindowSizeChanged();
+        if (restoreSettle_.isActive()) restoreSettle_.start();
     }
 
     void showEvent(QShowEvent* e) override {
         QMainWindow::showEvent(e);
+        WatchFraming();
         // Some desktops never activate a new window (no window manager under a virtual
         // display); the pictures must still be there.
         QTimer::singleShot(0, this, [this] { RunFirstActivation(); });
@@ -124,6 +151,22 @@ protected:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::WindowActivate) RunFirstActivation();
         return QMainWindow::event(e);
+    }
+
+    void changeEvent(QEvent* e) override {
+        QMainWindow::changeEvent(e);
+        // Restored from maximised: the window manager puts the frame back where the window was
+        // first placed, which was chosen before the frame was known. Its frame and place are
+        // read once it has settled.
+        if (e->type() == QEvent::WindowStateChange &&
+            (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMaximized) &&
+            windowState() == Qt::WindowNoState)
+            restoreSettle_.start();
+    }
+
+    void moveEvent(QMoveEvent* e) override {
+        QMainWindow::moveEvent(e);
+        if (restoreSettle_.isActive()) restoreSettle_.start();
     }
 
     void closeEvent(QCloseEvent* e) override {
@@ -140,8 +183,28 @@ protected:
 private:
     void BindControls();
     void BindCanvas();
+    void OnFirstExposed();
+    void KeepFrameOnScreen();
     bool activated_ = false;
+    bool exposed_ = false;
+    QSize normalSize_;
+    QTimer restoreSettle_;
 };
+
+void MainWindow::OnFirstExposed() {
+    // Maximised by a window manager, the window has a frame and the screen's size. Without
+    // one, nothing maximises it: it fills the screen itself.
+    if (isMaximized() && WindowFrameMargins(this).isNull() && size() == normalSize_)
+        setGeometry(AvailableScreenArea(geometry().center()));
+}
+
+void MainWindow::KeepFrameOnScreen() {
+    if (windowState() != Qt::WindowNoState) return;
+    const QRect frame = WindowFrameRect(this);
+    const FittedFrame placed =
+        FitFrameInArea(size(), WindowFrameMargins(this), frame.topLeft(), AvailableScreenArea(frame.center()));
+    if (placed.client != size() || placed.frameTopLeft != frame.topLeft()) SetNormalFrame(placed);
+}
 
 // The control's name as the hover table knows it: parts without a layout name of their own
 // (the toolbar's buttons, the hint box's viewport and scroll bar) count as their control,
@@ -155,6 +218,14 @@ std::string HoverName(QObject* o) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Expose && watched == windowHandle()) {
+        if (!exposed_ && windowHandle()->isExposed()) {
+            exposed_ = true;
+            watched->removeEventFilter(this);
+            OnFirstExposed();
+        }
+        return false;
+    }
     if (e->type() == QEvent::MouseMove) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (watched == ui.显示画板) {
@@ -293,30 +364,40 @@ void SetGeometry(QWidget* w, int x, int y, int width, int height) {
 
 }  // namespace
 
-QWidget* CreateMainWindow() { return CreateMainWindow(QRect()); }
-
-QWidget* CreateMainWindow(const QRect& geometry) {
+QWidget* CreateMainWindow() {
     InstallAccessibleInterfaces();
     auto* window = new MainWindow;
     gMainWindow = window;
     OnMainWindowCreated();
-    if (geometry.isValid()) {
-        window->setGeometry(geometry);
-        // A hidden window gets no resize event: the layout learns of the size here.
-        if (QLayout* l = window->layout()) l->invalidate();
-    }
     // Created hidden, the window gets its first layout here; showing it lays it out again.
     OnMainWindowSizeChanged();
     return window;
 }
 
+FittedFrame NormalMainWindowFrame(const QRect& area, const QMargins& frame, int menuBarHeight) {
+    const QSize designed(kDesignedClientWidth, kDesignedClientHeight + menuBarHeight);
+    FittedFrame placed = FitFrameInArea(designed, frame, area.topLeft(), area);
+    const QSize outer = placed.client.grownBy(frame);
+    placed.frameTopLeft = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+    return placed;
+}
+
 QWidget* StartMainWindow() {
     QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 9));
     InitGlobals();
-    // Where no window manager maximises windows, the window still fills the screen.
-    QRect screen;
-    if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->availableGeometry();
-    QWidget* window = CreateMainWindow(screen);
+    auto* window = static_cast<MainWindow*>(CreateMainWindow());
+    // Its geometry when restored: the frame is not known before the window manager has
+    // framed the window, and the restore keeps it on the screen once it is.
+    const QRect area = AvailableScreenArea(QPoint());
+    if (area.isValid()) {
+        const QSize designed = window->size();
+        window->SetNormalFrame(NormalMainWindowFrame(area, QMargins(), window->MenuHeight()));
+        if (window->size() != designed) {
+            // A hidden window gets no resize event: the layout learns of the size here.
+            if (QLayout* l = window->layout()) l->invalidate();
+            OnMainWindowSizeChanged();
+        }
+    }
     window->showMaximized();
     return window;
 }
@@ -374,10 +455,12 @@ void OnMainWindowSizeChanged() {
     int width = client.width() + (kDesignedWindowWidth - kDesignedClientWidth);
     int height = client.height() + (kDesignedWindowHeight - kDesignedClientHeight);
     int off = gLayoutOffset;
-    if (height < kDesignedWindowHeight) {
-        w->ResizeClient(client.width(), kDesignedClientHeight);
-    } else if (width < kDesignedWindowWidth) {
-        w->ResizeClient(kDesignedClientWidth, client.height());
+    // The designed window, or a smaller one where the screen is smaller (StartMainWindow).
+    const QSize least = w->MinimumClient();
+    if (client.height() < least.height()) {
+        w->ResizeClient(client.width(), least.height());
+    } else if (client.width() < least.width()) {
+        w->ResizeClient(least.width(), client.height());
     } else {
         Ui::MainWindow& ui = w->ui;
         QRect box = ui.分组框1->geometry();

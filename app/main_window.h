@@ -1,19 +1,22 @@
 // The main window: creation, layout, first activation and the end of the program.
 #pragma once
 
-class QRect;
+#include "platform/window_fit.h"
+
 class QWidget;
 
 // Creates the main window hidden with all its controls, registers it as a control root and
 // runs its created handler and its first layout. The program shows it; tests drive it
 // headless. The caller owns the window.
 QWidget* CreateMainWindow();
-// The same, with the window given the geometry it will show at before its first layout,
-// so that the canvases are made once at their shown size.
-QWidget* CreateMainWindow(const QRect& geometry);
 // What the program does at start after making its application object: the font, a fresh
-// model, the main window filling the screen and shown maximised. The caller owns it.
+// model, the main window given its normal geometry (NormalMainWindowFrame on the primary
+// screen) and shown maximised. The caller owns it.
 QWidget* StartMainWindow();
+// The main window's geometry when not maximised: the designed client size (the client
+// area below a menu bar of the given height) where `area` holds it with the frame, else
+// the area less the frame; the frame centred in the area.
+FittedFrame NormalMainWindowFrame(const QRect& area, const QMargins& frame, int menuBarHeight);
 // The main window created last (nullptr when none exists).
 QWidget* MainWindowWidget();
 

@@ -81,6 +81,7 @@ void OpenParamDialog() {
     Ui::ParamDialog ui;
     ui.setupUi(dialog);
     gParamDialog = dialog;
+    KeepModalWindowShown(dialog);
     RegisterControlRoot(dialog);
     auto* filter = new ParamEditFilter(dialog);
     ui.参数编辑框->installEventFilter(filter);
@@ -106,7 +107,8 @@ void OnParamDialogCreated(QDialog* dialog) {
     auto* ok = dialog->findChild<QPushButton*>(ToQString("确定修改按钮"));
     auto* cancel = dialog->findChild<QPushButton*>(ToQString("取消修改按钮"));
     const bool meter = IsMeterOperation(op);
-    dialog->resize(dialog->width(), (meter ? 158 : 130) + gLayoutOffset);
+    // Fixed at the size of its controls: it cannot be resized or maximised.
+    dialog->setFixedSize(kParamDialogWidth, (meter ? kParamDialogMeterHeight : kParamDialogPlainHeight) + gLayoutOffset);
     if (meter) {
         edit->setGeometry(40, 54, 188, edit->height());
         ok->move(ok->x(), 92);

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 
@@ -31,6 +32,21 @@ QString ToolkitFilter(const std::string& filter) {
 }
 
 QWidget* ParentWindow() { return QApplication::activeWindow(); }
+
+class Unminimise : public QObject {
+public:
+    explicit Unminimise(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == window_ && e->type() == QEvent::WindowStateChange && window_->isMinimized())
+            QTimer::singleShot(0, window_, [w = window_] {
+                if (w->isMinimized() && w->isVisible()) w->showNormal();
+            });
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
 
 // Files of a type that the filter names by itself ("电路实验文件(*.aie)") show that name in
 // the type column: the system's type database rarely knows the program's own files.
@@ -73,6 +89,8 @@ void ShowWholeDetailColumns(QFileDialog& dialog) {
 }
 }  // namespace
 
+void KeepModalWindowShown(QWidget* window) { new Unminimise(window); }
+
 void InstallDialogScript(DialogScript* script) { gScript = script; }
 DialogScript* CurrentDialogScript() { return gScript; }
 
@@ -90,6 +108,7 @@ int ShowMessageBox(const std::string& text, const std::string& title, int style)
         return yesNo ? kResultYes : kResultOk;
     }
     QMessageBox box(ParentWindow());
+    KeepModalWindowShown(&box);
     box.setWindowTitle(ToQString(shownTitle));
     box.setText(ToQString(text));
     int icon = style & 0xF0;
@@ -129,6 +148,7 @@ static QString RunFileDialog(const FileDialogRequest& r, bool save) {
     }
     FilterFileTypes types(r.filter);  // outlives the dialog that shows it
     QFileDialog dialog(ParentWindow(), ToQString(r.title));
+    KeepModalWindowShown(&dialog);
     dialog.setIconProvider(&types);
     dialog.setNameFilter(ToolkitFilter(r.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

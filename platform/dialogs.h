@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 // Results of ShowMessageBox
 inline constexpr int kResultOk = 0;
 inline constexpr int kResultCancel = 1;
@@ -54,6 +56,11 @@ struct DialogScript {
     std::deque<QString> fileAnswers;    // next paths of file dialogs (default: cancel)
     std::vector<DialogCall> calls;
 };
+
+// A modal window is never left minimised: the window manager may minimise it (some offer
+// that on every dialog, and take the owner along), which would leave a program whose only
+// window that takes input is out of sight. It is shown again at once.
+void KeepModalWindowShown(QWidget* window);
 
 // Installs a script (nullptr: real dialogs again). The script must outlive its use.
 void InstallDialogScript(DialogScript* script);

@@ -8,6 +8,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
+#include <QWindow>
 
 #include "app/app_settings.h"
 #include "app/model.h"
@@ -20,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "platform/text.h"
+#include "platform/window_fit.h"
 #include "schematic/builder/schematic_builder.h"
 
 namespace {
@@ -29,7 +35,24 @@ QPointer<SchematicWindow> gWindow;
 // shared with it until either changes (BMP bytes are made only when the diagram is saved).
 QImage gDrawnDiagram;
 
+// The diagram of the last generation and the client size it asked the window for (the
+// window is smaller where the screen is).
+QSize gDiagramSize;
+QSize gWantedClient;
+
 Canvas& SchematicCanvas() { return NamedCanvas("电路图画板"); }
+
+int ScrollBarExtent(const QWidget* w) { return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w); }
+
+// Gives the window the size its diagram asks for, cut to the screen around its frame, and
+// moves the frame onto the screen where it reaches past it.
+void FitWindowToScreen(SchematicWindow* w) {
+    const QRect frame = WindowFrameRect(w);
+    const FittedFrame placed = FitSchematicWindow(gWantedClient, WindowFrameMargins(w), frame.topLeft(),
+                                                  AvailableScreenArea(frame.topLeft()), ScrollBarExtent(w));
+    if (placed.client != w->size()) w->resize(placed.client);
+    if (placed.frameTopLeft != frame.topLeft()) w->move(placed.frameTopLeft);
+}
 
 // 0 normal, 2 minimised, 3 maximised.
 int WindowState(const QWidget* w) {
@@ -68,9 +91,22 @@ void DestroySchematicWindow() {
 SchematicWindow::SchematicWindow() : QWidget(nullptr), ui(new Ui::SchematicWindow) {
     ui->setupUi(this);
     ui->电路图画板->followSize = true;
+    // The canvas holds the whole diagram; where the window is smaller than the diagram, the
+    // diagram scrolls in the canvas's place.
+    scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("电路图滚动框"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setGeometry(ui->电路图画板->geometry());
+    scroller->setWidget(ui->电路图画板);
+    scroller->lower();
     connect(ui->刷新按钮, &QPushButton::clicked, this, [] { OnSchematicRefreshButton(); });
     connect(ui->保存按钮, &QPushButton::clicked, this, [] { OnSchematicSaveButton(); });
     connect(ui->退出按钮, &QPushButton::clicked, this, [] { OnSchematicExitButton(); });
+    // Escape leaves the window as its exit button does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (gWindow == this) OnSchematicExitButton();
+    });
 }
 
 SchematicWindow::~SchematicWindow() {
@@ -95,6 +131,21 @@ void SchematicWindow::moveEvent(QMoveEvent* e) {
 void SchematicWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange && gWindow == this) OnSchematicWindowMoved();
+}
+
+void SchematicWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
+}
+
+bool SchematicWindow::eventFilter(QObject* watched, QEvent* e) {
+    // Sized and placed before the window manager framed it: once the frame is known, the
+    // window is fitted to the screen again with it.
+    if (e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        if (gWindow == this && !isMinimized() && !isMaximized()) FitWindowToScreen(this);
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void SchematicWindow::closeEvent(QCloseEvent* e) {
@@ -129,8 +180,10 @@ int GenerateSchematic() {
     Canvas& canvas = SchematicCanvas();
     // Released before drawing, so that the canvas does not copy itself away from it.
     gDrawnDiagram = QImage();
+    gDiagramSize = QSize(r.canvasWidth, r.canvasHeight);
+    gWantedClient = QSize(r.windowWidth, r.windowHeight);
     if (gWindow) {
-        gWindow->resize(r.windowWidth, r.windowHeight);
+        FitWindowToScreen(gWindow);
         // A hidden window gets its resize event only when shown: lay out now.
         OnSchematicWindowSized();
         CanvasResize(canvas, gWindow->ui->电路图画板->width(), gWindow->ui->电路图画板->height());
@@ -152,7 +205,7 @@ void LoadSchematicWindow() {
     gWindow->setAttribute(Qt::WA_DeleteOnClose, false);
     RegisterControlRoot(gWindow);
     // Placed before it is shown: the window manager puts the frame, title bar included,
-    // at (50, 50), so the title bar is on the screen however large the diagram grows.
+    // at (50, 50), unless the diagram's size moves it further onto the screen.
     gWindow->move(50, 50);
     gWindow->resize(432 + kSchematicMarginWidth, 304 + kSchematicMarginHeight + gLayoutOffset);
     OnSchematicWindowCreated();
@@ -217,9 +270,37 @@ void OnSchematicWindowSized() {
     const int w = gWindow->width(), h = gWindow->height();
     const int canvasHeight = h - kSchematicMarginHeight - gLayoutOffset;
     // A window dragged very small never gives the canvas a negative size.
-    gWindow->ui->电路图画板->setGeometry(4, 4, std::max(1, w - kSchematicMarginWidth), std::max(1, canvasHeight));
+    const QSize space(std::max(1, w - kSchematicMarginWidth), std::max(1, canvasHeight));
+    gWindow->scroller->setGeometry(QRect(QPoint(4, 4), space));
+    // The canvas fills the space, and is never smaller than the diagram: what the space
+    // cannot show scrolls.
+    gWindow->ui->电路图画板->resize(SchematicCanvasSize(gDiagramSize, space, ScrollBarExtent(gWindow)));
     const int top = canvasHeight + kSchematicButtonGap;
     gWindow->ui->刷新按钮->move(TruncateToInt(w / 2.0 - 116), top);
     gWindow->ui->保存按钮->move(TruncateToInt(w / 2.0 - 32), top);
     gWindow->ui->退出按钮->move(TruncateToInt(w / 2.0 - 32 + 84), top);
+}
+
+FittedFrame FitSchematicWindow(const QSize& wanted, const QMargins& frame, const QPoint& frameTopLeft,
+                               const QRect& area, int scrollBarExtent) {
+    // A cut width leaves the canvas's space a horizontal scroll bar, which the window grows
+    // by where the screen has room (and likewise a cut height); each may cut the other.
+    QSize asked = wanted;
+    FittedFrame placed = FitFrameInArea(asked, frame, frameTopLeft, area);
+    for (int round = 0; round < 2; ++round) {
+        const bool cutWidth = placed.client.width() < wanted.width();
+        const bool cutHeight = placed.client.height() < wanted.height();
+        asked = wanted + QSize(cutHeight ? scrollBarExtent : 0, cutWidth ? scrollBarExtent : 0);
+        placed = FitFrameInArea(asked, frame, frameTopLeft, area);
+    }
+    return placed;
+}
+
+QSize SchematicCanvasSize(const QSize& diagram, const QSize& space, int scrollBarExtent) {
+    bool across = diagram.width() > space.width(), down = diagram.height() > space.height();
+    // One scroll bar takes room that the other dimension may then lack.
+    down = down || (across && diagram.height() > space.height() - scrollBarExtent);
+    across = across || (down && diagram.width() > space.width() - scrollBarExtent);
+    const QSize view(space.width() - (down ? scrollBarExtent : 0), space.height() - (across ? scrollBarExtent : 0));
+    return diagram.expandedTo(view);
 }

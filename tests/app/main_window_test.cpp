@@ -1,12 +1,14 @@
 // The main window with its real widgets: start-up, tools, colour bar, menus, settings,
 // exit question, help, launcher and about box.
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -105,6 +107,51 @@ TEST_F(MainWindowTest, LayoutFollowsTheWindowAndKeepsTheMinimumSize) {
     QCoreApplication::processEvents();
     EXPECT_GE(main->centralWidget()->width(), 755);
     EXPECT_GE(main->centralWidget()->height(), 529);
+}
+
+TEST(MainWindowFrame, NormalGeometryIsTheDesignedSizeWhereTheScreenHoldsIt) {
+    struct Case {
+        QRect area;
+        QMargins frame;
+        QSize client;
+        QPoint frameTopLeft;
+    };
+    const QMargins openbox(1, 20, 1, 5);
+    constexpr int kMenu = 23;
+    const Case cases[] = {
+        // The designed client area below the menu bar, the frame centred.
+        {{0, 0, 1280, 800}, openbox, {755, 529 + kMenu}, {261, 111}},
+        {{0, 0, 1024, 768}, openbox, {755, 529 + kMenu}, {133, 95}},
+        // Before the window manager framed the window its frame is not known.
+        {{0, 0, 1024, 768}, {}, {755, 529 + kMenu}, {134, 108}},
+        // A panel at the top: the frame stays below it.
+        {{0, 40, 1024, 728}, openbox, {755, 529 + kMenu}, {133, 115}},
+        // A screen smaller than the designed window: the screen less the frame.
+        {{0, 0, 760, 560}, openbox, {755, 535}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        const FittedFrame f = NormalMainWindowFrame(c.area, c.frame, kMenu);
+        EXPECT_EQ(f.client, c.client) << c.area.width() << "x" << c.area.height();
+        EXPECT_EQ(f.frameTopLeft, c.frameTopLeft) << c.area.width() << "x" << c.area.height();
+    }
+}
+
+// The program's own start: maximised, and restored to the designed size on the screen.
+TEST_F(MainWindowTest, StartsMaximisedAndRestoresToTheDesignedSize) {
+    const QFont font = QApplication::font();
+    window.reset(StartMainWindow());
+    QApplication::setFont(font);
+    QCoreApplication::processEvents();
+    auto* main = static_cast<QMainWindow*>(window.get());
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_EQ(gLayoutOffset, 0);
+    const QRect screen = main->screen()->availableGeometry();
+    EXPECT_EQ(main->frameGeometry(), screen);
+    main->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->centralWidget()->size(), QSize(755, 529));
+    EXPECT_TRUE(screen.contains(main->frameGeometry())) << main->frameGeometry().x() << "," << main->frameGeometry().y();
+    EXPECT_EQ(Geometry("显示画板").size(), QSize(763 - 226, 583 - 148));
 }
 
 struct ToolCase {

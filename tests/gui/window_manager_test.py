@@ -2,12 +2,17 @@
 """The laboratory's windows under a real window manager.
 
 Starts the program on a virtual X display of its own with openbox, at 1280x800 and at
-1024x768, places an ammeter, a resistance box, a multimeter and a source with the tool
-buttons, opens their windows with right clicks and the schematic window from the menu,
-and checks what the window manager says of them: every instrument window belongs to the
-main window, stays wholly on the screen with its frame, has a fixed size without a
-maximise action, stays above the main window after a click on the canvas and is minimised
-with it; the schematic window's title bar is on the screen.
+1024x768. The main window, restored from its maximised start, lies wholly on the screen
+with its frame at its designed size. An experiment of 19 resistors in series, opened from
+the menu, gives a schematic wider than the screen: its window lies wholly on the screen,
+its canvas scrolls to the diagram's right edge, and its exit button and Escape close it.
+It then places an ammeter, a resistance box, a multimeter and a source with the tool
+buttons; the parameter dialog opened from the settings panel has a fixed size without a
+maximise action or a resize handle, and comes back at once when the window manager
+minimises it (openbox offers that on every dialog); the instrument windows, opened with
+right clicks, belong to the main window, stay wholly on the screen with their frames,
+have fixed sizes without a maximise action, stay above the main window after a click on
+the canvas and are minimised with it; the schematic window's title bar is on the screen.
 
 Usage: window_manager_test.py PROGRAM. Exit 0 passed, 1 failed, 77 skipped (tools missing).
 Every process it starts dies with it (own process groups, killed on the way out, and a
@@ -29,9 +34,15 @@ TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo"]
 MAIN_TITLE = "翠岭格物坊 V3.7"
 DESIGNED_CLIENT_HEIGHT = 529  # the main window's minimum height less its menu bar
 DIAL, MULTIMETER, BOX, SCHEMATIC = "电流表1", "多用表1设置面板", "电阻箱1设置面板", "电路图"
+OPEN_DIALOG, PARAM_DIALOG = "打开实验文件：", "修改电源电压"
+SERIES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "series19.aie")
+SERIES_CANVAS = (19 * 96 + 60, 200)  # its schematic: 19 grid units and the margins, at least 200 high
+LEAD_Y = 90  # between the resistors' row and the source's row only the two leads are drawn
 # Tool buttons (x, y of their centres in the main window's central area, below the menu).
 TOOL_AT = {"电源": (43, 212), "电阻箱": (43, 308), "电流表": (43, 404), "多用表": (43, 452)}
 CANVAS_AT = (84, 48)  # the experiment canvas in the central area
+VOLTAGE_BOX = (60 + 34, 44 + 72 + 10)  # "电压编辑框" in the settings panel, right of its left edge
+BLACK = 0x000000
 WAIT = 20.0           # seconds for any one condition
 
 children = []
@@ -86,8 +97,9 @@ def wait_for(what, condition, timeout=WAIT):
 
 
 class Display:
-    def __init__(self, number, env):
+    def __init__(self, number, env, size):
         self.env = dict(env, DISPLAY=":%d" % number)
+        self.size = size
 
     def run(self, *args):
         r = subprocess.run(list(args), env=self.env, capture_output=True, encoding="utf-8",
@@ -153,8 +165,68 @@ class Display:
     def iconic(self, window):
         return "Iconic" in self.prop(window, "WM_STATE")
 
-    def click(self, x, y, button=1):
-        self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button))
+    def move(self, x, y):
+        # A synchronous move to where the pointer already is would wait for a motion that never comes.
+        m = re.search(r"x:(-?\d+) y:(-?\d+)", self.run("xdotool", "getmouselocation"))
+        if not m or (int(m.group(1)), int(m.group(2))) != (x, y):
+            self.run("xdotool", "mousemove", "--sync", str(x), str(y))
+
+    def click(self, x, y, button=1, times=1):
+        self.move(x, y)
+        self.run("xdotool", "click", "--repeat", str(times), "--delay", "80", str(button))
+
+    def drag(self, start, end):
+        self.move(*start)
+        self.run("xdotool", "mousedown", "1", "mousemove", "--sync", str((start[0] + end[0]) // 2), str(end[1]),
+                 "mousemove", "--sync", str(end[0]), str(end[1]), "mouseup", "1")
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "10", text)
+
+    def motif_functions(self, window):
+        """The functions the program asks the window manager for (_MOTIF_WM_HINTS)."""
+        m = re.search(r"= (0x[0-9a-f]+), (0x[0-9a-f]+)", self.prop(window, "_MOTIF_WM_HINTS"))
+        return int(m.group(2), 16) if m and int(m.group(1), 16) & 1 else None
+
+    def extents(self, window):
+        m = re.search(r"= (\d+), (\d+), (\d+), (\d+)", self.prop(window, "_NET_FRAME_EXTENTS"))
+        return tuple(int(g) for g in m.groups()) if m else None
+
+    def maximised(self, window):
+        return "MAXIMIZED_VERT" in self.prop(window, "_NET_WM_STATE")
+
+    def pixel(self, x, y):
+        """The screen's colour at (x, y) as 0xRRGGBB; None off the screen."""
+        if not (0 <= x < self.size[0] and 0 <= y < self.size[1]):
+            return None
+        if not hasattr(self, "_x11"):
+            x11 = ctypes.CDLL("libX11.so.6")
+            x11.XOpenDisplay.restype = ctypes.c_void_p
+            x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+            x11.XDefaultRootWindow.restype = ctypes.c_ulong
+            x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+            x11.XGetImage.restype = ctypes.c_void_p
+            x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                      ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+            x11.XGetPixel.restype = ctypes.c_ulong
+            x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+            x11.XDestroyImage.argtypes = [ctypes.c_void_p]
+            x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+            self._display = x11.XOpenDisplay(self.env["DISPLAY"].encode())
+            if not self._display:
+                raise TestFailure("cannot read the screen's pixels")
+            self._x11 = x11
+        x11 = self._x11
+        image = x11.XGetImage(self._display, x11.XDefaultRootWindow(self._display), x, y, 1, 1,
+                              0xFFFFFFFF, 2)  # ZPixmap
+        value = x11.XGetPixel(image, 0, 0) & 0xFFFFFF
+        x11.XDestroyImage(image)
+        return value
+
+    def close(self):
+        if hasattr(self, "_x11"):
+            self._x11.XCloseDisplay(self._display)
+            del self._x11
 
     def key(self, *keys):
         self.run("xdotool", "key", *keys)
@@ -185,7 +257,7 @@ def open_display(width, height, home):
     env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
                XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8", QT_QPA_PLATFORM="xcb")
-    return Display(int(number), env)
+    return Display(int(number), env, (width, height))
 
 
 def run_size(program, width, height):
@@ -201,10 +273,12 @@ def run_size(program, width, height):
                 start([program], d.env, cwd=home, stdout=log, stderr=subprocess.STDOUT)
             try:
                 main = wait_for("the main window", lambda: d.find(MAIN_TITLE))
-                wait_for("the maximised main window", lambda: "MAXIMIZED_VERT" in d.prop(main, "_NET_WM_STATE")
-                         and d.client(main) and d.client(main)[2] == width)
+                wait_maximised(d, main, width)
+                check_restored_main_window(d, main, width, height)
+                check_wide_schematic(d, main, width, height, home)
                 check_windows(d, main, width, height)
             finally:
+                d.close()
                 if len(failures) > failed_before or sys.exc_info()[0]:
                     with open(log_path, errors="replace") as log:
                         print("program output:\n" + log.read(), flush=True)
@@ -212,12 +286,126 @@ def run_size(program, width, height):
             stop_all()
 
 
-def check_windows(d, main, width, height):
+def wait_maximised(d, main, width):
+    wait_for("the maximised main window", lambda: d.maximised(main) and d.client(main) and d.client(main)[2] == width)
+
+
+def central_area(d, main):
+    """The top-left of the maximised main window's area below the menu bar, and the menu bar's middle."""
     cx, cy = d.client(main)[:2]
     minimum = d.size_hints(main)["minimum"]
     if not minimum:
         raise TestFailure("the main window gives no minimum size")
-    central = (cx, cy + minimum[1] - DESIGNED_CLIENT_HEIGHT)  # below the menu bar
+    central = (cx, cy + minimum[1] - DESIGNED_CLIENT_HEIGHT)
+    return central, (cx + 20, (cy + central[1]) // 2)
+
+
+def menu_item(d, main, downs):
+    """Chooses the item `downs` steps down the menu "文件" (separators are stepped over)."""
+    d.click(*central_area(d, main)[1])
+    d.key(*(["Down"] * downs + ["Return"]))
+
+
+def check_restored_main_window(d, main, width, height):
+    """Restored by a double click on its title bar, the main window lies wholly on the screen,
+    title bar and borders included, at its designed size; maximised again, it fills the screen."""
+    fx, fy = d.frame(main)[:2]
+    title = d.extents(main)[2]
+    d.click(width // 2, fy + title // 2, times=2)
+    wait_for("the restored main window", lambda: not d.maximised(main))
+    time.sleep(0.3)  # the program checks the restored frame once the window manager is done
+    frame = settled(d, main)
+    x, y, w, h = frame
+    check(x >= 0 and y >= 0 and x + w <= width and y + h <= height,
+          "the restored main window lies on the %dx%d screen with its frame: %s" % (width, height, frame))
+    client = d.client(main)[2:]
+    check(client == d.size_hints(main)["minimum"], "the restored main window has its designed size: %s" % (client,))
+    d.click(x + w // 2, y + d.extents(main)[2] // 2, times=2)
+    wait_maximised(d, main, width)
+
+
+def check_wide_schematic(d, main, width, height, home):
+    """19 resistors in series: a schematic window wider than the screen, fitted to it, whose
+    canvas scrolls to the diagram's right edge, closed by its exit button and by Escape."""
+    path = os.path.join(home, "series19.aie")
+    shutil.copyfile(SERIES_FILE, path)
+    menu_item(d, main, 2)  # "打开实验"
+    dialog = wait_for("the open dialog", lambda: d.find(OPEN_DIALOG))
+    settled(d, dialog)
+    check(d.transient_for(dialog) == main, "the open dialog belongs to the main window")
+    check_comes_back(d, main, dialog, "the open dialog")
+    d.type(path)
+    d.key("Return")
+    wait_for("the open dialog closed", lambda: d.find(OPEN_DIALOG) is None)
+
+    def open_schematic():
+        menu_item(d, main, 5)  # "画出电路图"
+        window = wait_for("the wide schematic window", lambda: d.find(SCHEMATIC))
+        return window, settled(d, window)
+
+    schematic, frame = open_schematic()
+    x, y, w, h = frame
+    check(x >= 0 and y >= 0 and x + w <= width and y + h <= height,
+          "the wide schematic window lies on the %dx%d screen with its frame, close box and buttons: %s"
+          % (width, height, frame))
+    cx, cy, cw, ch = d.client(schematic)
+    check(cw < SERIES_CANVAS[0] + 8, "the wide schematic window is narrower than its diagram: %d" % cw)
+    # The canvas's space at (4, 4); the diagram's leads at 30 px from either end.
+    view_right = cx + cw - 4
+    row = cy + 4 + LEAD_Y
+    check(d.pixel(cx + 4 + 30, row) == BLACK and d.pixel(view_right - 30, row) != BLACK,
+          "the wide schematic shows its left edge first")
+    bar_y = cy + 4 + SERIES_CANVAS[1] + 4  # the horizontal scroll bar under the diagram's height
+    d.drag((cx + 40, bar_y), (width - 1, bar_y))
+    check(wait_for_quietly(lambda: d.pixel(view_right - 30, row) == BLACK),
+          "the wide schematic scrolls to the diagram's right edge")
+    d.click(cx + cw // 2 + 52 + 32, cy + ch - 8 - 13)  # "退 出"
+    check(wait_for_quietly(lambda: d.find(SCHEMATIC) is None), "the exit button closes the wide schematic")
+    schematic, _ = open_schematic()
+    d.key("Escape")
+    check(wait_for_quietly(lambda: d.find(SCHEMATIC) is None), "Escape closes the schematic window")
+    menu_item(d, main, 1)  # "新建实验": the experiment was not changed, nothing is asked
+
+
+def check_comes_back(d, main, dialog, what):
+    """A modal dialog that the window manager minimises, taking the main window along, is
+    shown again at once with the main window."""
+    d.run("xdotool", "windowminimize", str(dialog))
+    time.sleep(0.3)
+    check(wait_for_quietly(lambda: not d.iconic(dialog) and not d.iconic(main)),
+          "%s comes back with the main window when minimised" % what)
+    d.run("xdotool", "windowactivate", str(dialog))
+    wait_for("%s active" % what, lambda: d.active() == dialog)
+
+
+def check_param_dialog(d, main, panel_left):
+    """The parameter dialog: a fixed size that fits its controls, neither maximised nor resized
+    nor minimised for good, and without the resize handle under it."""
+    central = central_area(d, main)[0]
+    d.click(central[0] + panel_left + VOLTAGE_BOX[0], central[1] + VOLTAGE_BOX[1])
+    dialog = wait_for("the parameter dialog", lambda: d.find(PARAM_DIALOG))
+    settled(d, dialog)
+    check(d.transient_for(dialog) == main, "the parameter dialog belongs to the main window")
+    hints = d.size_hints(dialog)
+    client = d.client(dialog)[2:]
+    check(hints["minimum"] == client and hints["maximum"] == client,
+          "the parameter dialog has a fixed size: %s, client %s" % (hints, client))
+    allowed = d.allowed(dialog)
+    check(not allowed & {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"},
+          "the parameter dialog can be neither maximised nor resized: %s" % sorted(allowed))
+    functions = d.motif_functions(dialog)
+    check(functions is not None and not functions & (0x08 | 0x10),  # MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE
+          "the parameter dialog asks for neither minimise nor maximise: %s" % functions)
+    left, right, top, bottom = d.extents(dialog)
+    check(bottom == left, "the parameter dialog has no resize handle under it: extents %s" % ((left, right, top, bottom),))
+    check_comes_back(d, main, dialog, "the parameter dialog")
+    d.key("Escape")
+    wait_for("the parameter dialog closed", lambda: d.find(PARAM_DIALOG) is None)
+
+
+def check_windows(d, main, width, height):
+    cx, cy = d.client(main)[:2]
+    central = central_area(d, main)[0]
 
     def at(x, y):
         return central[0] + x, central[1] + y
@@ -234,6 +422,9 @@ def check_windows(d, main, width, height):
     place("电阻箱", 150, 400)
     place("多用表", 420, 300)
     place("电源", 150, 260)
+    # The source, placed last, is in the settings panel (its left edge 140 px from the window's
+    # designed right edge, the client area 8 px narrower than that).
+    check_param_dialog(d, main, d.client(main)[2] + 8 - 140)
     opened = {}
     # In this order no window opened covers the next component clicked.
     for title, (x, y) in ((DIAL, (150, 120)), (MULTIMETER, (420, 300)), (BOX, (150, 400))):
@@ -274,8 +465,7 @@ def check_windows(d, main, width, height):
           "the dial is still shown above the main window after a second right click")
 
     # The schematic window from the menu "文件" (the fifth item is "画出电路图").
-    d.click(cx + 20, (cy + central[1]) // 2)
-    d.key("Down", "Down", "Down", "Down", "Down", "Return")
+    menu_item(d, main, 5)
     schematic = wait_for("the schematic window", lambda: d.find(SCHEMATIC))
     sx, sy, sw, sh = settled(d, schematic)
     top = d.client(schematic)[1] - sy  # the title bar's height

@@ -2,7 +2,8 @@
 """Writes golden.aie, an experiment file made without the program's own code: the text in
 GBK, the 4-byte length and zero padding, DES in ECB mode by openssl under the key folded
 from the default password with each key byte's bits reversed into FIPS order.
-Run by hand from this folder; the output is committed and every build must read it."""
+Run by hand from this folder; the output is committed and every build must read it.
+Other fixture scripts wrap their experiments with its functions."""
 import subprocess
 import struct
 
@@ -22,19 +23,28 @@ RECORDS = [
     "◎电动机1∨◎310|310┇320|330┇◎16711680",
 ]
 
-text = "".join(r + "‖" for r in RECORDS).encode("gbk")
-with open("golden.txt", "wb") as f:
-    f.write(text)
-buffer = struct.pack("<i", len(text)) + text
-buffer += b"\0" * (-len(buffer) % 8)
 
-key = bytearray(8)
-for i, b in enumerate(PASSWORD.encode("gbk")):
-    key[i % 8] ^= b
-fips_key = bytes(int(f"{b:08b}"[::-1], 2) for b in key)
-out = subprocess.run(
-    ["openssl", "enc", "-des-ecb", "-nopad", "-K", fips_key.hex(),
-     "-provider", "legacy", "-provider", "default"],
-    input=buffer, capture_output=True, check=True).stdout
-with open("golden.aie", "wb") as f:
-    f.write(out)
+def experiment_text(records):
+    return "".join(r + "‖" for r in records).encode("gbk")
+
+
+def wrap(text):
+    """The file's bytes around an experiment text."""
+    buffer = struct.pack("<i", len(text)) + text
+    buffer += b"\0" * (-len(buffer) % 8)
+    key = bytearray(8)
+    for i, b in enumerate(PASSWORD.encode("gbk")):
+        key[i % 8] ^= b
+    fips_key = bytes(int(f"{b:08b}"[::-1], 2) for b in key)
+    return subprocess.run(
+        ["openssl", "enc", "-des-ecb", "-nopad", "-K", fips_key.hex(),
+         "-provider", "legacy", "-provider", "default"],
+        input=buffer, capture_output=True, check=True).stdout
+
+
+if __name__ == "__main__":
+    text = experiment_text(RECORDS)
+    with open("golden.txt", "wb") as f:
+        f.write(text)
+    with open("golden.aie", "wb") as f:
+        f.write(wrap(text))

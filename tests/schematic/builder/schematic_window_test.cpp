@@ -6,7 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/services.h"
 #include "bench/limit_circuits.h"
@@ -25,6 +31,24 @@ namespace {
 template <class T = QWidget>
 T* Control(const char* name) {
     return qobject_cast<T*>(FindControl(name));
+}
+
+// A control's place in its window's client area.
+QRect InWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+QScrollArea* Scroller() { return CurrentSchematicWindow()->scroller; }
+
+// The source and `count` resistors in series: a diagram `count` grid units wide.
+void SeriesChain(int count) {
+    Place("电源1");
+    std::string last = "电源1∧";
+    for (int i = 1; i <= count; ++i) {
+        const std::string name = "电阻" + std::to_string(i);
+        Place(name);
+        Wire(last, name + "∧");
+        last = name + "∨";
+    }
+    Wire(last, "电源1∨");
 }
 
 constexpr int kBlack = 0;
@@ -98,8 +122,10 @@ TEST_F(SchematicWindowTest, LampCircuitIsDrawnAndSized) {
     EXPECT_TRUE(w->isVisible());
     // The client area: even 4 px margins beside the canvas, 8 px below the buttons.
     EXPECT_EQ(w->size(), QSize(356, 247));
-    EXPECT_EQ(Control("电路图画板")->geometry(), QRect(4, 4, 348, 200));
-    const QRect drawn = Control("电路图画板")->geometry(), button = Control("刷新按钮")->geometry();
+    EXPECT_EQ(InWindow(Control("电路图画板")), QRect(4, 4, 348, 200));
+    EXPECT_FALSE(Scroller()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(Scroller()->verticalScrollBar()->isVisible());
+    const QRect drawn = InWindow(Control("电路图画板")), button = Control("刷新按钮")->geometry();
     EXPECT_EQ(w->width() - drawn.right() - 1, drawn.left());
     EXPECT_EQ(w->height() - button.bottom() - 1, button.top() - drawn.bottom() - 1);
     Canvas& canvas = SchematicCanvas();
@@ -228,16 +254,118 @@ TEST_F(SchematicWindowTest, LayoutFollowsTheWindowSize) {
     // The designed window's client area: the designed canvas, buttons centred under it.
     w->resize(440, 351);
     OnSchematicWindowSized();
-    EXPECT_EQ(Control("电路图画板")->geometry(), QRect(4, 4, 432, 304));
+    EXPECT_EQ(InWindow(Control("电路图画板")), QRect(4, 4, 432, 304));
     EXPECT_EQ(Control("刷新按钮")->pos(), QPoint(104, 316));
     EXPECT_EQ(Control("保存按钮")->pos(), QPoint(188, 316));
     EXPECT_EQ(Control("退出按钮")->pos(), QPoint(272, 316));
 
+    // Smaller than the diagram: the canvas keeps the whole diagram and scrolls.
     gLayoutOffset = 20;
     w->resize(10, 10);
     OnSchematicWindowSized();
-    EXPECT_GE(Control("电路图画板")->width(), 1);
-    EXPECT_GE(Control("电路图画板")->height(), 1);
+    EXPECT_EQ(Control("电路图画板")->size(), QSize(348, 200));
+    EXPECT_GE(Scroller()->width(), 1);
+    EXPECT_GE(Scroller()->height(), 1);
+}
+
+// A diagram wider than the screen: the window is cut to the screen (the offscreen screen,
+// 800 px wide), the diagram scrolls in the canvas's place, and the buttons stand under it.
+TEST_F(SchematicWindowTest, WideDiagramScrollsInAWindowThatFitsTheScreen) {
+    SeriesChain(19);
+    LoadSchematicWindow();
+    SchematicWindow* w = CurrentSchematicWindow();
+    ASSERT_NE(w, nullptr);
+    // Fitted again with its frame once shown.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+    const QRect screen = w->screen()->availableGeometry();
+    ASSERT_LT(screen.width(), 1892);
+    EXPECT_TRUE(screen.contains(w->frameGeometry()));
+    const QMargins frame = w->windowHandle()->frameMargins();
+    const int width = screen.width() - frame.left() - frame.right();
+    // The height as asked, plus the horizontal scroll bar, so that only the width scrolls.
+    QScrollBar* across = Scroller()->horizontalScrollBar();
+    const int bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+    EXPECT_EQ(w->size(), QSize(width, 247 + bar));
+    EXPECT_EQ(Scroller()->geometry(), QRect(4, 4, width - 8, 200 + bar));
+    EXPECT_TRUE(across->isVisible());
+    EXPECT_FALSE(Scroller()->verticalScrollBar()->isVisible());
+    // The canvas holds the whole diagram, and the saved picture is the whole diagram.
+    Canvas& canvas = SchematicCanvas();
+    EXPECT_EQ(Control("电路图画板")->size(), QSize(1884, 200));
+    EXPECT_EQ(QImage::fromData(CanvasGetPicture(canvas)).size(), QSize(1884, 200));
+    // The buttons 12 px below the visible canvas, centred in the window.
+    for (const char* b : {"刷新按钮", "保存按钮", "退出按钮"}) {
+        EXPECT_EQ(Control(b)->y(), 200 + bar + 12) << b;
+        EXPECT_TRUE(w->rect().contains(Control(b)->geometry())) << b;
+    }
+    // Scrolled to its end, the canvas shows the diagram's right edge with its lead.
+    across->setValue(across->maximum());
+    const QPoint right = Control("电路图画板")->mapTo(w, QPoint(1884 - 30, 90));
+    EXPECT_EQ(right.x(), Scroller()->x() + Scroller()->viewport()->width() - 30);
+    EXPECT_EQ(CanvasGetPixel(canvas, 1884 - 30, 90), kBlack);
+
+    // Made larger by hand it shows more, up to the whole diagram and beyond it as before.
+    w->resize(1892, 247);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(InWindow(Control("电路图画板")), QRect(4, 4, 1884, 200));
+    EXPECT_FALSE(across->isVisible());
+    w->resize(1992, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Control("电路图画板")->size(), QSize(1984, 253));
+
+    // A refresh sizes it to the screen again; Escape leaves it as the exit button does.
+    OnSchematicRefreshButton();
+    EXPECT_EQ(w->size(), QSize(width, 247 + bar));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_EQ(gSchematicWindowOpen, 0);
+    EXPECT_EQ(CurrentSchematicWindow(), nullptr);
+}
+
+TEST(SchematicWindowFit, CutToTheScreenWithRoomForTheScrollBar) {
+    struct Case {
+        const char* what;
+        QSize wanted;
+        QRect area;
+        QSize client;
+        QPoint frameTopLeft;
+    };
+    const QMargins frame(1, 20, 1, 5);
+    constexpr int kBar = 14;
+    const QRect small(0, 0, 1024, 768), large(0, 0, 1280, 800);
+    const Case cases[] = {
+        {"fits: as asked, where it was put", {356, 247}, small, {356, 247}, {50, 50}},
+        {"fits, but not where it was put", {1000, 247}, small, {1000, 247}, {22, 50}},
+        {"19 resistors in series at 1024 x 768", {1892, 247}, small, {1022, 247 + kBar}, {0, 50}},
+        {"19 resistors in series at 1280 x 800", {1892, 247}, large, {1278, 247 + kBar}, {0, 50}},
+        {"taller than the screen", {500, 1000}, small, {500 + kBar, 743}, {50, 0}},
+        {"the largest diagram", {3848, 2207}, small, {1022, 743}, {0, 0}},
+        {"the bar's room cuts the height too", {1892, 740}, small, {1022, 743}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FittedFrame f = FitSchematicWindow(c.wanted, frame, QPoint(50, 50), c.area, kBar);
+        EXPECT_EQ(f.client, c.client);
+        EXPECT_EQ(f.frameTopLeft, c.frameTopLeft);
+    }
+}
+
+TEST(SchematicWindowFit, CanvasIsTheWholeDiagramOrFillsTheSpace) {
+    constexpr int kBar = 14;
+    struct Case {
+        QSize diagram, space, canvas;
+    };
+    const Case cases[] = {
+        {{348, 200}, {348, 200}, {348, 200}},     // as generated: exactly the diagram
+        {{348, 200}, {432, 304}, {432, 304}},     // larger: the canvas follows the space
+        {{1884, 200}, {1014, 214}, {1884, 200}},  // wide: one bar, the height still shown whole
+        {{1884, 200}, {1014, 205}, {1884, 200}},  // the bar leaves too little height: both bars
+        {{1884, 200}, {2000, 150}, {1986, 200}},  // tall only: the width less the vertical bar
+        {{0, 0}, {432, 304}, {432, 304}},         // before a diagram: the space
+    };
+    for (const Case& c : cases) EXPECT_EQ(SchematicCanvasSize(c.diagram, c.space, kBar), c.canvas);
 }
 
 TEST_F(SchematicWindowTest, RestoreAfterMinimisePutsTheDiagramBack) {

@@ -1,0 +1,39 @@
+#include "platform/window_fit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+// The start that keeps a run of `length` inside [low, low + room), the run's start first.
+int Clamp(int start, int length, int low, int room) {
+    return std::max(low, std::min(start, low + room - length));
+}
+}  // namespace
+
+FittedFrame FitFrameInArea(const QSize& client, const QMargins& frame, const QPoint& frameTopLeft,
+                           const QRect& area) {
+    const int frameWidth = frame.left() + frame.right(), frameHeight = frame.top() + frame.bottom();
+    FittedFrame f;
+    f.client = QSize(std::max(1, std::min(client.width(), area.width() - frameWidth)),
+                     std::max(1, std::min(client.height(), area.height() - frameHeight)));
+    f.frameTopLeft = QPoint(Clamp(frameTopLeft.x(), f.client.width() + frameWidth, area.left(), area.width()),
+                            Clamp(frameTopLeft.y(), f.client.height() + frameHeight, area.top(), area.height()));
+    return f;
+}
+
+QMargins WindowFrameMargins(const QWidget* window) {
+    // Asked of the window itself: the widget's copy lags behind a change of the frame.
+    const QWindow* handle = window->windowHandle();
+    return handle && window->isVisible() ? handle->frameMargins() : QMargins();
+}
+
+QRect WindowFrameRect(const QWidget* window) { return window->geometry().marginsAdded(WindowFrameMargins(window)); }
+
+QRect AvailableScreenArea(const QPoint& point) {
+    QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}

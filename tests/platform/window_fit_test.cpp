@@ -1,0 +1,59 @@
+// Windows against the screen: the frame kept inside the available area, and modal windows
+// that a window manager minimises coming back.
+#include <QCoreApplication>
+#include <QDialog>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/dialogs.h"
+#include "platform/window_fit.h"
+
+namespace {
+const QMargins kFrame(1, 20, 1, 5);  // openbox's frame of a resizable window
+}  // namespace
+
+TEST(WindowFit, FrameStaysInTheAreaAndTheClientShrinksOnlyWhereItMust) {
+    struct Case {
+        const char* what;
+        QSize client;
+        QPoint at;
+        QRect area;
+        QSize fittedClient;
+        QPoint fittedAt;
+    };
+    const QRect screen(0, 0, 1024, 768);
+    const QRect panels(48, 30, 1232, 770);  // 1280 x 800 less a panel on the left and one on top
+    const Case cases[] = {
+        {"fits where it is", {755, 552}, {133, 88}, screen, {755, 552}, {133, 88}},
+        {"fits exactly at the corner", {1022, 743}, {0, 0}, screen, {1022, 743}, {0, 0}},
+        {"past the right and bottom edges", {1000, 700}, {50, 50}, screen, {1000, 700}, {22, 43}},
+        {"above and left of the screen", {755, 552}, {-1, -20}, screen, {755, 552}, {0, 0}},
+        {"wider than the screen", {1892, 247}, {50, 50}, screen, {1022, 247}, {0, 50}},
+        {"wider and taller", {3848, 2207}, {50, 50}, screen, {1022, 743}, {0, 0}},
+        {"an area that does not start at the origin", {1892, 247}, {50, 20}, panels, {1230, 247}, {48, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FittedFrame f = FitFrameInArea(c.client, kFrame, c.at, c.area);
+        EXPECT_EQ(f.client, c.fittedClient);
+        EXPECT_EQ(f.frameTopLeft, c.fittedAt);
+        EXPECT_TRUE(c.area.contains(QRect(f.frameTopLeft, f.client.grownBy(kFrame))));
+    }
+}
+
+TEST(WindowFit, ModalWindowComesBackWhenMinimised) {
+    QDialog dialog;
+    dialog.setModal(true);
+    KeepModalWindowShown(&dialog);
+    dialog.show();
+    dialog.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(dialog.isMinimized());
+    for (int i = 0; i < 100 && dialog.isMinimized(); ++i) QTest::qWait(10);
+    EXPECT_FALSE(dialog.isMinimized());
+    EXPECT_TRUE(dialog.isVisible());
+    // Closed while minimised: it stays closed.
+    dialog.setWindowState(Qt::WindowMinimized);
+    dialog.hide();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog.isVisible());
+}
