@@ -107,8 +107,8 @@ void OnParamDialogCreated(QDialog* dialog) {
     auto* ok = dialog->findChild<QPushButton*>(ToQString("确定修改按钮"));
     auto* cancel = dialog->findChild<QPushButton*>(ToQString("取消修改按钮"));
     const bool meter = IsMeterOperation(op);
-    // Fixed at the size of its controls: it cannot be resized or maximised.
-    dialog->setFixedSize(kParamDialogWidth, (meter ? kParamDialogMeterHeight : kParamDialogPlainHeight) + gLayoutOffset);
+    // Fixed at its designed size: it can be neither resized nor maximised.
+    dialog->setFixedSize(dialog->width(), (meter ? 158 : 130) + gLayoutOffset);
     if (meter) {
         edit->setGeometry(40, 54, 188, edit->height());
         ok->move(ok->x(), 92);

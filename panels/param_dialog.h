@@ -11,12 +11,6 @@ inline constexpr const char* kParamDefaultRadio = "默认参数单选框";
 inline constexpr const char* kParamInputRadio = "输入参数单选框";
 inline constexpr const char* kParamPrompt = "参数修改提示标签";
 
-// The dialog's client size: 16 px beside the edit box on either side, 12 px below the
-// buttons (the designed 251 x 158 and 251 x 130 held the title bar and borders).
-inline constexpr int kParamDialogWidth = 16 + 212 + 16;
-inline constexpr int kParamDialogMeterHeight = 92 + 24 + 12;
-inline constexpr int kParamDialogPlainHeight = 64 + 24 + 12;
-
 // Loads the dialog for gParamOperation and runs it modally; returns when it has closed.
 void OpenParamDialog();
 

@@ -379,7 +379,7 @@ def check_comes_back(d, main, dialog, what):
 
 
 def check_param_dialog(d, main, panel_left):
-    """The parameter dialog: a fixed size that fits its controls, neither maximised nor resized
+    """The parameter dialog: a fixed size (its designed one), neither maximised nor resized
     nor minimised for good, and without the resize handle under it."""
     central = central_area(d, main)[0]
     d.click(central[0] + panel_left + VOLTAGE_BOX[0], central[1] + VOLTAGE_BOX[1])

@@ -192,8 +192,7 @@ TEST(ParamDialogUi, MeterAndPlainLayouts) {
         DialogUser user;
         user.steps.push_back([&](QDialog* d) {
             EXPECT_EQ(FromQString(d->windowTitle()), c.op);
-            // Fixed at the size of its controls, 12 px below the buttons.
-            EXPECT_EQ(d->size(), QSize(244, (c.meter ? 128 : 100) + 7));
+            EXPECT_EQ(d->size(), QSize(251, (c.meter ? 158 : 130) + 7));
             EXPECT_EQ(d->minimumSize(), d->maximumSize());
             const QRect e = Edit(d)->geometry();
             EXPECT_EQ(e.topLeft(), c.meter ? QPoint(40, 54) : QPoint(16, 24));
