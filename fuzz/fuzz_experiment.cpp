@@ -7,6 +7,14 @@
 // reader only lets through what this program itself could have written. What the reader
 // keeps is then put into the model and solved as opening the file would, so that a
 // circuit the solver cannot take (too deep, too large) shows up here too.
+//
+// Then the schematic is reduced from the model as a request would (without the drawing),
+// three ways: as the request runs it, which stops as soon as the diagram can no longer fit
+// the window; to its end; and to its end with the builder's passes on the node texts, the
+// reference of its passes on the index. The index passes must give what the text passes
+// give, field for field; a diagram that the whole reduction draws must come out of the
+// request unchanged, and one it refuses must be refused by the request too, the same way
+// or as too large before the end. No reduction may stall.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +22,8 @@
 
 #include "files/experiment_text.h"
 #include "files/experiment_wrapper.h"
+#include "schematic/builder/schematic_builder.h"
+#include "schematic/builder/text_passes.h"
 #include "solver/solver.h"
 
 namespace {
@@ -36,6 +46,57 @@ void ResetModel() {
     gLastStatus.clear();
 }
 
+bool SameRecords(const PseudoList& a, const PseudoList& b) {
+    if (a.Size() != b.Size()) return false;
+    for (int i = 1; i <= a.Size(); ++i)
+        if (a[i].name != b[i].name || a[i].composition != b[i].composition || a[i].tag != b[i].tag ||
+            a[i].width != b[i].width || a[i].height != b[i].height || a[i].resistance != b[i].resistance)
+            return false;
+    return true;
+}
+
+bool SameFree(const FreeCircuitList& a, const FreeCircuitList& b) {
+    if (a.Size() != b.Size()) return false;
+    for (int i = 1; i <= a.Size(); ++i)
+        if (a[i].terminal != b[i].terminal || a[i].width != b[i].width || a[i].height != b[i].height)
+            return false;
+    return true;
+}
+
+bool SameResult(const SchematicResult& a, const SchematicResult& b) {
+    return a.status == b.status && a.picture == b.picture && a.counter == b.counter &&
+           a.sweeps == b.sweeps && a.prepared.items == b.prepared.items &&
+           a.finalNodes.items == b.finalNodes.items && SameRecords(a.records, b.records) &&
+           SameFree(a.freeCircuits, b.freeCircuits) && SameFree(a.numbered, b.numbered) &&
+           a.attach.items == b.attach.items && a.entryTerminal == b.entryTerminal &&
+           a.canvasWidth == b.canvasWidth && a.canvasHeight == b.canvasHeight &&
+           a.windowWidth == b.windowWidth && a.windowHeight == b.windowHeight &&
+           a.boxWidth == b.boxWidth && a.boxHeight == b.boxHeight;
+}
+
+void CheckSchematic() {
+    ReductionOptions toTheEnd;
+    toTheEnd.refuseEarly = false;
+    SchematicResult whole, reference, request;
+    BuildSchematic(whole, nullptr, 0, toTheEnd);
+    int count = 0;
+    const ReductionPass* onTexts = TextSchematicPasses(&count);
+    BuildSchematic(reference, onTexts, count, toTheEnd);
+    BuildSchematic(request);
+    if (whole.status == kSchematicStalled || reference.status == kSchematicStalled ||
+        request.status == kSchematicStalled)
+        Fail("a schematic reduction stalled");
+    if (!SameResult(whole, reference)) Fail("the schematic passes on the index differ from those on the texts");
+    if (whole.status == kSchematicDrawn) {
+        if (!SameResult(request, whole)) Fail("the request differs from the whole reduction of a drawn diagram");
+    } else if (request.status == kSchematicDrawn) {
+        Fail("the request draws a diagram that the whole reduction refuses");
+    } else if (!SameResult(request, whole) &&
+               (request.status != kSchematicTooLarge || request.sweeps > whole.sweeps)) {
+        Fail("the request refuses otherwise than the whole reduction");
+    }
+}
+
 void Solve(const ExperimentContents& contents) {
     // Opening refuses what is beyond the limits of an experiment before the model sees it.
     if (!FitsExperimentLimits(contents)) return;
@@ -43,6 +104,7 @@ void Solve(const ExperimentContents& contents) {
     ApplyExperimentContents(contents);
     SolveModel();
     gSolverBusy = 0;
+    CheckSchematic();
 }
 
 void CheckText(const std::string& text) {
