@@ -158,6 +158,17 @@ TEST_F(InstrumentWindows, ResistanceBoxFromThePanelStaysOnTheScreen) {
         // Placed again with its real frame once the window is exposed.
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         EXPECT_TRUE(area.contains(w->frameGeometry())) << at.x() << " " << w->frameGeometry().x();
+        // Moved away, then placed again while open: by its frame again, and against the
+        // bottom-right edges exactly when the main window lies beyond them.
+        w->move(area.left() + 10, area.top() + 10);
+        OnResistanceEditBoxPressed();
+        EXPECT_TRUE(area.contains(w->frameGeometry())) << at.x() << " " << w->frameGeometry().y();
+        if (at.x() > 0) {
+            EXPECT_EQ(w->frameGeometry().right(), area.right());
+            EXPECT_EQ(w->frameGeometry().bottom(), area.bottom());
+        } else {
+            EXPECT_EQ(w->frameGeometry().topLeft(), area.topLeft());
+        }
         CloseResistanceBoxWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         UnregisterControlRoot(&main);
