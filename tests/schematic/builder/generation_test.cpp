@@ -320,6 +320,50 @@ TEST(SchematicGeneration, DiagramBeyondTheLargestCanvasIsRefused) {
     }
 }
 
+// Lamps hanging at the nodes of a ring of resistors on the source's "∧": the lamps are cut
+// out as free circuits, then the ring, closed on itself, under the source alone. Thirty
+// free circuits still fit the largest canvas and are drawn; thirty-one do not, and the
+// request refuses them as soon as they are cut out.
+TEST(SchematicGeneration, ThirtyFreeCircuitsAreStillDrawn) {
+    for (const int lamps : {29, 30}) {
+        InitGlobals();
+        Place("电源1");
+        std::string last = "电源1∧";
+        for (int k = 1; k <= lamps + 1; ++k) {
+            const std::string r = "电阻" + std::to_string(k);
+            Place(r);
+            Wire(last, r + "∧");
+            last = r + "∨";
+            if (k > lamps) continue;
+            const std::string lamp = "电灯" + std::to_string(k);
+            Place(lamp);
+            Wire(last, lamp + "∧");
+        }
+        Wire(last, "电源1∧");
+        SchematicResult whole;
+        ReductionOptions noEarlyRefusal;
+        noEarlyRefusal.refuseEarly = false;
+        BuildSchematic(whole, nullptr, 0, noEarlyRefusal);
+        ASSERT_EQ(whole.numbered.Size(), lamps + 1);
+        const SchematicResult request = Generate();
+        if (lamps == 29) {
+            // 29 lamps of height 1 and the ring of height 1.125 (closed on itself):
+            // 31.125 x 48 + 30 x 20 + 60 = 2154.
+            EXPECT_EQ(whole.status, kSchematicDrawn);
+            EXPECT_EQ(whole.picture, kPictureSourceAlone);
+            EXPECT_EQ(whole.canvasHeight, 2154);
+            EXPECT_EQ(request.status, kSchematicDrawn);
+            EXPECT_EQ(request.canvasHeight, 2154);
+            EXPECT_EQ(request.sweeps, whole.sweeps);
+        } else {
+            EXPECT_EQ(whole.status, kSchematicTooLarge);
+            EXPECT_EQ(whole.canvasHeight, 2222);
+            EXPECT_EQ(request.status, kSchematicTooLarge);
+            EXPECT_LT(request.sweeps, whole.sweeps);
+        }
+    }
+}
+
 TEST(SchematicGeneration, NestingDepthOfTheRecords) {
     PseudoList records;
     records.Append(PseudoElement{"拟电源1", "*电源1∧*", 0.0, 1.0f, 1.0f, "*"});
@@ -435,7 +479,9 @@ TEST(SchematicGeneration, FitWatchCountsWhatMustBeDrawn) {
     records.Clear();
     for (int k = 0; k < 24; ++k) free.Append(FreeCircuitRecord{"电灯1∧", 1.0f, 1.0f});
     EXPECT_FALSE(listed.CannotFit(records, free));  // 25 x 48 + 24 x 20 + 60 = 1740
-    for (int k = 0; k < 7; ++k) free.Append(FreeCircuitRecord{"电灯1∧", 1.0f, 1.0f});
+    for (int k = 0; k < 6; ++k) free.Append(FreeCircuitRecord{"电灯1∧", 1.0f, 1.0f});
+    EXPECT_FALSE(listed.CannotFit(records, free));  // 31 x 48 + 30 x 20 + 60 = 2148
+    free.Append(FreeCircuitRecord{"电灯1∧", 1.0f, 1.0f});
     EXPECT_TRUE(listed.CannotFit(records, free));  // 32 x 48 + 31 x 20 + 60 = 2216
 
     // Nesting: a chain of records each naming the one before.
