@@ -1,7 +1,8 @@
 // The builder's passes on the index of the node list against the same passes on the node
 // texts: seeded random circuits reduced both ways, compared after every sweep (node texts
 // in order, records, counter, free circuits), and the whole requests compared at the end,
-// with and without the early refusal of a diagram that cannot fit.
+// with and without the early refusal of a diagram that cannot fit; small networks of
+// rheostats pass by pass; and the passes in other orders than the generator's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -132,25 +133,122 @@ void Report(const char* what, const Tally& t) {
 }  // namespace
 
 // Lesson-like circuits of series-parallel blocks with potentiometers, tandem pairs, pairs
-// of rheostats, dangling and shorted elements, and meshes of elements and rheostats.
+// of rheostats, dangling and shorted elements, and meshes of elements and rheostats: fifty
+// from each of eighty seeds of the generator (LAB_LONG_CHECKS: ten times as many seeds).
 TEST(SchematicIndexPasses, RandomCircuitsSweepBySweep) {
-    std::mt19937 rng(29001);
+    const int seeds = std::getenv("LAB_LONG_CHECKS") ? 800 : 80;
     Tally tally;
     std::fill(std::begin(gFired), std::end(gFired), 0);
-    for (int round = 0; round < 3000; ++round) {
-        // Now and then a chain of lesson-like blocks, often too large to draw.
-        const bool large = round % 14 == 6;
-        const bool lessonLike = round % 2 == 0;
-        const int rheostats = round % 10 == 9 ? 12 : 1 + round % 4;
-        if (large) limit_circuits::BuildRandomChain(rng, 10 + round % 40, rheostats);
-        else limit_circuits::BuildRandom(rng, lessonLike, rheostats);
-        Compare("round " + std::to_string(round), true, tally);
-        if (HasFailure()) break;
+    for (int seed = 0; seed < seeds && !HasFailure(); ++seed) {
+        std::mt19937 rng(static_cast<unsigned>(29001 + seed));
+        for (int k = 0; k < 50; ++k) {
+            // Now and then a chain of lesson-like blocks, often too large to draw.
+            const int round = seed * 50 + k;
+            const bool large = round % 14 == 6;
+            const bool lessonLike = round % 2 == 0;
+            const int rheostats = round % 10 == 9 ? 12 : 1 + round % 4;
+            if (large) limit_circuits::BuildRandomChain(rng, 10 + round % 40, rheostats);
+            else limit_circuits::BuildRandom(rng, lessonLike, rheostats);
+            Compare("seed " + std::to_string(29001 + seed) + " round " + std::to_string(k), true, tally);
+            if (HasFailure()) break;
+        }
     }
     Report("random circuits", tally);
     EXPECT_GT(tally.drawn, 500);
     EXPECT_GT(tally.refusedEarly, 10);
     for (int k = 0; k < kPassCount; ++k) EXPECT_GT(gFired[k], 20) << kPassNames[k];
+}
+
+// Three or four rheostats wired by all their terminals into three or four nodes, the
+// source's ends in the first two, now and then with a lamp: each pass of the builder alone
+// on such a node list, and the whole reduction loop, on the index and on the texts. Here
+// the pair pass often has a choice of pairs, so that the order it tries them in shows.
+TEST(SchematicIndexPasses, SmallRheostatNetworks) {
+    const int count = std::getenv("LAB_LONG_CHECKS") ? 100000 : 4000;
+    std::mt19937 rng(29003);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int passCount = 0;
+    const ReductionPass* onNet = SchematicPasses(&passCount);
+    const ReductionPass* onTexts = TextSchematicPasses(&passCount);
+    std::vector<int> changed(static_cast<size_t>(passCount), 0);
+    int reducedToOne = 0;
+    for (int round = 0; round < count && !HasFailure(); ++round) {
+        const int nodeCount = 3 + round % 2;
+        std::vector<std::string> nodes(static_cast<size_t>(nodeCount));
+        nodes[0] = "拟电源1∧|";
+        nodes[1] = "拟电源1∨|";
+        std::vector<std::string> terminals;
+        for (int k = 1, rheostats = 3 + (round / 2) % 2; k <= rheostats; ++k)
+            for (const char* suffix : {"○", "◎", "●"}) terminals.push_back("变阻器" + std::to_string(k) + suffix);
+        if (pick(0, 3) == 0)
+            for (const char* suffix : {"∧", "∨"}) terminals.push_back(std::string("电灯1") + suffix);
+        std::shuffle(terminals.begin(), terminals.end(), rng);
+        for (const std::string& t : terminals) nodes[static_cast<size_t>(pick(0, nodeCount - 1))] += t + "|";
+        NodeList start("nodes");
+        for (const std::string& n : nodes) start.Append(n);
+        PseudoList records;
+        records.Append(PseudoElement{"拟电源1", "*电源1∧*", 0.0, 1.0f, 1.0f, "*"});
+        const std::string what = "network " + std::to_string(round) + ":\n" + Snapshot(start, records, 1, {});
+
+        for (int k = 0; k < passCount; ++k) {
+            NodeList a = start, b = start;
+            PseudoList pa = records, pb = records;
+            FreeCircuitList fa, fb;
+            int ca = 1, cb = 1;
+            const int ra = onNet[k].run(a, pa, ca, fa), rb = onTexts[k].run(b, pb, cb, fb);
+            changed[static_cast<size_t>(k)] += rb;
+            EXPECT_EQ(ra, rb) << what << kPassNames[k];
+            EXPECT_EQ(Snapshot(a, pa, ca, fa), Snapshot(b, pb, cb, fb)) << what << kPassNames[k];
+        }
+        NodeList a = start, b = start;
+        PseudoList pa = records, pb = records;
+        FreeCircuitList fa, fb;
+        int ca = 1, cb = 1;
+        RunReductionLoop(onNet, passCount, a, pa, ca, fa, nullptr);
+        RunReductionLoop(onTexts, passCount, b, pb, cb, fb, nullptr);
+        EXPECT_EQ(Snapshot(a, pa, ca, fa), Snapshot(b, pb, cb, fb)) << what << "the whole loop";
+        reducedToOne += b.Size() == 2;
+    }
+    std::printf("small rheostat networks: %d node lists, %d reduced to one block; passes that "
+                "changed something alone:", count, reducedToOne);
+    for (int k = 0; k < passCount; ++k) std::printf(" %s %d", kPassNames[k], changed[static_cast<size_t>(k)]);
+    std::printf("\n");
+    EXPECT_GT(changed[4], count / 10) << "pair";
+}
+
+// The generator's passes in other orders: whatever pass of the builder follows a pass on
+// the texts that changed something, the index has read the texts back first.
+TEST(SchematicIndexPasses, OtherOrdersOfThePasses) {
+    int count = 0;
+    const ReductionPass* onNet = SchematicPasses(&count);
+    const ReductionPass* onTexts = TextSchematicPasses(&count);
+    ASSERT_EQ(count, kPassCount);
+    // Places in the generator's table; the later tiers keep theirs.
+    const std::vector<std::vector<int>> orders = {
+        {2, 3, 4, 5, 6, 7, 8, 0, 1, 9, 10, 11},  // series and parallel after the builder's passes
+        {2, 3, 4, 0, 5, 6, 7, 1, 8, 9, 10, 11},  // among them
+        {8, 7, 6, 5, 4, 3, 2, 1, 0, 9, 10, 11},  // the first tier backwards
+    };
+    std::mt19937 rng(29004);
+    ReductionOptions toTheEnd;
+    toTheEnd.refuseEarly = false;
+    int compared = 0;
+    for (const std::vector<int>& order : orders) {
+        std::vector<ReductionPass> net, texts;
+        for (int k : order) {
+            net.push_back(onNet[k]);
+            texts.push_back(onTexts[k]);
+        }
+        for (int round = 0; round < 300 && !HasFailure(); ++round) {
+            limit_circuits::BuildRandom(rng, round % 2 == 0, 1 + round % 4);
+            SchematicResult a, b;
+            BuildSchematic(a, net.data(), count, toTheEnd);
+            BuildSchematic(b, texts.data(), count, toTheEnd);
+            EXPECT_EQ(Whole(a), Whole(b)) << "order from " << kPassNames[order[0]] << ", round " << round;
+            ++compared;
+        }
+    }
+    std::printf("other orders of the passes: %d circuits\n", compared);
 }
 
 // Larger ones, with many rheostats; both reductions refuse early. The reductions on the
