@@ -153,6 +153,20 @@ TEST(PairPass, RestartsAfterEveryRewriteAndTriesBothOrders) {
                                 "拟组件5∨|拟电源1∨|"}));
 }
 
+TEST(PairPass, PartnersInTheOrderOfTheList) {
+    // 变阻器2 comes first in the list, then 变阻器3 and 变阻器1, and it forms a row with
+    // each of them; at its coil end 变阻器2● it meets 变阻器1 before 变阻器3. Its partners
+    // are tried in the order of the list: 变阻器3 first.
+    NodeList nodes = Nodes({"拟电源1∧|", "拟电源1∨|变阻器2○|变阻器3◎|变阻器3○|变阻器1◎|变阻器1○|变阻器2◎|",
+                            "变阻器2●|变阻器1●|变阻器3●|"});
+    PassRun r = Reduce(nodes);
+    EXPECT_EQ(r.result, 1);
+    ASSERT_EQ(r.records.Size(), 3);
+    EXPECT_EQ(r.records[2].composition, "变阻器2●〓变阻器3○");
+    EXPECT_EQ(r.records[3].composition, "拟组件2●ㄊ变阻器1○");
+    EXPECT_EQ(r.nodes, (Strings{"拟电源1∧|", "拟电源1∨|拟组件3∧|拟组件3∨|", ""}));
+}
+
 TEST(PairPass, WrittenOutExamples) {
     // Node lists written out, each with the record and the nodes the pass must leave.
     struct Case {
