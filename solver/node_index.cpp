@@ -79,30 +79,54 @@ int NodeIndex::ElementId(std::string_view name) {
     return id;
 }
 
-// The name of pseudo element n and the numbers of its "∧" and "∨" terminals, kept by n:
-// every solve numbers its pseudo elements from 1 again.
+// The name of pseudo element n and the numbers of its "∧" and "∨" terminals.
 void NodeIndex::PseudoTerminals(int n, std::string& name, int& plus, int& minus) {
-    if (n >= 1 && static_cast<size_t>(n) < pseudoIds_.size() && pseudoIds_[static_cast<size_t>(n)].plus >= 0) {
-        const PseudoIds& ids = pseudoIds_[static_cast<size_t>(n)];
-        name = ids.name;
-        plus = ids.plus, minus = ids.minus;
+    const long k = static_cast<long>(n) - slotBase_ - 1;
+    if (k < 0 || k >= 1 << 20) {  // not numbered on from the load
+        name = PseudoName(n);
+        plus = Intern(name + kPlus);
+        minus = Intern(name + kMinus);
         return;
     }
-    name = PseudoName(n);
-    plus = Intern(name + kPlus);
-    minus = Intern(name + kMinus);
-    if (n >= 1 && n < 1 << 20) {
-        if (pseudoIds_.size() <= static_cast<size_t>(n)) pseudoIds_.resize(static_cast<size_t>(n) + 1);
-        pseudoIds_[static_cast<size_t>(n)] = {name, plus, minus};
+    if (pseudoSlots_.size() <= static_cast<size_t>(k)) pseudoSlots_.resize(static_cast<size_t>(k) + 1);
+    PseudoSlot& slot = pseudoSlots_[static_cast<size_t>(k)];
+    if (slot.element < 0) {
+        slot.element = static_cast<int>(elements_.size());
+        slot.plus = static_cast<int>(terms_.size());
+        slot.minus = slot.plus + 1;
+        Element e;
+        e.terms = {slot.plus, slot.minus};
+        e.plus = slot.plus, e.minus = slot.minus;
+        e.endsCounted = 2;
+        elements_.push_back(std::move(e));
+        for (int side : {1, 2}) {
+            Term t;
+            t.element = slot.element;
+            t.other = side == 1 ? slot.minus : slot.plus;
+            t.side = static_cast<int8_t>(side);
+            t.glyph = 0;
+            terms_.push_back(std::move(t));
+        }
     }
+    Element& e = elements_[static_cast<size_t>(slot.element)];
+    if (slot.number != n) {
+        slot.number = n;
+        e.name = PseudoName(n);
+        e.pseudoNumber = n;
+        terms_[static_cast<size_t>(slot.plus)].text = e.name + kPlus;
+        terms_[static_cast<size_t>(slot.minus)].text = e.name + kMinus;
+    }
+    name = e.name;
+    plus = slot.plus, minus = slot.minus;
 }
 
-// A pseudo element just made: where the list and the counter agree, its record is the
-// one ElementResistance finds by its name, and the resistance is known.
-void NodeIndex::KnownResistance(int plus, const PseudoList& pseudo, int counter) {
-    if (pseudo.Size() != counter) return;
+// A pseudo element just made: where its record, the last of the list, is the one
+// ElementResistance finds by its name, the resistance is known.
+void NodeIndex::KnownResistance(int plus, const PseudoList& pseudo) {
+    if (pseudo.Empty()) return;
     Element& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(plus)].element)];
-    e.resistance = pseudo[pseudo.Size()].resistance;
+    if (FindPseudoElement(e.name, pseudo) != &pseudo.items.back()) return;
+    e.resistance = pseudo.items.back().resistance;
     e.hasResistance = true;
 }
 
@@ -244,13 +268,14 @@ bool NodeIndex::Load(const NodeList& nodes, int counter, unsigned generation) {
         elementIds_.clear();
         strayOther_ = -2;
         loadedGeneration_ = 0;
-        pseudoIds_.clear();
+        pseudoSlots_.clear();
     }
     for (Term& t : terms_) t.node = -1;
     for (Element& e : elements_) e.hasResistance = false;
     for (Node& n : nodes_) spareNodes_.push_back(std::move(n));
     nodes_.clear();
     cacheMode_ = cacheFlag_ = -1;
+    slotBase_ = counter;
     nodes_.reserve(static_cast<size_t>(nodes.Size()));
     // A list that held no pseudo element numbered above the counter holds none above a
     // higher one (a solve repeated after a lamp burnt out).
@@ -302,6 +327,40 @@ bool NodeIndex::Load(const NodeList& nodes, int counter, unsigned generation) {
         loadedCounter_ = counter;
     }
     return true;  // the first pass's mode fills the work lists
+}
+
+void NodeIndex::Keep() {
+    keptTerms_.resize(nodes_.size());
+    for (size_t k = 0; k < nodes_.size(); ++k) {
+        assert(nodes_[k].alive);
+        keptTerms_[k] = NodeTerms(static_cast<int>(k));
+    }
+}
+
+void NodeIndex::Again(int counter) {
+    assert(keptTerms_.size() == nodes_.size());
+    for (Term& t : terms_) t.node = -1;
+    // A pseudo element's resistance is its record's, and the records are the next attempt's.
+    for (Element& e : elements_) {
+        if (e.pseudoNumber == -2) e.pseudoNumber = PseudoNumber(e.name);
+        if (e.pseudoNumber != 0) e.hasResistance = false;
+    }
+    for (size_t k = 0; k < nodes_.size(); ++k) {
+        Node& node = nodes_[k];
+        node.terms = keptTerms_[k];
+        node.holes = 0;
+        node.partners.clear();
+        node.dirty = true;  // Store writes the text from the terminals
+        node.alive = true;
+        node.noSeed = node.noPartner = node.noShorted = false;
+        for (size_t p = 0; p < node.terms.size(); ++p) {
+            Term& term = terms_[static_cast<size_t>(node.terms[p])];
+            term.node = static_cast<int>(k);
+            term.pos = static_cast<int>(p);
+        }
+    }
+    cacheMode_ = cacheFlag_ = -1;
+    slotBase_ = counter;
 }
 
 void NodeIndex::Store(NodeList& nodes) {
@@ -561,7 +620,7 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
         int plus, minus;
         PseudoTerminals(counter, rec.name, plus, minus);
         pseudo.Append(std::move(rec));
-        KnownResistance(plus, pseudo, counter);
+        KnownResistance(plus, pseudo);
         Replace(start, plus);
         if (end != start) Replace(end, minus);
         Placed(plus, minus);
@@ -663,7 +722,7 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
         if (mode == kModeSolve || mode == kModeOhmmeter)
             rec.resistance = Equivalent(parts, '|', pseudo, rec.composition);
         pseudo.Append(std::move(rec));
-        KnownResistance(plus, pseudo, counter);
+        KnownResistance(plus, pseudo);
         result = 1;
     }
 }
@@ -921,7 +980,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         int plus, minus;
         PseudoTerminals(counter, rec.name, plus, minus);
         pseudo.Append(std::move(rec));
-        KnownResistance(plus, pseudo, counter);
+        KnownResistance(plus, pseudo);
         int touched[10], count = 0;
         for (int t : {oj, ok, j, k, l, m, ol, om, e1Plus, e1Minus})
             if (t >= 0 && terms_[static_cast<size_t>(t)].node >= 0) touched[count++] = terms_[static_cast<size_t>(t)].node;

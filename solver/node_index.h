@@ -28,6 +28,13 @@ public:
     bool Load(const NodeList& nodes, int counter, unsigned generation = 0);
     // Writes the held list back as texts.
     void Store(NodeList& nodes);
+    // For the attempts of one solve, between which only components are cut out: Keep
+    // marks the list as it stands (loaded, the open components cut, no pass run yet) as
+    // the start of the next attempt; Again returns to the list last kept, the pseudo
+    // elements numbering on from the counter. The components' resistances, known from the
+    // attempt before, stay known.
+    void Keep();
+    void Again(int counter);
 
     int Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counter);
     int Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& counter);
@@ -92,13 +99,19 @@ private:
 
     int Intern(std::string_view text);
     void PseudoTerminals(int n, std::string& name, int& plus, int& minus);
-    struct PseudoIds {
-        std::string name;
-        int plus = -1, minus = -1;
+    // The pseudo elements made since the load, by the order they were made in: the k-th
+    // takes slot k, its element and terminals renamed where its number differs from the
+    // slot's last one (a solve repeated after a lamp burnt out numbers on from the attempt
+    // before). Slots stay out of the tables of texts: a list read from texts names no
+    // number above the counter it was loaded with, and the slots only numbers above it.
+    struct PseudoSlot {
+        int number = 0;
+        int element = -1, plus = -1, minus = -1;
     };
-    std::vector<PseudoIds> pseudoIds_;  // by pseudo element number
+    std::vector<PseudoSlot> pseudoSlots_;
+    int slotBase_ = 0;  // the counter of the last load
     int ElementId(std::string_view name);
-    void KnownResistance(int plus, const PseudoList& pseudo, int counter);
+    void KnownResistance(int plus, const PseudoList& pseudo);
     int Other(int t);
     void EndTerminals(int element, int& plus, int& minus);
     int Side(int t);
@@ -133,6 +146,7 @@ private:
     // The terminals of every node as the last load that succeeded left them, and what
     // that load was given.
     std::vector<std::vector<int>> loadedTerms_;
+    std::vector<std::vector<int>> keptTerms_;  // by node, as Keep found them
     unsigned loadedGeneration_ = 0;
     int loadedCounter_ = 0;
     std::vector<int> mark_;  // per node or terminal scratch, compared with stamp_

@@ -164,25 +164,26 @@ void MeasureResistanceWithMultimeter(const NodeList& nodes, ResultList& results)
 
     PseudoList pseudo("ohmmeterPseudo");
     int counter = 0;
+    const bool fromScratch = SolvingAttemptsFromScratch();
+    // One index of the list through the cuts, every pass and every attempt, as the main
+    // solve keeps one.
+    thread_local KeptAttempts attempts;
+    attempts.kept = false;
     for (;;) {
         results.Clear();
+        // As in the main solve, the list keeps only the latest attempt's records.
+        if (!fromScratch) pseudo.Clear();
+        const int made = counter;
         NodeList work("work");
         thread_local std::vector<char> cut;
         cut.resize(static_cast<size_t>(gComponents.Size()));
         for (int i = 1; i <= gComponents.Size(); ++i) cut[static_cast<size_t>(i - 1)] = IsOpenForOhmmeter(gComponents[i]);
-        // One index of the list through the cuts and every pass, as the main solve keeps one.
-        thread_local NodeIndex net;
-        ReductionOutcome outcome;
-        if (net.Load(nodes, counter)) {
-            CutOpen(net, cut);
-            outcome = ReduceCycles(net, kModeOhmmeter, pseudo, counter);
-            net.Store(work);
-        } else {
-            work = nodes;
-            CutOpen(work, cut);
-            outcome = ReduceCycles(work, kModeOhmmeter, pseudo, counter);
-        }
-        if (!ReadOhmmeter(m, *range, outcome, work, pseudo, results, ContainsSource)) return;
+        const ReductionOutcome outcome =
+            fromScratch ? ReduceFromScratch(nodes, cut, kModeOhmmeter, pseudo, counter, work)
+                        : ReduceAttempt(attempts, nodes, 0, cut, kModeOhmmeter, pseudo, counter, work);
+        const bool read = ReadOhmmeter(m, *range, outcome, work, pseudo, results, ContainsSource);
+        ObservedAttempt(kModeOhmmeter, made, pseudo, results);
+        if (!read) return;
         // Burn-out repeats as in the main solve.
         if (!BurnOutLamps(results)) return;
     }

@@ -40,11 +40,13 @@ bool SplitViews(const std::string& text, char glyph, std::vector<std::string_vie
     return found;
 }
 
-const PseudoElement* FindPseudo(std::string_view name, const PseudoList& pseudo) {
-    static const std::string_view prefix = "拟组件";
-    if (name.size() < prefix.size() || name.substr(0, prefix.size()) != prefix) return nullptr;
-    // Record N is named "拟组件" + N; look there first, then anywhere.
-    const std::string_view digits = name.substr(prefix.size());
+constexpr std::string_view kPseudoPrefix = "拟组件";
+
+// N of a name "拟组件" + N (digits as TextToNumber reads them where they are not plain);
+// 0 for another name.
+int PseudoNumberOf(std::string_view name) {
+    if (name.size() < kPseudoPrefix.size() || name.substr(0, kPseudoPrefix.size()) != kPseudoPrefix) return 0;
+    const std::string_view digits = name.substr(kPseudoPrefix.size());
     int n = 0;
     bool plain = !digits.empty() && digits.size() <= 9;
     for (char c : digits) {
@@ -54,8 +56,20 @@ const PseudoElement* FindPseudo(std::string_view name, const PseudoList& pseudo)
         }
         n = n * 10 + (c - '0');
     }
-    if (!plain) n = TruncateToInt(TextToNumber(std::string(digits)));
+    return plain ? n : TruncateToInt(TextToNumber(std::string(digits)));
+}
+
+const PseudoElement* FindPseudo(std::string_view name, const PseudoList& pseudo) {
+    if (name.size() < kPseudoPrefix.size() || name.substr(0, kPseudoPrefix.size()) != kPseudoPrefix) return nullptr;
+    // Record N is named "拟组件" + N; look there first, then where a list that holds only
+    // the records of a solve's latest attempt has it (numbered on from its first record),
+    // then anywhere.
+    const int n = PseudoNumberOf(name);
     if (n >= 1 && n <= pseudo.Size() && pseudo[n].name == name) return &pseudo[n];
+    if (!pseudo.Empty()) {
+        const long k = static_cast<long>(n) - PseudoNumberOf(pseudo.items.front().name) + 1;
+        if (k >= 1 && k <= pseudo.Size() && pseudo[static_cast<int>(k)].name == name) return &pseudo[static_cast<int>(k)];
+    }
     for (const PseudoElement& p : pseudo)
         if (p.name == name) return &p;
     return nullptr;
@@ -238,6 +252,10 @@ void Walk(const PseudoList& pseudo, const std::string& element, double vp, doubl
     }
 }
 }  // namespace
+
+const PseudoElement* FindPseudoElement(std::string_view name, const PseudoList& pseudo) {
+    return FindPseudo(name, pseudo);
+}
 
 double ElementResistance(const std::string& name, const PseudoList& pseudo) {
     return ResistanceOf(name, pseudo);
