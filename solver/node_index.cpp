@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <climits>
 
 #include "app/model_queries.h"
@@ -25,6 +26,12 @@ int PseudoNumber(const std::string& name) {
     for (char c : digits)
         if (c < '0' || c > '9') return 0;
     return std::stoi(digits);
+}
+
+// What OtherTerminal names for a terminal without "∧" or "∨".
+const std::string& StrayOther() {
+    static const std::string other = OtherTerminal("");
+    return other;
 }
 
 bool MayRemoveLone(const std::string& t, int mode, int ammeterFlag) {
@@ -63,6 +70,7 @@ int NodeIndex::Intern(std::string_view text) {
     // StripTerminalSuffix
     t.element = ElementId(text.size() <= 2 ? std::string_view() : text.substr(0, text.size() - 2));
     termIds_.emplace(t.text, id);
+    if (t.text == StrayOther()) strayOther_ = id;
     terms_.push_back(std::move(t));
     elements_[static_cast<size_t>(terms_.back().element)].terms.push_back(id);
     return id;
@@ -110,11 +118,14 @@ void NodeIndex::PseudoTerminals(int n, std::string& name, int& plus, int& minus)
     }
     Element& e = elements_[static_cast<size_t>(slot.element)];
     if (slot.number != n) {
+        // PseudoName, written into the texts in place.
         slot.number = n;
-        e.name = PseudoName(n);
+        char digits[16];
+        const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        e.name.assign("拟组件").append(digits, static_cast<size_t>(end - digits));
         e.pseudoNumber = n;
-        terms_[static_cast<size_t>(slot.plus)].text = e.name + kPlus;
-        terms_[static_cast<size_t>(slot.minus)].text = e.name + kMinus;
+        terms_[static_cast<size_t>(slot.plus)].text.assign(e.name).append(kPlus);
+        terms_[static_cast<size_t>(slot.minus)].text.assign(e.name).append(kMinus);
     }
     name = e.name;
     plus = slot.plus, minus = slot.minus;
@@ -266,7 +277,7 @@ bool NodeIndex::Load(const NodeList& nodes, int counter, unsigned generation) {
         elements_.clear();
         termIds_.clear();
         elementIds_.clear();
-        strayOther_ = -2;
+        strayOther_ = -1;
         loadedGeneration_ = 0;
         pseudoSlots_.clear();
     }
@@ -418,10 +429,6 @@ bool NodeIndex::Takes(int t, int mode, int ammeterFlag) {
 // smaller node is walked: every terminal with "∧" or "∨" is the other of its other.
 void NodeIndex::Links(int i, int j, int mode, int ammeterFlag, std::vector<int>& out) {
     out.clear();
-    if (strayOther_ == -2) {
-        auto it = termIds_.find(OtherTerminal(""));
-        if (it != termIds_.end()) strayOther_ = it->second;
-    }
     const bool strayInJ = strayOther_ >= 0 && terms_[static_cast<size_t>(strayOther_)].node == j;
     const std::vector<int>& a = NodeTerms(i);
     const std::vector<int>& b = NodeTerms(j);
@@ -559,7 +566,10 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
         int start = Other(t0), end = Other(t1);
         // The chain: before reversed, then after; its text is written once it stands (each
         // part written in front as it joined would copy the whole text every time).
-        std::vector<int> before{start}, after{t1};
+        std::vector<int>& before = chainBefore_;
+        std::vector<int>& after = chainAfter_;
+        before.assign(1, start);
+        after.assign(1, t1);
         if (layout) {
             rec.width = width(t0) + width(t1);
             rec.height = MaxFloat(height(t0), height(t1));
@@ -693,9 +703,10 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
         int plus, minus;
         PseudoTerminals(counter, rec.name, plus, minus);
         int k = 0;
-        std::vector<int> parts;  // in the order the loop meets them: the text's reverse
+        std::vector<int>& parts = groupParts_;  // in the order the loop meets them: the text's reverse
+        parts.clear();
         Links(pi, pj, mode, ammeterFlag, links_);
-        const std::vector<int> group = links_;
+        const std::vector<int>& group = links_;
         for (int t : group) {
             const int s = Other(t);
             ++k;

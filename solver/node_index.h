@@ -152,6 +152,7 @@ private:
     std::vector<int> mark_;  // per node or terminal scratch, compared with stamp_
     std::vector<int> count_;
     std::vector<int> links_;
+    std::vector<int> chainBefore_, chainAfter_, groupParts_;  // scratch of the series and parallel passes
     // Nodes the scans must look at, in list order; the others hold, as their flags say, no
     // seed, no parallel partner, no shorted element.
     // A set of node numbers as bits, walked in order; erasing gives the next member.
@@ -197,7 +198,7 @@ private:
     };
     WorkSet seedWork_, partnerWork_, shortWork_;
     void AllToWork();
-    int strayOther_ = -2;  // the terminal OtherTerminal names for one without "∧" or "∨"
+    int strayOther_ = -1;  // the terminal OtherTerminal names for one without "∧" or "∨", once there
     int stamp_ = 0;
     int cacheMode_ = -1, cacheFlag_ = -1;
 };
