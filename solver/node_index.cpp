@@ -11,6 +11,8 @@
 #include "app/model_queries.h"
 #include "platform/text.h"
 #include "solver/bridge.h"
+#include "solver/component_lookup.h"
+#include "solver/potential_walk.h"
 #include "solver/solver.h"
 
 namespace {
@@ -90,6 +92,7 @@ int NodeIndex::ElementId(std::string_view name) {
 // The name of pseudo element n and the numbers of its "∧" and "∨" terminals.
 void NodeIndex::PseudoTerminals(int n, std::string& name, int& plus, int& minus) {
     const long k = static_cast<long>(n) - slotBase_ - 1;
+    lastSlot_ = -1;
     if (k < 0 || k >= 1 << 20) {  // not numbered on from the load
         name = PseudoName(n);
         plus = Intern(name + kPlus);
@@ -129,6 +132,37 @@ void NodeIndex::PseudoTerminals(int n, std::string& name, int& plus, int& minus)
     }
     name = e.name;
     plus = slot.plus, minus = slot.minus;
+    slot.glyph = 0;
+    lastSlot_ = static_cast<int>(k);
+    slotsMade_ = std::max(slotsMade_, static_cast<int>(k) + 1);
+}
+
+// The composition of the pseudo element last named: its glyph and its parts' terminals.
+void NodeIndex::Made(char glyph, const int* parts, size_t count) {
+    if (lastSlot_ < 0) return;
+    PseudoSlot& slot = pseudoSlots_[static_cast<size_t>(lastSlot_)];
+    slot.parts.assign(parts, parts + count);
+    slot.glyph = glyph;
+    for (size_t k = 0; k < count; ++k)
+        if (parts[k] < 0) slot.glyph = 0;
+}
+
+// The slot of a pseudo element made since the load; -1 for another element.
+int NodeIndex::MadeSlot(int element) {
+    Element& e = elements_[static_cast<size_t>(element)];
+    if (e.pseudoNumber == -2) e.pseudoNumber = PseudoNumber(e.name);
+    const long k = static_cast<long>(e.pseudoNumber) - slotBase_ - 1;
+    if (k < 0 || k >= slotsMade_ || pseudoSlots_[static_cast<size_t>(k)].element != element) return -1;
+    return static_cast<int>(k);
+}
+
+bool NodeIndex::Lamp(int element) {
+    Element& e = elements_[static_cast<size_t>(element)];
+    if (e.lamp < 0) {
+        const int c = ComponentByName(e.name);
+        e.lamp = c && TextIs(gComponents[c].kind, kKindLamp) ? 1 : 0;
+    }
+    return e.lamp == 1;
 }
 
 // A pseudo element just made: where its record, the last of the list, is the one
@@ -282,11 +316,12 @@ bool NodeIndex::Load(const NodeList& nodes, int counter, unsigned generation) {
         pseudoSlots_.clear();
     }
     for (Term& t : terms_) t.node = -1;
-    for (Element& e : elements_) e.hasResistance = false;
+    for (Element& e : elements_) e.hasResistance = false, e.lamp = -1;
     for (Node& n : nodes_) spareNodes_.push_back(std::move(n));
     nodes_.clear();
     cacheMode_ = cacheFlag_ = -1;
     slotBase_ = counter;
+    slotsMade_ = 0;
     nodes_.reserve(static_cast<size_t>(nodes.Size()));
     // A list that held no pseudo element numbered above the counter holds none above a
     // higher one (a solve repeated after a lamp burnt out).
@@ -372,6 +407,94 @@ void NodeIndex::Again(int counter) {
     }
     cacheMode_ = cacheFlag_ = -1;
     slotBase_ = counter;
+    slotsMade_ = 0;
+}
+
+bool NodeIndex::DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp,
+                                     double vm, int pass, ResultList& results, double knownCurrent,
+                                     bool lampsOnly) {
+    const long root = static_cast<long>(PseudoNumber(element)) - slotBase_ - 1;
+    if (root < 0 || root >= slotsMade_) return false;
+    const int rootElement = pseudoSlots_[static_cast<size_t>(root)].element;
+    if (elements_[static_cast<size_t>(rootElement)].name != element) return false;
+    // Whether the composites hold lamps: each holds only parts made before it.
+    if (lampsOnly) {
+        for (int k = 0; k < slotsMade_; ++k) {
+            PseudoSlot& slot = pseudoSlots_[static_cast<size_t>(k)];
+            slot.lamps = false;
+            for (size_t p = 0; p < slot.parts.size() && !slot.lamps; ++p) {
+                const int e = terms_[static_cast<size_t>(slot.parts[p])].element;
+                const int made = MadeSlot(e);
+                slot.lamps = made >= 0 ? made < k && pseudoSlots_[static_cast<size_t>(made)].lamps : Lamp(e);
+            }
+        }
+    }
+    using potential_walk::Item;
+    struct Source {
+        using Handle = int;  // the element, or the slot of a composite
+        NodeIndex& net;
+        const PseudoList& pseudo;
+        int pass;
+        ResultList& results;
+        bool lampsOnly;
+        bool failed = false;
+
+        // What FindPseudoElement and ElementResistance give for the element of a part,
+        // given as the composition writes it (false where the text would give another).
+        bool Look(int term, Item<int>& item) {
+            const Term& t = net.terms_[static_cast<size_t>(term)];
+            Element& e = net.elements_[static_cast<size_t>(t.element)];
+            if (e.plain < 0) e.plain = PlainName(e.name) ? 1 : 0;
+            if (!e.plain || !net.Side(term)) return false;
+            return LookName(t.element, item);
+        }
+        bool LookName(int element, Item<int>& item) {
+            Element& e = net.elements_[static_cast<size_t>(element)];
+            item.element = e.name;
+            const int slot = net.MadeSlot(element);
+            if (slot >= 0) {
+                const PseudoElement* record = FindPseudoElement(e.name, pseudo);
+                if (!record) return false;
+                item.handle = slot;
+                item.composite = true;
+                item.resistance = record->resistance;
+                return true;
+            }
+            if (e.pseudoNumber == -2) e.pseudoNumber = PseudoNumber(e.name);
+            if (e.pseudoNumber != 0) return false;  // a record not made here could have the name
+            if (!e.hasResistance) e.resistance = ElementResistance(e.name, pseudo), e.hasResistance = true;
+            item.handle = element;
+            item.composite = false;
+            item.resistance = e.resistance;
+            return true;
+        }
+        char Parts(const Item<int>& item, std::vector<potential_walk::Part<int>>& parts) {
+            const PseudoSlot& slot = net.pseudoSlots_[static_cast<size_t>(item.handle)];
+            if (!slot.glyph) failed = true;
+            for (size_t p = 0; p < slot.parts.size() && !failed; ++p) {
+                potential_walk::Part<int> part;
+                failed = !Look(slot.parts[p], part.item);
+                part.minus = net.Side(slot.parts[p]) == 2;
+                parts.push_back(part);
+            }
+            return failed ? 0 : slot.glyph;
+        }
+        bool Enter(const Item<int>& item) {
+            if (!lampsOnly) return true;
+            return item.composite ? net.pseudoSlots_[static_cast<size_t>(item.handle)].lamps : net.Lamp(item.handle);
+        }
+        void Leaf(const Item<int>& item, double i) {
+            results.Append(SolverResult{std::string(item.element), item.vp, item.vm, i, pass});
+        }
+    };
+    Source source{*this, pseudo, pass, results, lampsOnly};
+    Item<int> top;
+    if (!source.LookName(rootElement, top)) return false;
+    top.vp = vp, top.vm = vm, top.known = knownCurrent;
+    const size_t before = results.items.size();
+    potential_walk::Walk(source, top);
+    if (source.failed) results.items.resize(before);
+    return !source.failed;
 }
 
 void NodeIndex::Store(NodeList& nodes) {
@@ -629,6 +752,7 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
         rec.tag = "-";
         int plus, minus;
         PseudoTerminals(counter, rec.name, plus, minus);
+        Made('-', before.data(), before.size());
         pseudo.Append(std::move(rec));
         KnownResistance(plus, pseudo);
         Replace(start, plus);
@@ -726,6 +850,7 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
         }
         Placed(plus, minus);
         std::reverse(parts.begin(), parts.end());  // the newest part in front
+        Made('|', parts.data(), parts.size());
         for (int t : parts) {
             rec.composition += terms_[static_cast<size_t>(t)].text;
             rec.composition += '|';
@@ -990,6 +1115,8 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         }
         int plus, minus;
         PseudoTerminals(counter, rec.name, plus, minus);
+        const int made[5] = {oj, k, e1Plus, ol, m};
+        Made('#', made, 5);
         pseudo.Append(std::move(rec));
         KnownResistance(plus, pseudo);
         int touched[10], count = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "solver/passes.h"
+#include "solver/solver.h"
 #include "solver/text_hash.h"
 
 class NodeIndex {
@@ -35,6 +36,13 @@ public:
     // attempt before, stay known.
     void Keep();
     void Again(int counter);
+    // DistributePotentials for a composite that the passes made since the last load or
+    // Again, its parts taken from the index instead of read from the compositions; with
+    // lampsOnly the walk goes only into the parts that hold lamps, which is all the
+    // burn-out check reads. False, with nothing appended, where the index cannot give the
+    // parts as the texts give them (the caller then walks the texts).
+    bool DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp, double vm,
+                              int pass, ResultList& results, double knownCurrent, bool lampsOnly);
 
     int Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counter);
     int Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& counter);
@@ -74,6 +82,7 @@ private:
         size_t endsCounted = SIZE_MAX;
         bool hasResistance = false;
         double resistance = 0.0;  // ElementResistance, once asked
+        int8_t lamp = -1;         // the component of that name is a lamp, -1 until asked
     };
     // Terminals never move from node to node: a rewrite only takes one out or puts a new
     // pseudo element's terminal in its place, and nodes only lose terminals. A node found
@@ -107,9 +116,19 @@ private:
     struct PseudoSlot {
         int number = 0;
         int element = -1, plus = -1, minus = -1;
+        // The composition as the pass wrote it: its glyph (0: none the walk may read) and
+        // its parts' terminals in its order; whether a lamp is among the parts, at any depth.
+        char glyph = 0;
+        std::vector<int> parts;
+        bool lamps = false;
     };
     std::vector<PseudoSlot> pseudoSlots_;
-    int slotBase_ = 0;  // the counter of the last load
+    int slotBase_ = 0;   // the counter of the last load
+    int slotsMade_ = 0;  // slots given out since the load
+    int lastSlot_ = -1;  // the slot of the last pseudo element named, -1 for none
+    void Made(char glyph, const int* parts, size_t count);
+    int MadeSlot(int element);
+    bool Lamp(int element);
     int ElementId(std::string_view name);
     void KnownResistance(int plus, const PseudoList& pseudo);
     int Other(int t);

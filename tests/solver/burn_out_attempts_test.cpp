@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "bench/cascade_circuits.h"
@@ -18,16 +19,26 @@
 
 namespace {
 
-std::vector<std::string> gAttempts;
-
 // Doubles as their bytes: compared bit for bit, written fast (the attempts at the limits
 // hold a thousand results each).
 void Put(std::string& out, double v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
 
+// Each attempt as its records and its results, and as its records and the results the
+// burn-out check reads (the source's and the lamps'): an attempt that another follows
+// needs no more, and the kept attempts walk only as far as the lamps there.
+struct Attempt {
+    std::string all, lamps;
+};
+std::vector<Attempt> gAttempts;
+std::unordered_set<std::string> gLamps;
+
+std::string Short(const std::string& head, const std::string& text) {
+    return head + (text.size() <= 2000 ? text : "digest " + std::to_string(std::hash<std::string>()(text)));
+}
+
 void RecordAttempt(int mode, int counterBefore, const PseudoList& pseudo, const ResultList& results) {
     const std::string head = "mode " + std::to_string(mode) + " after " + std::to_string(counterBefore) + ":";
-    thread_local std::string out;
-    out.clear();
+    std::string records;
     // The attempt's records: those numbered above the counter before it, at the end (the
     // list from scratch keeps the earlier attempts' before them).
     auto number = [](const PseudoElement& p) { return std::stoi(p.name.substr(std::string("拟组件").size())); };
@@ -35,17 +46,19 @@ void RecordAttempt(int mode, int counterBefore, const PseudoList& pseudo, const 
     while (first > 0 && number(pseudo.items[first - 1]) > counterBefore) --first;
     for (size_t k = first; k < pseudo.items.size(); ++k) {
         const PseudoElement& p = pseudo.items[k];
-        out += " " + p.name + "=" + p.composition + " " + p.tag + " ";
-        Put(out, p.resistance);
+        records += " " + p.name + "=" + p.composition + " " + p.tag + " ";
+        Put(records, p.resistance);
     }
+    std::string all = records, lamps = records;
     for (const SolverResult& r : results) {
-        out += " " + r.name + " " + std::to_string(r.pass);
-        Put(out, r.plusPotential);
-        Put(out, r.minusPotential);
-        Put(out, r.current);
+        std::string text = " " + r.name + " " + std::to_string(r.pass);
+        Put(text, r.plusPotential);
+        Put(text, r.minusPotential);
+        Put(text, r.current);
+        all += text;
+        if (&r == &results.items.front() || gLamps.count(r.name)) lamps += text;
     }
-    // Long ones by a digest only.
-    gAttempts.push_back(head + (out.size() <= 2000 ? out : "digest " + std::to_string(std::hash<std::string>()(out))));
+    gAttempts.push_back({Short(head, all), Short(head, lamps)});
 }
 
 // What the solve leaves in the model, doubles written bit for bit.
@@ -86,14 +99,24 @@ struct Run {
     std::string outcome;
 };
 
+// The attempts of a solve: the last of the solve and the last of the ohmmeter pass with
+// all their results, the others with those the burn-out check reads.
 Run Solve(bool fromScratch, bool forget) {
     gAttempts.clear();
+    gLamps.clear();
+    for (const ComponentRecord& c : gComponents)
+        if (TextIs(c.kind, kKindLamp)) gLamps.insert(c.name);
     SolveAttemptsFromScratch(fromScratch);
     if (forget) ForgetModelNodeLists();
     SolveModel();
     gSolverBusy = 0;
     SolveAttemptsFromScratch(false);
-    return {gAttempts, Outcome()};
+    Run run{{}, Outcome()};
+    for (size_t k = 0; k < gAttempts.size(); ++k) {
+        const bool last = k + 1 == gAttempts.size() || gAttempts[k + 1].all.compare(0, 6, gAttempts[k].all, 0, 6) != 0;
+        run.attempts.push_back(last ? gAttempts[k].all : gAttempts[k].lamps);
+    }
+    return run;
 }
 
 void ExpectSame(const Run& mine, const Run& reference, const std::string& what) {
