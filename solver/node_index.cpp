@@ -410,6 +410,44 @@ void NodeIndex::Again(int counter) {
     slotsMade_ = 0;
 }
 
+// Whether each composite made since the load holds a real element that leaf accepts, at
+// any depth, and whether its parts are what its composition text gives: each holds only
+// parts made before it.
+template <class Leaf>
+void NodeIndex::MarkHolding(Leaf leaf) {
+    for (int k = 0; k < slotsMade_; ++k) {
+        PseudoSlot& slot = pseudoSlots_[static_cast<size_t>(k)];
+        slot.holds = false;
+        slot.readable = slot.glyph != 0;
+        for (size_t p = 0; p < slot.parts.size(); ++p) {
+            const int t = slot.parts[static_cast<size_t>(p)];
+            const int e = terms_[static_cast<size_t>(t)].element;
+            Element& element = elements_[static_cast<size_t>(e)];
+            if (element.plain < 0) element.plain = PlainName(element.name) ? 1 : 0;
+            const int made = MadeSlot(e);
+            if (made >= 0) {
+                const PseudoSlot& part = pseudoSlots_[static_cast<size_t>(made)];
+                slot.holds = slot.holds || part.holds;
+                slot.readable = slot.readable && made < k && part.readable;
+            } else {
+                slot.holds = slot.holds || leaf(e);
+                // A name "拟组件" + N not made here could name a record of the list.
+                slot.readable = slot.readable && element.pseudoNumber == 0;
+            }
+            slot.readable = slot.readable && element.plain && Side(t);
+        }
+    }
+}
+
+int NodeIndex::HoldsElement(const std::string& composite, const std::string& name) {
+    const long k = static_cast<long>(PseudoNumber(composite)) - slotBase_ - 1;
+    if (k < 0 || k >= slotsMade_) return -1;
+    const PseudoSlot& slot = pseudoSlots_[static_cast<size_t>(k)];
+    if (elements_[static_cast<size_t>(slot.element)].name != composite) return -1;
+    MarkHolding([&](int e) { return elements_[static_cast<size_t>(e)].name == name && ComponentByName(name); });
+    return slot.readable ? slot.holds : -1;
+}
+
 bool NodeIndex::DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp,
                                      double vm, int pass, ResultList& results, double knownCurrent,
                                      bool lampsOnly) {
@@ -417,18 +455,7 @@ bool NodeIndex::DistributePotentials(const PseudoList& pseudo, const std::string
     if (root < 0 || root >= slotsMade_) return false;
     const int rootElement = pseudoSlots_[static_cast<size_t>(root)].element;
     if (elements_[static_cast<size_t>(rootElement)].name != element) return false;
-    // Whether the composites hold lamps: each holds only parts made before it.
-    if (lampsOnly) {
-        for (int k = 0; k < slotsMade_; ++k) {
-            PseudoSlot& slot = pseudoSlots_[static_cast<size_t>(k)];
-            slot.lamps = false;
-            for (size_t p = 0; p < slot.parts.size() && !slot.lamps; ++p) {
-                const int e = terms_[static_cast<size_t>(slot.parts[p])].element;
-                const int made = MadeSlot(e);
-                slot.lamps = made >= 0 ? made < k && pseudoSlots_[static_cast<size_t>(made)].lamps : Lamp(e);
-            }
-        }
-    }
+    if (lampsOnly) MarkHolding([&](int e) { return Lamp(e); });
     using potential_walk::Item;
     struct Source {
         using Handle = int;  // the element, or the slot of a composite
@@ -481,7 +508,7 @@ bool NodeIndex::DistributePotentials(const PseudoList& pseudo, const std::string
         }
         bool Enter(const Item<int>& item) {
             if (!lampsOnly) return true;
-            return item.composite ? net.pseudoSlots_[static_cast<size_t>(item.handle)].lamps : net.Lamp(item.handle);
+            return item.composite ? net.pseudoSlots_[static_cast<size_t>(item.handle)].holds : net.Lamp(item.handle);
         }
         void Leaf(const Item<int>& item, double i) {
             results.Append(SolverResult{std::string(item.element), item.vp, item.vm, i, pass});

@@ -43,6 +43,10 @@ public:
     // parts as the texts give them (the caller then walks the texts).
     bool DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp, double vm,
                               int pass, ResultList& results, double knownCurrent, bool lampsOnly);
+    // For a composite that the passes made since the last load or Again: 1 when the real
+    // element of that name stands in it at any depth, else 0, as ContainsSource finds it
+    // from the compositions; -1 where the index cannot tell as the texts would.
+    int HoldsElement(const std::string& composite, const std::string& name);
 
     int Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counter);
     int Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& counter);
@@ -120,7 +124,7 @@ private:
         // its parts' terminals in its order; whether a lamp is among the parts, at any depth.
         char glyph = 0;
         std::vector<int> parts;
-        bool lamps = false;
+        bool holds = false, readable = false;  // as MarkHolding found them
     };
     std::vector<PseudoSlot> pseudoSlots_;
     int slotBase_ = 0;   // the counter of the last load
@@ -129,6 +133,8 @@ private:
     void Made(char glyph, const int* parts, size_t count);
     int MadeSlot(int element);
     bool Lamp(int element);
+    template <class Leaf>
+    void MarkHolding(Leaf leaf);
     int ElementId(std::string_view name);
     void KnownResistance(int plus, const PseudoList& pseudo);
     int Other(int t);

@@ -109,7 +109,8 @@ void ContainsSource(const std::string& element, const PseudoList& pseudo, int& f
 }
 
 bool ReadOhmmeter(ComponentRecord& m, const OhmRange& range, ReductionOutcome outcome, const NodeList& work,
-                  const PseudoList& pseudo, ResultList& results, SourceSearch containsSource) {
+                  const PseudoList& pseudo, ResultList& results, SourceSearch containsSource, NodeIndex* net,
+                  bool* burnt) {
     const double emf = range.emf, r = range.resistance;
     if (outcome == ReductionOutcome::Shorted) {
         m.measuredResistance = 0;
@@ -132,8 +133,11 @@ bool ReadOhmmeter(ComponentRecord& m, const OhmRange& range, ReductionOutcome ou
     std::string bare = ReplaceText(
         ReplaceText(ReplaceText(work[1], "多用表1∧", ""), "多用表1∨", ""), "|", "");
     const std::string element = bare.size() >= 2 ? bare.substr(0, bare.size() - 2) : "";
-    int found = 0;
-    containsSource(element, pseudo, found);
+    int found = net ? net->HoldsElement(element, kSourceName) : -1;
+    if (found < 0) {
+        found = 0;
+        containsSource(element, pseudo, found);
+    }
     if (found) {
         m.inSolvedCircuit = 0;
         m.measuredResistance = kInfinity;
@@ -147,10 +151,17 @@ bool ReadOhmmeter(ComponentRecord& m, const OhmRange& range, ReductionOutcome ou
     const double drop = current * r;
     results.Append({kMultimeterName, 0, emf - drop, current, 1});
     const std::string beside = BesideTerminal(work, "多用表1∨");
-    if (EndsWith(beside, kPlus))
+    const bool plus = EndsWith(beside, kPlus);
+    if (burnt) {
+        *burnt = plus || EndsWith(beside, kMinus) ? WalkAndBurnOut(net, pseudo, element, plus ? emf - drop : 0,
+                                                                   plus ? 0 : emf - drop, 1, results,
+                                                                   plus ? current : -current)
+                                                  : BurnOutLamps(results);
+    } else if (plus) {
         DistributePotentials(pseudo, element, emf - drop, 0, 1, results, current);
-    else if (EndsWith(beside, kMinus))
+    } else if (EndsWith(beside, kMinus)) {
         DistributePotentials(pseudo, element, 0, emf - drop, 1, results, -current);
+    }
     return true;
 }
 
@@ -181,10 +192,11 @@ void MeasureResistanceWithMultimeter(const NodeList& nodes, ResultList& results)
         const ReductionOutcome outcome =
             fromScratch ? ReduceFromScratch(nodes, cut, kModeOhmmeter, pseudo, counter, work)
                         : ReduceAttempt(attempts, nodes, 0, cut, kModeOhmmeter, pseudo, counter, work);
-        const bool read = ReadOhmmeter(m, *range, outcome, work, pseudo, results, ContainsSource);
+        bool burnt = false;
+        const bool read = ReadOhmmeter(m, *range, outcome, work, pseudo, results, ContainsSource,
+                                       !fromScratch && attempts.kept ? &attempts.net : nullptr, &burnt);
         ObservedAttempt(kModeOhmmeter, made, pseudo, results);
-        if (!read) return;
         // Burn-out repeats as in the main solve.
-        if (!BurnOutLamps(results)) return;
+        if (!read || !burnt) return;
     }
 }

@@ -126,3 +126,16 @@ ReductionOutcome ReduceFromScratch(const NodeList& nodes, const std::vector<char
     CutOpen(work, open);
     return ReduceCycles(work, mode, pseudo, counter);
 }
+
+bool WalkAndBurnOut(NodeIndex* net, const PseudoList& pseudo, const std::string& element, double vp, double vm,
+                    int pass, ResultList& results, double knownCurrent) {
+    const size_t before = results.items.size();
+    if (net && gLampDamageMode == 0 &&
+        net->DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent, true)) {
+        if (BurnOutLamps(results)) return true;
+        results.items.resize(before);
+    }
+    if (!net || !net->DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent, false))
+        DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent);
+    return BurnOutLamps(results);
+}

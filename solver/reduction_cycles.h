@@ -6,6 +6,7 @@
 
 #include "solver/node_index.h"
 #include "solver/passes.h"
+#include "solver/solver.h"
 
 enum class ReductionOutcome { Reduced, Shorted, NoLoop };
 
@@ -39,6 +40,13 @@ ReductionOutcome ReduceAttempt(KeptAttempts& attempts, const NodeList& nodes, un
 // the kept attempts are compared with.
 ReductionOutcome ReduceFromScratch(const NodeList& nodes, const std::vector<char>& open, int mode,
                                    PseudoList& pseudo, int& counter, NodeList& work);
+
+// The potentials of an attempt's reduced element from the index whose passes made it
+// (net; nullptr or an index that cannot give the parts: from the composition texts), then
+// the burn-out check: true when lamps burnt out. Where lamps may burn out the walk first
+// goes only into the parts that hold lamps, and the results then hold those alone.
+bool WalkAndBurnOut(NodeIndex* net, const PseudoList& pseudo, const std::string& element, double vp, double vm,
+                    int pass, ResultList& results, double knownCurrent);
 
 // Takes the "∧" and "∨" terminals of every component marked open (by its place in the
 // component list) out of the nodes.

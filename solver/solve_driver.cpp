@@ -318,24 +318,14 @@ int SolveModel() {
         results.Append({kSourceName, u, 0, -current, 0});
         const std::string beside = BesideTerminal(work, "电源1∧");
         const bool plus = EndsWith(beside, kPlus);
-        if (plus || EndsWith(beside, kMinus)) {
-            const double vp = plus ? u : 0, vm = plus ? 0 : u, known = plus ? current : -current;
-            // A reduction the kept index made: the walk takes the parts from it, and first
-            // goes only as far as the lamps, which is all the burn-out check reads.
-            NodeIndex* net = made > 0 && !gAttemptsFromScratch && SolveAttempts().kept ? &SolveAttempts().net : nullptr;
-            if (net && gLampDamageMode == 0 &&
-                net->DistributePotentials(pseudo, element, vp, vm, 0, results, known, true)) {
-                if (BurnOutLamps(results)) {
-                    observe();
-                    continue;
-                }
-                results.items.resize(1);
-            }
-            if (!net || !net->DistributePotentials(pseudo, element, vp, vm, 0, results, known, false))
-                DistributePotentials(pseudo, element, vp, vm, 0, results, known);
-        }
+        // After a burn-out the reduction is the kept index's (see ReduceAttempt).
+        NodeIndex* net = made > 0 && !gAttemptsFromScratch && SolveAttempts().kept ? &SolveAttempts().net : nullptr;
+        const bool burnt = plus || EndsWith(beside, kMinus)
+                               ? WalkAndBurnOut(net, pseudo, element, plus ? u : 0, plus ? 0 : u, 0, results,
+                                                plus ? current : -current)
+                               : BurnOutLamps(results);
         observe();
-        if (!BurnOutLamps(results)) break;
+        if (!burnt) break;
     }
     gLastStatus = kFlowing;
     return finish();

@@ -182,8 +182,8 @@ TEST(BurnOutAttempts, KeptAttemptsEqualAttemptsFromScratchOnGradedCascades) {
 }
 
 // Random experiments (meters of every kind, the ohmmeter, switches, meshes, parts hanging
-// and shorted) with their lamps rated for a cascade, and the lesson-like circuits of the
-// schematic's comparisons.
+// and shorted, the source between the probes) with their lamps rated for a cascade, and
+// the lesson-like circuits of the schematic's comparisons.
 TEST(BurnOutAttempts, KeptAttemptsEqualAttemptsFromScratchOnRandomExperiments) {
     Tally tally;
     std::mt19937 rng(3301);
@@ -193,6 +193,8 @@ TEST(BurnOutAttempts, KeptAttemptsEqualAttemptsFromScratchOnRandomExperiments) {
             limit_experiments::Shape shape = limit_experiments::Scaled(40 + round % 7 * 30);
             shape.lampDamageMode = 0;
             limit_experiments::Generate(static_cast<uint64_t>(round + 1), shape);
+            // The multimeter at an ohm range in every other one: the ohmmeter's attempts.
+            if (round % 4 == 0 && gMultimeterIndex) gComponents[gMultimeterIndex].state = 2 + round / 4 % 5;
         } else {
             limit_circuits::BuildRandom(rng, round % 4 == 1, 1 + round % 9);
             gLampDamageMode = 0;
