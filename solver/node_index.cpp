@@ -580,15 +580,15 @@ bool NodeIndex::Takes(int t, int mode, int ammeterFlag) {
 void NodeIndex::Links(int i, int j, int mode, int ammeterFlag, std::vector<int>& out) {
     out.clear();
     const bool strayInJ = strayOther_ >= 0 && terms_[static_cast<size_t>(strayOther_)].node == j;
-    const std::vector<int>& a = NodeTerms(i);
-    const std::vector<int>& b = NodeTerms(j);
-    if (a.size() <= b.size() || strayInJ) {
-        for (int t : a)
+    // Only the node walked has its holes closed: a large node that loses a terminal in
+    // every cycle is not swept for a small partner. Places with holes keep their order.
+    if (nodes_[static_cast<size_t>(i)].Size() <= nodes_[static_cast<size_t>(j)].Size() || strayInJ) {
+        for (int t : NodeTerms(i))
             if (Takes(t, mode, ammeterFlag) && terms_[static_cast<size_t>(Other(t))].node == j)
                 out.push_back(t);
         return;
     }
-    for (int s : b) {
+    for (int s : NodeTerms(j)) {
         const int t = Other(s);
         if (terms_[static_cast<size_t>(t)].node == i && Other(t) == s && Takes(t, mode, ammeterFlag))
             out.push_back(t);
