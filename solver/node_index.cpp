@@ -375,6 +375,20 @@ bool NodeIndex::Load(const NodeList& nodes, int counter, unsigned generation) {
     return true;  // the first pass's mode fills the work lists
 }
 
+void NodeIndex::Recycle(PseudoList& pseudo) {
+    for (PseudoElement& p : pseudo) spareTexts_.push_back(std::move(p.composition));
+    pseudo.Clear();
+}
+
+// An empty text that keeps the room of a composition of an attempt before.
+std::string NodeIndex::SpareText() {
+    if (spareTexts_.empty()) return {};
+    std::string text = std::move(spareTexts_.back());
+    spareTexts_.pop_back();
+    text.clear();
+    return text;
+}
+
 void NodeIndex::Keep() {
     keptTerms_.resize(nodes_.size());
     for (size_t k = 0; k < nodes_.size(); ++k) {
@@ -713,6 +727,7 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
         const int t0 = NodeTerms(seed)[0];
         const int t1 = NodeTerms(seed)[1];
         PseudoElement rec;
+        rec.composition = SpareText();
         int start = Other(t0), end = Other(t1);
         // The chain: before reversed, then after; its text is written once it stands (each
         // part written in front as it joined would copy the whole text every time).
@@ -850,6 +865,7 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
 
         ++counter;
         PseudoElement rec;
+        rec.composition = SpareText();
         rec.tag = "|";
         int plus, minus;
         PseudoTerminals(counter, rec.name, plus, minus);
@@ -1119,6 +1135,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         const int e1Plus = plusOf[static_cast<size_t>(e[0] - 1)];
         const int e1Minus = minusOf[static_cast<size_t>(e[0] - 1)];
         PseudoElement rec;
+        rec.composition = SpareText();
         ++counter;
         rec.tag = "#";
         const int oj = Other(j), ok = Other(k), ol = Other(l), om = Other(m);

@@ -36,6 +36,9 @@ public:
     // attempt before, stay known.
     void Keep();
     void Again(int counter);
+    // Empties a list of pseudo elements of an attempt before, keeping the room of its
+    // compositions for those the passes write next.
+    void Recycle(PseudoList& pseudo);
     // DistributePotentials for a composite that the passes made since the last load or
     // Again, its parts taken from the index instead of read from the compositions; with
     // lampsOnly the walk goes only into the parts that hold lamps, which is all the
@@ -178,6 +181,8 @@ private:
     std::vector<int> count_;
     std::vector<int> links_;
     std::vector<int> chainBefore_, chainAfter_, groupParts_;  // scratch of the series and parallel passes
+    std::vector<std::string> spareTexts_;                     // see Recycle
+    std::string SpareText();
     // Nodes the scans must look at, in list order; the others hold, as their flags say, no
     // seed, no parallel partner, no shorted element.
     // A set of node numbers as bits, walked in order; erasing gives the next member.

@@ -183,7 +183,7 @@ void MeasureResistanceWithMultimeter(const NodeList& nodes, ResultList& results)
     for (;;) {
         results.Clear();
         // As in the main solve, the list keeps only the latest attempt's records.
-        if (!fromScratch) pseudo.Clear();
+        if (!fromScratch) attempts.net.Recycle(pseudo);
         const int made = counter;
         NodeList work("work");
         thread_local std::vector<char> cut;

@@ -275,7 +275,7 @@ int SolveModel() {
         gLastStatus.clear();
         // Nothing reads the records of an attempt before again: the list keeps the latest
         // attempt's, numbered on from the ones before.
-        if (!gAttemptsFromScratch) pseudo.Clear();
+        if (!gAttemptsFromScratch) SolveAttempts().net.Recycle(pseudo);
         const int made = counter;
         NodeList work("work");
         Outcome outcome;
