@@ -7,6 +7,7 @@
 #include <cassert>
 #include <charconv>
 #include <climits>
+#include <cstring>
 
 #include "app/model_queries.h"
 #include "platform/text.h"
@@ -121,14 +122,18 @@ void NodeIndex::PseudoTerminals(int n, std::string& name, int& plus, int& minus)
     }
     Element& e = elements_[static_cast<size_t>(slot.element)];
     if (slot.number != n) {
-        // PseudoName, written into the texts in place.
+        // PseudoName and the terminals, written in place.
         slot.number = n;
-        char digits[16];
-        const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-        e.name.assign("拟组件").append(digits, static_cast<size_t>(end - digits));
+        static const std::string prefix = "拟组件";
+        char text[32];
+        std::memcpy(text, prefix.data(), prefix.size());
+        const size_t length = static_cast<size_t>(std::to_chars(text + prefix.size(), text + 24, n).ptr - text);
+        e.name.assign(text, length);
         e.pseudoNumber = n;
-        terms_[static_cast<size_t>(slot.plus)].text.assign(e.name).append(kPlus);
-        terms_[static_cast<size_t>(slot.minus)].text.assign(e.name).append(kMinus);
+        for (const auto& [t, glyph] : {std::pair<int, const char*>{slot.plus, kPlus}, {slot.minus, kMinus}}) {
+            std::memcpy(text + length, glyph, 2);
+            terms_[static_cast<size_t>(t)].text.assign(text, length + 2);
+        }
     }
     name = e.name;
     plus = slot.plus, minus = slot.minus;
@@ -166,12 +171,18 @@ bool NodeIndex::Lamp(int element) {
 }
 
 // A pseudo element just made: where its record, the last of the list, is the one
-// ElementResistance finds by its name, the resistance is known.
-void NodeIndex::KnownResistance(int plus, const PseudoList& pseudo) {
+// ElementResistance finds by its name, the resistance is known. So it is where record N is
+// item N, and where the list, empty at the load, holds the records made since, numbered on
+// from the counter of the load (as after a lamp burnt out).
+void NodeIndex::KnownResistance(int plus, const PseudoList& pseudo, int counter) {
     if (pseudo.Empty()) return;
     Element& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(plus)].element)];
-    if (FindPseudoElement(e.name, pseudo) != &pseudo.items.back()) return;
-    e.resistance = pseudo.items.back().resistance;
+    const PseudoElement& made = pseudo.items.back();
+    if (pseudo.Size() == 1 && counter == slotBase_ + 1) emptyAtLoad_ = true;
+    if (pseudo.Size() != counter &&
+        (!emptyAtLoad_ || slotBase_ <= 0 || pseudo.Size() != counter - slotBase_ || made.name != e.name))
+        return;
+    e.resistance = made.resistance;
     e.hasResistance = true;
 }
 
@@ -322,6 +333,7 @@ bool NodeIndex::Load(const NodeList& nodes, int counter, unsigned generation) {
     cacheMode_ = cacheFlag_ = -1;
     slotBase_ = counter;
     slotsMade_ = 0;
+    emptyAtLoad_ = false;
     nodes_.reserve(static_cast<size_t>(nodes.Size()));
     // A list that held no pseudo element numbered above the counter holds none above a
     // higher one (a solve repeated after a lamp burnt out).
@@ -422,6 +434,7 @@ void NodeIndex::Again(int counter) {
     cacheMode_ = cacheFlag_ = -1;
     slotBase_ = counter;
     slotsMade_ = 0;
+    emptyAtLoad_ = false;
 }
 
 // Whether each composite made since the load holds a real element that leaf accepts, at
@@ -796,7 +809,7 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
         PseudoTerminals(counter, rec.name, plus, minus);
         Made('-', before.data(), before.size());
         pseudo.Append(std::move(rec));
-        KnownResistance(plus, pseudo);
+        KnownResistance(plus, pseudo, counter);
         Replace(start, plus);
         if (end != start) Replace(end, minus);
         Placed(plus, minus);
@@ -901,7 +914,7 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
         if (mode == kModeSolve || mode == kModeOhmmeter)
             rec.resistance = Equivalent(parts, '|', pseudo, rec.composition);
         pseudo.Append(std::move(rec));
-        KnownResistance(plus, pseudo);
+        KnownResistance(plus, pseudo, counter);
         result = 1;
     }
 }
@@ -1162,7 +1175,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         const int made[5] = {oj, k, e1Plus, ol, m};
         Made('#', made, 5);
         pseudo.Append(std::move(rec));
-        KnownResistance(plus, pseudo);
+        KnownResistance(plus, pseudo, counter);
         int touched[10], count = 0;
         for (int t : {oj, ok, j, k, l, m, ol, om, e1Plus, e1Minus})
             if (t >= 0 && terms_[static_cast<size_t>(t)].node >= 0) touched[count++] = terms_[static_cast<size_t>(t)].node;

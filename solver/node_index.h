@@ -133,13 +133,14 @@ private:
     int slotBase_ = 0;   // the counter of the last load
     int slotsMade_ = 0;  // slots given out since the load
     int lastSlot_ = -1;  // the slot of the last pseudo element named, -1 for none
+    bool emptyAtLoad_ = false;  // the list of pseudo elements held none before the first made
     void Made(char glyph, const int* parts, size_t count);
     int MadeSlot(int element);
     bool Lamp(int element);
     template <class Leaf>
     void MarkHolding(Leaf leaf);
     int ElementId(std::string_view name);
-    void KnownResistance(int plus, const PseudoList& pseudo);
+    void KnownResistance(int plus, const PseudoList& pseudo, int counter);
     int Other(int t);
     void EndTerminals(int element, int& plus, int& minus);
     int Side(int t);
