@@ -628,6 +628,24 @@ void NodeIndex::Links(int i, int j, int mode, int ammeterFlag, std::vector<int>&
     for (size_t k = 0; k < placed.size(); ++k) out[k] = placed[k].second;
 }
 
+// Whether Links of i and j gives two terminals or more, found as soon as it does.
+bool NodeIndex::JoinedTwice(int i, int j, int mode, int ammeterFlag) {
+    const bool strayInJ = strayOther_ >= 0 && terms_[static_cast<size_t>(strayOther_)].node == j;
+    int found = 0;
+    if (nodes_[static_cast<size_t>(i)].Size() <= nodes_[static_cast<size_t>(j)].Size() || strayInJ) {
+        for (int t : NodeTerms(i))
+            if (Takes(t, mode, ammeterFlag) && terms_[static_cast<size_t>(Other(t))].node == j && ++found == 2)
+                return true;
+        return false;
+    }
+    for (int s : NodeTerms(j)) {
+        const int t = Other(s);
+        if (terms_[static_cast<size_t>(t)].node == i && Other(t) == s && Takes(t, mode, ammeterFlag) && ++found == 2)
+            return true;
+    }
+    return false;
+}
+
 void NodeIndex::Remove(int t) {
     const int n = terms_[static_cast<size_t>(t)].node;
     if (n < 0) return;
@@ -863,8 +881,7 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
                 for (size_t k = 0; k < n.partners.size(); ++k) {
                     const int j = n.partners[k];
                     if (!partner(j)) continue;
-                    Links(static_cast<int>(i), j, mode, ammeterFlag, links_);
-                    if (links_.size() >= 2) n.partners[kept++] = j;
+                    if (JoinedTwice(static_cast<int>(i), j, mode, ammeterFlag)) n.partners[kept++] = j;
                 }
                 n.partners.resize(kept);
             }

@@ -155,6 +155,7 @@ private:
     void Placed(int plus, int minus);
     bool Takes(int t, int mode, int ammeterFlag);
     void Links(int i, int j, int mode, int ammeterFlag, std::vector<int>& out);
+    bool JoinedTwice(int i, int j, int mode, int ammeterFlag);
     void Remove(int t);
     void Kill(int n);
     const std::vector<int>& ElementList();
