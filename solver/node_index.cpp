@@ -128,11 +128,18 @@ void NodeIndex::PseudoTerminals(int n, std::string& name, int& plus, int& minus)
         char text[32];
         std::memcpy(text, prefix.data(), prefix.size());
         const size_t length = static_cast<size_t>(std::to_chars(text + prefix.size(), text + 24, n).ptr - text);
-        e.name.assign(text, length);
+        // Mostly a number of as many digits as the slot's last one: only the digits change.
+        auto put = [&](std::string& to, size_t size) {
+            if (to.size() == size) std::memcpy(to.data() + prefix.size(), text + prefix.size(), length - prefix.size());
+            else to.assign(text, size);
+        };
+        put(e.name, length);
         e.pseudoNumber = n;
+        e.eligible = e.ammeter = -1;
+        terms_[static_cast<size_t>(slot.plus)].lone = terms_[static_cast<size_t>(slot.minus)].lone = -1;
         for (const auto& [t, glyph] : {std::pair<int, const char*>{slot.plus, kPlus}, {slot.minus, kMinus}}) {
             std::memcpy(text + length, glyph, 2);
-            terms_[static_cast<size_t>(t)].text.assign(text, length + 2);
+            put(terms_[static_cast<size_t>(t)].text, length + 2);
         }
     }
     name = e.name;
@@ -334,6 +341,7 @@ bool NodeIndex::Load(const NodeList& nodes, int counter, unsigned generation) {
     slotBase_ = counter;
     slotsMade_ = 0;
     emptyAtLoad_ = false;
+    keptShortless_.clear();
     nodes_.reserve(static_cast<size_t>(nodes.Size()));
     // A list that held no pseudo element numbered above the counter holds none above a
     // higher one (a solve repeated after a lamp burnt out).
@@ -401,11 +409,28 @@ std::string NodeIndex::SpareText() {
     return text;
 }
 
-void NodeIndex::Keep() {
+void NodeIndex::Keep(int mode) {
     keptTerms_.resize(nodes_.size());
     for (size_t k = 0; k < nodes_.size(); ++k) {
         assert(nodes_[k].alive);
         keptTerms_[k] = NodeTerms(static_cast<int>(k));
+    }
+    // Which kept nodes hold no element by both ends, for the first scan of the shorted
+    // pass: a node that held none holds none once more is cut out of it.
+    if (keptMode_ != mode || keptShortless_.size() != nodes_.size()) {
+        keptMode_ = mode;
+        keptShortless_.assign(nodes_.size(), 0);
+        mark_.resize(std::max(mark_.size(), terms_.size()));
+        for (size_t k = 0; k < nodes_.size(); ++k) {
+            ++stamp_;
+            for (int t : keptTerms_[k]) mark_[static_cast<size_t>(t)] = stamp_;
+            bool shorted = false;
+            for (int t : keptTerms_[k]) {
+                const int o = Other(t);
+                shorted = shorted || (static_cast<size_t>(o) < mark_.size() && mark_[static_cast<size_t>(o)] == stamp_);
+            }
+            keptShortless_[k] = !shorted;
+        }
     }
 }
 
@@ -417,6 +442,7 @@ void NodeIndex::Again(int counter) {
         if (e.pseudoNumber == -2) e.pseudoNumber = PseudoNumber(e.name);
         if (e.pseudoNumber != 0) e.hasResistance = false;
     }
+    seedWork_.clear(), partnerWork_.clear(), shortWork_.clear();
     for (size_t k = 0; k < nodes_.size(); ++k) {
         Node& node = nodes_[k];
         node.terms = keptTerms_[k];
@@ -424,14 +450,20 @@ void NodeIndex::Again(int counter) {
         node.partners.clear();
         node.dirty = true;  // Store writes the text from the terminals
         node.alive = true;
-        node.noSeed = node.noPartner = node.noShorted = false;
+        node.noSeed = node.noPartner = false;
+        node.noShorted = keptShortless_[k];
         for (size_t p = 0; p < node.terms.size(); ++p) {
             Term& term = terms_[static_cast<size_t>(node.terms[p])];
             term.node = static_cast<int>(k);
             term.pos = static_cast<int>(p);
         }
+        seedWork_.insert(static_cast<int>(k));
+        partnerWork_.insert(static_cast<int>(k));
+        if (!node.noShorted) shortWork_.insert(static_cast<int>(k));
     }
-    cacheMode_ = cacheFlag_ = -1;
+    // The passes run in the mode of the attempt before: what the elements and terminals
+    // know in that mode stays.
+    cacheMode_ = keptMode_, cacheFlag_ = 0;
     slotBase_ = counter;
     slotsMade_ = 0;
     emptyAtLoad_ = false;

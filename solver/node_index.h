@@ -31,10 +31,11 @@ public:
     void Store(NodeList& nodes);
     // For the attempts of one solve, between which only components are cut out: Keep
     // marks the list as it stands (loaded, the open components cut, no pass run yet) as
-    // the start of the next attempt; Again returns to the list last kept, the pseudo
-    // elements numbering on from the counter. The components' resistances, known from the
-    // attempt before, stay known.
-    void Keep();
+    // the start of the next attempt, whose passes run in that mode (1 or 2); Again returns
+    // to the list last kept, the pseudo elements numbering on from the counter. What the
+    // attempt before knew of the components (resistances, what the mode lets into groups)
+    // stays known.
+    void Keep(int mode);
     void Again(int counter);
     // Empties a list of pseudo elements of an attempt before, keeping the room of its
     // compositions for those the passes write next.
@@ -177,6 +178,8 @@ private:
     // that load was given.
     std::vector<std::vector<int>> loadedTerms_;
     std::vector<std::vector<int>> keptTerms_;  // by node, as Keep found them
+    std::vector<char> keptShortless_;          // by node: no element by both ends (see Keep)
+    int keptMode_ = -1;
     unsigned loadedGeneration_ = 0;
     int loadedCounter_ = 0;
     std::vector<int> mark_;  // per node or terminal scratch, compared with stamp_

@@ -105,7 +105,7 @@ ReductionOutcome ReduceAttempt(KeptAttempts& attempts, const NodeList& nodes, un
         CutOpen(work, open);
         return ReduceCycles(work, mode, pseudo, counter);
     }
-    net.Keep();
+    net.Keep(mode);
     attempts.kept = true;
     attempts.open = open;
     const ReductionOutcome outcome = ReduceCycles(net, mode, pseudo, counter);
