@@ -174,7 +174,7 @@ void MeasureResistanceWithMultimeter(const NodeList& nodes, ResultList& results)
     m.inSolvedCircuit = 1;
 
     PseudoList pseudo("ohmmeterPseudo");
-    int counter = 0;
+    int counter = 0, attempt = 0;
     const bool fromScratch = SolvingAttemptsFromScratch();
     // One index of the list through the cuts, every pass and every attempt, as the main
     // solve keeps one.
@@ -185,6 +185,7 @@ void MeasureResistanceWithMultimeter(const NodeList& nodes, ResultList& results)
         // As in the main solve, the list keeps only the latest attempt's records.
         if (!fromScratch) attempts.net.Recycle(pseudo);
         const int made = counter;
+        if (++attempt > 1) SolveAttemptStarts();
         NodeList work("work");
         thread_local std::vector<char> cut;
         cut.resize(static_cast<size_t>(gComponents.Size()));

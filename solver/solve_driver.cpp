@@ -1,6 +1,7 @@
 // The solve: links and nodes from the model, reductions until the source faces one
 // element, potentials, lamp burn-out repeats, meter passes, results, status and redraw.
 #include <cassert>
+#include <chrono>
 #include <unordered_set>
 
 #include "app/services.h"
@@ -124,7 +125,28 @@ Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, P
 bool gAttemptsFromScratch = false;
 SolveAttemptObserver gAttemptObserver = nullptr;
 
+// The wait pointer of a long solve.
+int gWaitDelay = 150;
+std::chrono::steady_clock::time_point gSolveStart;
+bool gWaiting = false;
+
+struct WaitPointerOfSolve {
+    WaitPointerOfSolve() { gSolveStart = std::chrono::steady_clock::now(); }
+    ~WaitPointerOfSolve() {
+        if (gWaiting) SetWaitPointer(false);
+        gWaiting = false;
+    }
+};
+
 }  // namespace
+
+void SetSolveWaitDelay(int milliseconds) { gWaitDelay = milliseconds; }
+
+void SolveAttemptStarts() {
+    if (gWaiting || std::chrono::steady_clock::now() - gSolveStart < std::chrono::milliseconds(gWaitDelay)) return;
+    gWaiting = true;
+    SetWaitPointer(true);
+}
 
 void SolveAttemptsFromScratch(bool on) { gAttemptsFromScratch = on; }
 bool SolvingAttemptsFromScratch() { return gAttemptsFromScratch; }
@@ -178,6 +200,7 @@ void SolveCircuit() {
 
 int SolveModel() {
     assert(NamesFitNodeTexts());
+    const WaitPointerOfSolve wait;
     const ComponentNameIndex names;  // resistances are looked up by name throughout
     gLastSolveResults.Clear();
     gSolverBusy = 1;
@@ -268,7 +291,7 @@ int SolveModel() {
     const double emf = gSourceEmf, r = gSourceInternalResistance;
     PseudoList pseudo("pseudoElements");
     pseudo.items.reserve(static_cast<size_t>(gComponents.Size()) * 2);  // at most one a part
-    int counter = 0;
+    int counter = 0, attempt = 0;
     thread_local std::vector<char> open;
     for (;;) {
         results.Clear();
@@ -277,9 +300,10 @@ int SolveModel() {
         // attempt's, numbered on from the ones before.
         if (!gAttemptsFromScratch) SolveAttempts().net.Recycle(pseudo);
         const int made = counter;
+        if (++attempt > 1) SolveAttemptStarts();
         NodeList work("work");
         Outcome outcome;
-        if (made == 0 && !gAttemptsFromScratch) {
+        if (attempt == 1 && !gAttemptsFromScratch) {
             outcome = ReduceMain(nodes, generation, work, pseudo, counter);
             SolveAttempts().kept = false;
         } else {
@@ -319,7 +343,7 @@ int SolveModel() {
         const std::string beside = BesideTerminal(work, "电源1∧");
         const bool plus = EndsWith(beside, kPlus);
         // After a burn-out the reduction is the kept index's (see ReduceAttempt).
-        NodeIndex* net = made > 0 && !gAttemptsFromScratch && SolveAttempts().kept ? &SolveAttempts().net : nullptr;
+        NodeIndex* net = attempt > 1 && !gAttemptsFromScratch && SolveAttempts().kept ? &SolveAttempts().net : nullptr;
         const bool burnt = plus || EndsWith(beside, kMinus)
                                ? WalkAndBurnOut(net, pseudo, element, plus ? u : 0, plus ? 0 : u, 0, results,
                                                 plus ? current : -current)

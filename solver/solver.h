@@ -148,6 +148,12 @@ void UpdateMotorTimer();
 // over-capacity message, else 1) and leaves gSolverBusy set for the caller to clear.
 int SolveModel();
 
+// A solve that runs longer than a moment (milliseconds, 150 unless set) shows the wait
+// pointer until it ends; the attempts that repeat after lamps burnt out look at the clock
+// (SolveAttemptStarts), a single attempt never does.
+void SetSolveWaitDelay(int milliseconds);
+void SolveAttemptStarts();
+
 // The result list of the last solve as it stood when the solve ended (for tests and
 // benchmarks; the model holds everything the program itself uses).
 const ResultList& LastSolveResults();

@@ -6,6 +6,9 @@
 // probe wires and status at the end, bit for bit.
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
+
 #include <functional>
 #include <random>
 #include <sstream>
@@ -218,4 +221,39 @@ TEST(BurnOutAttempts, KeptAttemptsEqualAttemptsFromScratchAtTheLimits) {
     }
     Report(tally, "at the limits");
     EXPECT_EQ(tally.attempts, 2 * 500);
+}
+
+// A solve whose attempts repeat for longer than a moment shows the wait pointer from the
+// attempt that finds it so until it ends, the ohmmeter's attempts too; within the moment,
+// and in a solve of one attempt, nothing shows.
+TEST(BurnOutAttempts, WaitPointerWhileTheAttemptsRunLongerThanAMoment) {
+    static std::vector<int> waiting;  // by attempt: the wait pointer shown
+    ObserveSolveAttempts([](int, int, const PseudoList&, const ResultList&) {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        waiting.push_back(c && c->shape() == Qt::WaitCursor);
+    });
+    struct Case {
+        bool ohmmeter;
+        int delay;
+        std::vector<int> expected;
+    };
+    const std::vector<int> none(4, 0);
+    for (const Case& c : {Case{false, 0, {0, 1, 1, 1}}, Case{true, 0, {0, 1, 1, 1}}, Case{false, 60000, none}}) {
+        SCOPED_TRACE(std::string(c.ohmmeter ? "ohmmeter" : "source") + ", delay " + std::to_string(c.delay));
+        ASSERT_TRUE(cascade_circuits::Build(cascade_circuits::kBranches, 3, 1, true, c.ohmmeter, 3));
+        SetSolveWaitDelay(c.delay);
+        waiting.clear();
+        SolveModel();
+        gSolverBusy = 0;
+        EXPECT_EQ(waiting, c.expected);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        // Solved again: the lamps stay burnt out, one attempt.
+        waiting.clear();
+        SolveModel();
+        gSolverBusy = 0;
+        EXPECT_EQ(waiting, std::vector<int>{0});
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+    SetSolveWaitDelay(150);
+    ObserveSolveAttempts(nullptr);
 }
