@@ -396,7 +396,9 @@ bool NodeIndex::Load(const NodeList& nodes, int counter, unsigned generation) {
 }
 
 void NodeIndex::Recycle(PseudoList& pseudo) {
-    for (PseudoElement& p : pseudo) spareTexts_.push_back(std::move(p.composition));
+    // As many as the next attempt will want at the most.
+    for (PseudoElement& p : pseudo)
+        if (spareTexts_.size() < pseudo.items.size()) spareTexts_.push_back(std::move(p.composition));
     pseudo.Clear();
 }
 

@@ -192,7 +192,7 @@ void MeasureResistanceWithMultimeter(const NodeList& nodes, ResultList& results)
         for (int i = 1; i <= gComponents.Size(); ++i) cut[static_cast<size_t>(i - 1)] = IsOpenForOhmmeter(gComponents[i]);
         const ReductionOutcome outcome =
             fromScratch ? ReduceFromScratch(nodes, cut, kModeOhmmeter, pseudo, counter, work)
-                        : ReduceAttempt(attempts, nodes, 0, cut, kModeOhmmeter, pseudo, counter, work);
+                        : ReduceAttempt(attempts, nodes, 0, cut, kModeOhmmeter, pseudo, counter, work, attempt > 1);
         bool burnt = false;
         const bool read = ReadOhmmeter(m, *range, outcome, work, pseudo, results, ContainsSource,
                                        !fromScratch && attempts.kept ? &attempts.net : nullptr, &burnt);

@@ -3,6 +3,8 @@
 // from the index that made the composites, so that both give the same results bit for bit.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -34,13 +36,13 @@ struct Part {
 // Down the tree from the root to the real elements, each handed to the source in
 // depth-first order, the parts of a composite in the order of its composition. The source
 // gives a composite's glyph ('|', '-', '#'; 0 for nothing to walk into) and its parts
-// (Parts), says which parts the walk goes into (Enter) and takes the real elements with
-// their current (Leaf). The tree is as deep as the circuit is nested, so the walk keeps its
+// (Parts), says which parts the walk goes into (Enter, asked of a part without its
+// potentials) and takes the real elements with their current (Leaf). The tree is as deep as the circuit is nested, so the walk keeps its
 // own stack rather than the call stack.
 template <class Source>
 void Walk(Source& source, const Item<typename Source::Handle>& root) {
     using H = typename Source::Handle;
-    thread_local std::vector<Item<H>> stack, children;
+    thread_local std::vector<Item<H>> stack;
     thread_local std::vector<Part<H>> parts;
     stack.clear();
     stack.push_back(root);
@@ -55,14 +57,16 @@ void Walk(Source& source, const Item<typename Source::Handle>& root) {
             continue;
         }
         parts.clear();
-        children.clear();
         const char glyph = source.Parts(item, parts);
+        // The parts go onto the stack in their order, then the run is turned round, so that
+        // the first is walked first.
+        const size_t base = stack.size();
         // A part with the pair given for its "∧"-written form.
         auto child = [&](const Part<H>& part, double a, double b, double known) {
-            Item<H> c = part.item;
+            if (!source.Enter(part.item)) return;
+            Item<H>& c = stack.emplace_back(part.item);
             if (part.minus) c.vp = b, c.vm = a, c.known = -known;
             else c.vp = a, c.vm = b, c.known = known;
-            children.push_back(c);
         };
         if (glyph == '|') {
             int zeroParts = 0;
@@ -88,8 +92,7 @@ void Walk(Source& source, const Item<typename Source::Handle>& root) {
             const double pairs[5][2] = {{vp, vP}, {vP, vm}, {vP, vQ}, {vp, vQ}, {vQ, vm}};
             for (int k = 0; k < 5; ++k) child(parts[static_cast<size_t>(k)], pairs[k][0], pairs[k][1], cur[k]);
         }
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (source.Enter(*it)) stack.push_back(*it);
+        std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end());
     }
 }
 

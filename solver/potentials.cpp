@@ -125,7 +125,7 @@ struct TextSource {
     const PseudoList& pseudo;
     int pass;
     ResultList& results;
-    std::vector<std::string_view> names;  // views into the compositions, which stay put
+    std::vector<std::string_view>& names;  // views into the compositions, which stay put
 
     static potential_walk::Item<Handle> Looked(std::string_view element, const PseudoList& pseudo) {
         const PartLookup f = LookUp(element, pseudo);
@@ -279,7 +279,8 @@ void ComputeSourceCurrent(double emf, double internalResistance, const std::stri
 
 void DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp,
                           double vm, int pass, ResultList& results, double knownCurrent) {
-    TextSource source{pseudo, pass, results, {}};
+    thread_local std::vector<std::string_view> names;
+    TextSource source{pseudo, pass, results, names};
     potential_walk::Item<TextSource::Handle> root = TextSource::Looked(element, pseudo);
     root.vp = vp, root.vm = vm, root.known = knownCurrent;
     potential_walk::Walk(source, root);

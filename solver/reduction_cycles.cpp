@@ -89,7 +89,7 @@ void CutOpen(NodeList& work, const std::vector<char>& open) {
 
 ReductionOutcome ReduceAttempt(KeptAttempts& attempts, const NodeList& nodes, unsigned generation,
                                const std::vector<char>& open, int mode, PseudoList& pseudo, int& counter,
-                               NodeList& work) {
+                               NodeList& work, bool keep) {
     NodeIndex& net = attempts.net;
     bool again = attempts.kept && attempts.open.size() == open.size();
     for (size_t i = 0; again && i < open.size(); ++i) again = open[i] || !attempts.open[i];
@@ -105,9 +105,11 @@ ReductionOutcome ReduceAttempt(KeptAttempts& attempts, const NodeList& nodes, un
         CutOpen(work, open);
         return ReduceCycles(work, mode, pseudo, counter);
     }
-    net.Keep(mode);
-    attempts.kept = true;
-    attempts.open = open;
+    attempts.kept = keep;
+    if (keep) {
+        net.Keep(mode);
+        attempts.open = open;
+    }
     const ReductionOutcome outcome = ReduceCycles(net, mode, pseudo, counter);
     net.Store(work);
     return outcome;

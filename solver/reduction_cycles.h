@@ -32,10 +32,11 @@ struct KeptAttempts {
 };
 
 // An attempt: the list (of that generation, see ModelNodeList) with the components marked
-// open cut out, reduced in mode 1 or 2; the list that is left goes to work.
+// open cut out, reduced in mode 1 or 2; the list that is left goes to work. Without keep
+// (a first attempt, mostly the only one) nothing is kept for the next.
 ReductionOutcome ReduceAttempt(KeptAttempts& attempts, const NodeList& nodes, unsigned generation,
                                const std::vector<char>& open, int mode, PseudoList& pseudo, int& counter,
-                               NodeList& work);
+                               NodeList& work, bool keep = true);
 // The same from the list alone, on an index of its own that keeps nothing: the reference
 // the kept attempts are compared with.
 ReductionOutcome ReduceFromScratch(const NodeList& nodes, const std::vector<char>& open, int mode,
