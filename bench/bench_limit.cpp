@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/model.h"
+#include "bench/cascade_circuits.h"
 #include "bench/random_limit_experiments.h"
 #include "solver/solver.h"
 
@@ -200,6 +201,53 @@ void BM_LampCascade(benchmark::State& state) {
     state.counters["burnt_out"] = burnt;
 }
 
+// Cascades at the limits of an experiment (bench/cascade_circuits.h): 499 lamps burning out
+// one per attempt, behind a block of resistors and rheostats or each in a branch with a
+// resistor. (shape, edit): the solve of an opened file (edit 0), or the one after the
+// switch in the source's loop is closed (edit 1), the solve before it having left every
+// lamp whole. Rows give the median over the iterations, in milliseconds, as the clock on
+// the wall and as this thread's processor time.
+void BM_LimitSolveCascade(benchmark::State& state) {
+    const int shape = static_cast<int>(state.range(0));
+    const bool switched = state.range(1) != 0;
+    if (!cascade_circuits::Build(shape)) {
+        state.SkipWithError("beyond the limits of an experiment");
+        return;
+    }
+    Snapshot experiment;
+    experiment.Take();
+    std::vector<double> times, cpuTimes;
+    int burnt = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        experiment.Restore();
+        ForgetModelNodeLists();
+        if (switched) {
+            gComponents[2].state = 0;
+            SolveModel();
+            gSolverBusy = 0;
+            gComponents[2].state = 1;
+        }
+        state.ResumeTiming();
+        const auto from = std::chrono::steady_clock::now();
+        const double cpuFrom = ThreadMilliseconds();
+        TimedSolve();
+        times.push_back(Milliseconds(from));
+        cpuTimes.push_back(ThreadMilliseconds() - cpuFrom);
+        state.PauseTiming();
+        gSolverBusy = 0;
+        burnt = 0;
+        for (const ComponentRecord& c : gComponents) burnt += c.state == 4 && TextIs(c.kind, kKindLamp);
+        state.ResumeTiming();
+    }
+    state.SetLabel(cascade_circuits::ShapeName(shape));
+    state.counters["median_ms"] = Median(times);
+    state.counters["cpu_median_ms"] = Median(cpuTimes);
+    state.counters["burnt_out"] = burnt;
+    state.counters["components"] = gComponents.Size();
+    state.counters["wires"] = gWires.Size();
+}
+
 void LimitSizes(benchmark::internal::Benchmark* b) {
     for (int kind = kOpened; kind <= kSwitch; ++kind) b->Args({kind, 1000, 16});
     b->ArgNames({"kind", "size", "seeds"})->Unit(benchmark::kMillisecond)->Iterations(48);
@@ -215,4 +263,11 @@ void GrowthSizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_LimitSolve)->Apply(LimitSizes)->Name("BM_LimitSolve");
 BENCHMARK(BM_LimitSolve)->Apply(GrowthSizes)->Name("BM_LimitSolveGrowth");
+BENCHMARK(BM_LimitSolveCascade)
+    ->ArgsProduct({{cascade_circuits::kBankBehindBlock, cascade_circuits::kBankBehindDeepBlock,
+                    cascade_circuits::kBranches},
+                   {0, 1}})
+    ->ArgNames({"shape", "edit"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_LampCascade)->Arg(100)->Arg(300)->Arg(999)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 
 void SetControlText(const char*, const std::string&) {}
 void SetTimerPeriod(const char*, int) {}
+void SetWaitPointer(bool) {}
 void RedrawCanvas(int, int) {}
 int ShowMessageBox(const std::string&, const std::string&, int) { return 0; }
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -81,6 +82,14 @@ QObject* FindControl(const char* name) {
 }
 
 void RegisterCustomPointer(int pointer, const QCursor& cursor) { CustomCursors()[pointer] = cursor; }
+
+void SetWaitPointer(bool on) {
+    static bool shown = false;
+    if (on == shown || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    shown = on;
+    if (on) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else QGuiApplication::restoreOverrideCursor();
+}
 
 void SetControlText(const char* name, const std::string& text) {
     Table()[name].text = text;

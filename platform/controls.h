@@ -48,6 +48,9 @@ inline constexpr int kPointerEraser = 101;
 void RegisterCustomPointer(int pointer, const QCursor& cursor);
 void SetControlPointer(const char* name, int pointer);
 int GetControlPointer(const char* name);
+// The wait pointer over every window of the program while on (the application's override
+// pointer; without an application nothing shows). Switching it on twice shows it once.
+void SetWaitPointer(bool on);
 void SetControlFocus(const char* name);
 // Timer period in milliseconds; 0 stops the timer.
 void SetTimerPeriod(const char* name, int milliseconds);

@@ -129,9 +129,9 @@ double NodeSign(const std::string& node, const std::string& g) {
 }
 
 bool IsVoltmeterCandidate(const ComponentRecord& c) {
-    return c.name != kSourceName && c.name != kMultimeterName && !StartsWith(c.name, "理想电压表") &&
-           !IsIdealAmmeterName(c.name) && c.kind != kKindSwitch &&
-           !(c.kind == kKindResistanceBox && IsZero(c.resistance)) && !(c.kind == kKindLamp && c.state == 4);
+    return !TextIs(c.name, kSourceName) && !TextIs(c.name, kMultimeterName) && !StartsWith(c.name, "理想电压表") &&
+           !IsIdealAmmeterName(c.name) && !TextIs(c.kind, kKindSwitch) &&
+           !(TextIs(c.kind, kKindResistanceBox) && IsZero(c.resistance)) && !(TextIs(c.kind, kKindLamp) && c.state == 4);
 }
 
 bool IsIdealVoltmeter(const ComponentRecord& c) {
@@ -152,10 +152,10 @@ void ReadVoltmeter(ComponentRecord& c, double va, int pa, double vb, int pb, boo
 }
 
 bool IsOpenForAmmeters(const ComponentRecord& c) {
-    return (c.kind == kKindSwitch && c.state == 0) ||
-           (c.kind == kKindLamp && c.state == 4 && gLampDamageMode == 0) ||
+    return (TextIs(c.kind, kKindSwitch) && c.state == 0) ||
+           (TextIs(c.kind, kKindLamp) && c.state == 4 && gLampDamageMode == 0) ||
            StartsWith(c.name, "理想电压表") ||
-           (c.kind == kKindMultimeter && (c.state == 1 || (c.state >= 7 && c.state <= 16)));
+           (TextIs(c.kind, kKindMultimeter) && (c.state == 1 || (c.state >= 7 && c.state <= 16)));
 }
 
 namespace {

@@ -61,6 +61,9 @@ void ReportOhmBeyondMethod();
 // One attempt of the ohmmeter on its reduced network: the multimeter's reading and the
 // results of the elements between the probes. False when the pass ends there (shorted,
 // open, beyond the reductions, or the source found in the network by containsSource).
+// With burnt the burn-out check follows the walk (WalkAndBurnOut, on net) and says whether
+// lamps burnt out; without it the caller checks.
 using SourceSearch = void (*)(const std::string& element, const PseudoList& pseudo, int& found);
 bool ReadOhmmeter(ComponentRecord& m, const OhmRange& range, ReductionOutcome outcome, const NodeList& work,
-                  const PseudoList& pseudo, ResultList& results, SourceSearch containsSource);
+                  const PseudoList& pseudo, ResultList& results, SourceSearch containsSource,
+                  NodeIndex* net = nullptr, bool* burnt = nullptr);

@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <climits>
+#include <cstring>
 
 #include "app/model_queries.h"
 #include "platform/text.h"
 #include "solver/bridge.h"
+#include "solver/component_lookup.h"
+#include "solver/potential_walk.h"
 #include "solver/solver.h"
 
 namespace {
@@ -25,6 +29,12 @@ int PseudoNumber(const std::string& name) {
     for (char c : digits)
         if (c < '0' || c > '9') return 0;
     return std::stoi(digits);
+}
+
+// What OtherTerminal names for a terminal without "∧" or "∨".
+const std::string& StrayOther() {
+    static const std::string other = OtherTerminal("");
+    return other;
 }
 
 bool MayRemoveLone(const std::string& t, int mode, int ammeterFlag) {
@@ -63,6 +73,7 @@ int NodeIndex::Intern(std::string_view text) {
     // StripTerminalSuffix
     t.element = ElementId(text.size() <= 2 ? std::string_view() : text.substr(0, text.size() - 2));
     termIds_.emplace(t.text, id);
+    if (t.text == StrayOther()) strayOther_ = id;
     terms_.push_back(std::move(t));
     elements_[static_cast<size_t>(terms_.back().element)].terms.push_back(id);
     return id;
@@ -79,30 +90,106 @@ int NodeIndex::ElementId(std::string_view name) {
     return id;
 }
 
-// The name of pseudo element n and the numbers of its "∧" and "∨" terminals, kept by n:
-// every solve numbers its pseudo elements from 1 again.
+// The name of pseudo element n and the numbers of its "∧" and "∨" terminals.
 void NodeIndex::PseudoTerminals(int n, std::string& name, int& plus, int& minus) {
-    if (n >= 1 && static_cast<size_t>(n) < pseudoIds_.size() && pseudoIds_[static_cast<size_t>(n)].plus >= 0) {
-        const PseudoIds& ids = pseudoIds_[static_cast<size_t>(n)];
-        name = ids.name;
-        plus = ids.plus, minus = ids.minus;
+    const long k = static_cast<long>(n) - slotBase_ - 1;
+    lastSlot_ = -1;
+    if (k < 0 || k >= 1 << 20) {  // not numbered on from the load
+        name = PseudoName(n);
+        plus = Intern(name + kPlus);
+        minus = Intern(name + kMinus);
         return;
     }
-    name = PseudoName(n);
-    plus = Intern(name + kPlus);
-    minus = Intern(name + kMinus);
-    if (n >= 1 && n < 1 << 20) {
-        if (pseudoIds_.size() <= static_cast<size_t>(n)) pseudoIds_.resize(static_cast<size_t>(n) + 1);
-        pseudoIds_[static_cast<size_t>(n)] = {name, plus, minus};
+    if (pseudoSlots_.size() <= static_cast<size_t>(k)) pseudoSlots_.resize(static_cast<size_t>(k) + 1);
+    PseudoSlot& slot = pseudoSlots_[static_cast<size_t>(k)];
+    if (slot.element < 0) {
+        slot.element = static_cast<int>(elements_.size());
+        slot.plus = static_cast<int>(terms_.size());
+        slot.minus = slot.plus + 1;
+        Element e;
+        e.terms = {slot.plus, slot.minus};
+        e.plus = slot.plus, e.minus = slot.minus;
+        e.endsCounted = 2;
+        elements_.push_back(std::move(e));
+        for (int side : {1, 2}) {
+            Term t;
+            t.element = slot.element;
+            t.other = side == 1 ? slot.minus : slot.plus;
+            t.side = static_cast<int8_t>(side);
+            t.glyph = 0;
+            terms_.push_back(std::move(t));
+        }
     }
+    Element& e = elements_[static_cast<size_t>(slot.element)];
+    if (slot.number != n) {
+        // PseudoName and the terminals, written in place.
+        slot.number = n;
+        static const std::string prefix = "拟组件";
+        char text[32];
+        std::memcpy(text, prefix.data(), prefix.size());
+        const size_t length = static_cast<size_t>(std::to_chars(text + prefix.size(), text + 24, n).ptr - text);
+        // Mostly a number of as many digits as the slot's last one: only the digits change.
+        auto put = [&](std::string& to, size_t size) {
+            if (to.size() == size) std::memcpy(to.data() + prefix.size(), text + prefix.size(), length - prefix.size());
+            else to.assign(text, size);
+        };
+        put(e.name, length);
+        e.pseudoNumber = n;
+        e.eligible = e.ammeter = -1;
+        terms_[static_cast<size_t>(slot.plus)].lone = terms_[static_cast<size_t>(slot.minus)].lone = -1;
+        for (const auto& [t, glyph] : {std::pair<int, const char*>{slot.plus, kPlus}, {slot.minus, kMinus}}) {
+            std::memcpy(text + length, glyph, 2);
+            put(terms_[static_cast<size_t>(t)].text, length + 2);
+        }
+    }
+    name = e.name;
+    plus = slot.plus, minus = slot.minus;
+    slot.glyph = 0;
+    lastSlot_ = static_cast<int>(k);
+    slotsMade_ = std::max(slotsMade_, static_cast<int>(k) + 1);
 }
 
-// A pseudo element just made: where the list and the counter agree, its record is the
-// one ElementResistance finds by its name, and the resistance is known.
+// The composition of the pseudo element last named: its glyph and its parts' terminals.
+void NodeIndex::Made(char glyph, const int* parts, size_t count) {
+    if (lastSlot_ < 0) return;
+    PseudoSlot& slot = pseudoSlots_[static_cast<size_t>(lastSlot_)];
+    slot.parts.assign(parts, parts + count);
+    slot.glyph = glyph;
+    for (size_t k = 0; k < count; ++k)
+        if (parts[k] < 0) slot.glyph = 0;
+}
+
+// The slot of a pseudo element made since the load; -1 for another element.
+int NodeIndex::MadeSlot(int element) {
+    Element& e = elements_[static_cast<size_t>(element)];
+    if (e.pseudoNumber == -2) e.pseudoNumber = PseudoNumber(e.name);
+    const long k = static_cast<long>(e.pseudoNumber) - slotBase_ - 1;
+    if (k < 0 || k >= slotsMade_ || pseudoSlots_[static_cast<size_t>(k)].element != element) return -1;
+    return static_cast<int>(k);
+}
+
+bool NodeIndex::Lamp(int element) {
+    Element& e = elements_[static_cast<size_t>(element)];
+    if (e.lamp < 0) {
+        const int c = ComponentByName(e.name);
+        e.lamp = c && TextIs(gComponents[c].kind, kKindLamp) ? 1 : 0;
+    }
+    return e.lamp == 1;
+}
+
+// A pseudo element just made: where its record, the last of the list, is the one
+// ElementResistance finds by its name, the resistance is known. So it is where record N is
+// item N, and where the list, empty at the load, holds the records made since, numbered on
+// from the counter of the load (as after a lamp burnt out).
 void NodeIndex::KnownResistance(int plus, const PseudoList& pseudo, int counter) {
-    if (pseudo.Size() != counter) return;
+    if (pseudo.Empty()) return;
     Element& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(plus)].element)];
-    e.resistance = pseudo[pseudo.Size()].resistance;
+    const PseudoElement& made = pseudo.items.back();
+    if (pseudo.Size() == 1 && counter == slotBase_ + 1) emptyAtLoad_ = true;
+    if (pseudo.Size() != counter &&
+        (!emptyAtLoad_ || slotBase_ <= 0 || pseudo.Size() != counter - slotBase_ || made.name != e.name))
+        return;
+    e.resistance = made.resistance;
     e.hasResistance = true;
 }
 
@@ -242,15 +329,19 @@ bool NodeIndex::Load(const NodeList& nodes, int counter, unsigned generation) {
         elements_.clear();
         termIds_.clear();
         elementIds_.clear();
-        strayOther_ = -2;
+        strayOther_ = -1;
         loadedGeneration_ = 0;
-        pseudoIds_.clear();
+        pseudoSlots_.clear();
     }
     for (Term& t : terms_) t.node = -1;
-    for (Element& e : elements_) e.hasResistance = false;
+    for (Element& e : elements_) e.hasResistance = false, e.lamp = -1;
     for (Node& n : nodes_) spareNodes_.push_back(std::move(n));
     nodes_.clear();
     cacheMode_ = cacheFlag_ = -1;
+    slotBase_ = counter;
+    slotsMade_ = 0;
+    emptyAtLoad_ = false;
+    keptShortless_.clear();
     nodes_.reserve(static_cast<size_t>(nodes.Size()));
     // A list that held no pseudo element numbered above the counter holds none above a
     // higher one (a solve repeated after a lamp burnt out).
@@ -302,6 +393,196 @@ bool NodeIndex::Load(const NodeList& nodes, int counter, unsigned generation) {
         loadedCounter_ = counter;
     }
     return true;  // the first pass's mode fills the work lists
+}
+
+void NodeIndex::Recycle(PseudoList& pseudo) {
+    // As many as the next attempt will want at the most.
+    for (PseudoElement& p : pseudo)
+        if (spareTexts_.size() < pseudo.items.size()) spareTexts_.push_back(std::move(p.composition));
+    pseudo.Clear();
+}
+
+// An empty text that keeps the room of a composition of an attempt before.
+std::string NodeIndex::SpareText() {
+    if (spareTexts_.empty()) return {};
+    std::string text = std::move(spareTexts_.back());
+    spareTexts_.pop_back();
+    text.clear();
+    return text;
+}
+
+void NodeIndex::Keep(int mode) {
+    keptTerms_.resize(nodes_.size());
+    for (size_t k = 0; k < nodes_.size(); ++k) {
+        assert(nodes_[k].alive);
+        keptTerms_[k] = NodeTerms(static_cast<int>(k));
+    }
+    // Which kept nodes hold no element by both ends, for the first scan of the shorted
+    // pass: a node that held none holds none once more is cut out of it.
+    if (keptMode_ != mode || keptShortless_.size() != nodes_.size()) {
+        keptMode_ = mode;
+        keptShortless_.assign(nodes_.size(), 0);
+        mark_.resize(std::max(mark_.size(), terms_.size()));
+        for (size_t k = 0; k < nodes_.size(); ++k) {
+            ++stamp_;
+            for (int t : keptTerms_[k]) mark_[static_cast<size_t>(t)] = stamp_;
+            bool shorted = false;
+            for (int t : keptTerms_[k]) {
+                const int o = Other(t);
+                shorted = shorted || (static_cast<size_t>(o) < mark_.size() && mark_[static_cast<size_t>(o)] == stamp_);
+            }
+            keptShortless_[k] = !shorted;
+        }
+    }
+}
+
+void NodeIndex::Again(int counter) {
+    assert(keptTerms_.size() == nodes_.size());
+    for (Term& t : terms_) t.node = -1;
+    // A pseudo element's resistance is its record's, and the records are the next attempt's.
+    for (Element& e : elements_) {
+        if (e.pseudoNumber == -2) e.pseudoNumber = PseudoNumber(e.name);
+        if (e.pseudoNumber != 0) e.hasResistance = false;
+    }
+    seedWork_.clear(), partnerWork_.clear(), shortWork_.clear();
+    for (size_t k = 0; k < nodes_.size(); ++k) {
+        Node& node = nodes_[k];
+        node.terms = keptTerms_[k];
+        node.holes = 0;
+        node.partners.clear();
+        node.dirty = true;  // Store writes the text from the terminals
+        node.alive = true;
+        node.noSeed = node.noPartner = false;
+        node.noShorted = keptShortless_[k];
+        for (size_t p = 0; p < node.terms.size(); ++p) {
+            Term& term = terms_[static_cast<size_t>(node.terms[p])];
+            term.node = static_cast<int>(k);
+            term.pos = static_cast<int>(p);
+        }
+        seedWork_.insert(static_cast<int>(k));
+        partnerWork_.insert(static_cast<int>(k));
+        if (!node.noShorted) shortWork_.insert(static_cast<int>(k));
+    }
+    // The passes run in the mode of the attempt before: what the elements and terminals
+    // know in that mode stays.
+    cacheMode_ = keptMode_, cacheFlag_ = 0;
+    slotBase_ = counter;
+    slotsMade_ = 0;
+    emptyAtLoad_ = false;
+}
+
+// Whether each composite made since the load holds a real element that leaf accepts, at
+// any depth, and whether its parts are what its composition text gives: each holds only
+// parts made before it.
+template <class Leaf>
+void NodeIndex::MarkHolding(Leaf leaf) {
+    for (int k = 0; k < slotsMade_; ++k) {
+        PseudoSlot& slot = pseudoSlots_[static_cast<size_t>(k)];
+        slot.holds = false;
+        slot.readable = slot.glyph != 0;
+        for (size_t p = 0; p < slot.parts.size(); ++p) {
+            const int t = slot.parts[static_cast<size_t>(p)];
+            const int e = terms_[static_cast<size_t>(t)].element;
+            Element& element = elements_[static_cast<size_t>(e)];
+            if (element.plain < 0) element.plain = PlainName(element.name) ? 1 : 0;
+            const int made = MadeSlot(e);
+            if (made >= 0) {
+                const PseudoSlot& part = pseudoSlots_[static_cast<size_t>(made)];
+                slot.holds = slot.holds || part.holds;
+                slot.readable = slot.readable && made < k && part.readable;
+            } else {
+                slot.holds = slot.holds || leaf(e);
+                // A name "拟组件" + N not made here could name a record of the list.
+                slot.readable = slot.readable && element.pseudoNumber == 0;
+            }
+            slot.readable = slot.readable && element.plain && Side(t);
+        }
+    }
+}
+
+int NodeIndex::HoldsElement(const std::string& composite, const std::string& name) {
+    const long k = static_cast<long>(PseudoNumber(composite)) - slotBase_ - 1;
+    if (k < 0 || k >= slotsMade_) return -1;
+    const PseudoSlot& slot = pseudoSlots_[static_cast<size_t>(k)];
+    if (elements_[static_cast<size_t>(slot.element)].name != composite) return -1;
+    MarkHolding([&](int e) { return elements_[static_cast<size_t>(e)].name == name && ComponentByName(name); });
+    return slot.readable ? slot.holds : -1;
+}
+
+bool NodeIndex::DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp,
+                                     double vm, int pass, ResultList& results, double knownCurrent,
+                                     bool lampsOnly) {
+    const long root = static_cast<long>(PseudoNumber(element)) - slotBase_ - 1;
+    if (root < 0 || root >= slotsMade_) return false;
+    const int rootElement = pseudoSlots_[static_cast<size_t>(root)].element;
+    if (elements_[static_cast<size_t>(rootElement)].name != element) return false;
+    if (lampsOnly) MarkHolding([&](int e) { return Lamp(e); });
+    using potential_walk::Item;
+    struct Source {
+        using Handle = int;  // the element, or the slot of a composite
+        NodeIndex& net;
+        const PseudoList& pseudo;
+        int pass;
+        ResultList& results;
+        bool lampsOnly;
+        bool failed = false;
+
+        // What FindPseudoElement and ElementResistance give for the element of a part,
+        // given as the composition writes it (false where the text would give another).
+        bool Look(int term, Item<int>& item) {
+            const Term& t = net.terms_[static_cast<size_t>(term)];
+            Element& e = net.elements_[static_cast<size_t>(t.element)];
+            if (e.plain < 0) e.plain = PlainName(e.name) ? 1 : 0;
+            if (!e.plain || !net.Side(term)) return false;
+            return LookName(t.element, item);
+        }
+        bool LookName(int element, Item<int>& item) {
+            Element& e = net.elements_[static_cast<size_t>(element)];
+            item.element = e.name;
+            const int slot = net.MadeSlot(element);
+            if (slot >= 0) {
+                const PseudoElement* record = FindPseudoElement(e.name, pseudo);
+                if (!record) return false;
+                item.handle = slot;
+                item.composite = true;
+                item.resistance = record->resistance;
+                return true;
+            }
+            if (e.pseudoNumber == -2) e.pseudoNumber = PseudoNumber(e.name);
+            if (e.pseudoNumber != 0) return false;  // a record not made here could have the name
+            if (!e.hasResistance) e.resistance = ElementResistance(e.name, pseudo), e.hasResistance = true;
+            item.handle = element;
+            item.composite = false;
+            item.resistance = e.resistance;
+            return true;
+        }
+        char Parts(const Item<int>& item, std::vector<potential_walk::Part<int>>& parts) {
+            const PseudoSlot& slot = net.pseudoSlots_[static_cast<size_t>(item.handle)];
+            if (!slot.glyph) failed = true;
+            for (size_t p = 0; p < slot.parts.size() && !failed; ++p) {
+                potential_walk::Part<int> part;
+                failed = !Look(slot.parts[p], part.item);
+                part.minus = net.Side(slot.parts[p]) == 2;
+                parts.push_back(part);
+            }
+            return failed ? 0 : slot.glyph;
+        }
+        bool Enter(const Item<int>& item) {
+            if (!lampsOnly) return true;
+            return item.composite ? net.pseudoSlots_[static_cast<size_t>(item.handle)].holds : net.Lamp(item.handle);
+        }
+        void Leaf(const Item<int>& item, double i) {
+            results.Append(SolverResult{std::string(item.element), item.vp, item.vm, i, pass});
+        }
+    };
+    Source source{*this, pseudo, pass, results, lampsOnly};
+    Item<int> top;
+    if (!source.LookName(rootElement, top)) return false;
+    top.vp = vp, top.vm = vm, top.known = knownCurrent;
+    const size_t before = results.items.size();
+    potential_walk::Walk(source, top);
+    if (source.failed) results.items.resize(before);
+    return !source.failed;
 }
 
 void NodeIndex::Store(NodeList& nodes) {
@@ -359,20 +640,16 @@ bool NodeIndex::Takes(int t, int mode, int ammeterFlag) {
 // smaller node is walked: every terminal with "∧" or "∨" is the other of its other.
 void NodeIndex::Links(int i, int j, int mode, int ammeterFlag, std::vector<int>& out) {
     out.clear();
-    if (strayOther_ == -2) {
-        auto it = termIds_.find(OtherTerminal(""));
-        if (it != termIds_.end()) strayOther_ = it->second;
-    }
     const bool strayInJ = strayOther_ >= 0 && terms_[static_cast<size_t>(strayOther_)].node == j;
-    const std::vector<int>& a = NodeTerms(i);
-    const std::vector<int>& b = NodeTerms(j);
-    if (a.size() <= b.size() || strayInJ) {
-        for (int t : a)
+    // Only the node walked has its holes closed: a large node that loses a terminal in
+    // every cycle is not swept for a small partner. Places with holes keep their order.
+    if (nodes_[static_cast<size_t>(i)].Size() <= nodes_[static_cast<size_t>(j)].Size() || strayInJ) {
+        for (int t : NodeTerms(i))
             if (Takes(t, mode, ammeterFlag) && terms_[static_cast<size_t>(Other(t))].node == j)
                 out.push_back(t);
         return;
     }
-    for (int s : b) {
+    for (int s : NodeTerms(j)) {
         const int t = Other(s);
         if (terms_[static_cast<size_t>(t)].node == i && Other(t) == s && Takes(t, mode, ammeterFlag))
             out.push_back(t);
@@ -383,6 +660,24 @@ void NodeIndex::Links(int i, int j, int mode, int ammeterFlag, std::vector<int>&
     for (int t : out) placed.push_back({terms_[static_cast<size_t>(t)].pos, t});
     std::sort(placed.begin(), placed.end());
     for (size_t k = 0; k < placed.size(); ++k) out[k] = placed[k].second;
+}
+
+// Whether Links of i and j gives two terminals or more, found as soon as it does.
+bool NodeIndex::JoinedTwice(int i, int j, int mode, int ammeterFlag) {
+    const bool strayInJ = strayOther_ >= 0 && terms_[static_cast<size_t>(strayOther_)].node == j;
+    int found = 0;
+    if (nodes_[static_cast<size_t>(i)].Size() <= nodes_[static_cast<size_t>(j)].Size() || strayInJ) {
+        for (int t : NodeTerms(i))
+            if (Takes(t, mode, ammeterFlag) && terms_[static_cast<size_t>(Other(t))].node == j && ++found == 2)
+                return true;
+        return false;
+    }
+    for (int s : NodeTerms(j)) {
+        const int t = Other(s);
+        if (terms_[static_cast<size_t>(t)].node == i && Other(t) == s && Takes(t, mode, ammeterFlag) && ++found == 2)
+            return true;
+    }
+    return false;
 }
 
 void NodeIndex::Remove(int t) {
@@ -497,10 +792,14 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
         const int t0 = NodeTerms(seed)[0];
         const int t1 = NodeTerms(seed)[1];
         PseudoElement rec;
+        rec.composition = SpareText();
         int start = Other(t0), end = Other(t1);
         // The chain: before reversed, then after; its text is written once it stands (each
         // part written in front as it joined would copy the whole text every time).
-        std::vector<int> before{start}, after{t1};
+        std::vector<int>& before = chainBefore_;
+        std::vector<int>& after = chainAfter_;
+        before.assign(1, start);
+        after.assign(1, t1);
         if (layout) {
             rec.width = width(t0) + width(t1);
             rec.height = MaxFloat(height(t0), height(t1));
@@ -560,6 +859,7 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
         rec.tag = "-";
         int plus, minus;
         PseudoTerminals(counter, rec.name, plus, minus);
+        Made('-', before.data(), before.size());
         pseudo.Append(std::move(rec));
         KnownResistance(plus, pseudo, counter);
         Replace(start, plus);
@@ -615,8 +915,7 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
                 for (size_t k = 0; k < n.partners.size(); ++k) {
                     const int j = n.partners[k];
                     if (!partner(j)) continue;
-                    Links(static_cast<int>(i), j, mode, ammeterFlag, links_);
-                    if (links_.size() >= 2) n.partners[kept++] = j;
+                    if (JoinedTwice(static_cast<int>(i), j, mode, ammeterFlag)) n.partners[kept++] = j;
                 }
                 n.partners.resize(kept);
             }
@@ -630,13 +929,15 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
 
         ++counter;
         PseudoElement rec;
+        rec.composition = SpareText();
         rec.tag = "|";
         int plus, minus;
         PseudoTerminals(counter, rec.name, plus, minus);
         int k = 0;
-        std::vector<int> parts;  // in the order the loop meets them: the text's reverse
+        std::vector<int>& parts = groupParts_;  // in the order the loop meets them: the text's reverse
+        parts.clear();
         Links(pi, pj, mode, ammeterFlag, links_);
-        const std::vector<int> group = links_;
+        const std::vector<int>& group = links_;
         for (int t : group) {
             const int s = Other(t);
             ++k;
@@ -656,6 +957,7 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
         }
         Placed(plus, minus);
         std::reverse(parts.begin(), parts.end());  // the newest part in front
+        Made('|', parts.data(), parts.size());
         for (int t : parts) {
             rec.composition += terms_[static_cast<size_t>(t)].text;
             rec.composition += '|';
@@ -897,6 +1199,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         const int e1Plus = plusOf[static_cast<size_t>(e[0] - 1)];
         const int e1Minus = minusOf[static_cast<size_t>(e[0] - 1)];
         PseudoElement rec;
+        rec.composition = SpareText();
         ++counter;
         rec.tag = "#";
         const int oj = Other(j), ok = Other(k), ol = Other(l), om = Other(m);
@@ -920,6 +1223,8 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
         }
         int plus, minus;
         PseudoTerminals(counter, rec.name, plus, minus);
+        const int made[5] = {oj, k, e1Plus, ol, m};
+        Made('#', made, 5);
         pseudo.Append(std::move(rec));
         KnownResistance(plus, pseudo, counter);
         int touched[10], count = 0;

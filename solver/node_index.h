@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "solver/passes.h"
+#include "solver/solver.h"
 #include "solver/text_hash.h"
 
 class NodeIndex {
@@ -28,6 +29,28 @@ public:
     bool Load(const NodeList& nodes, int counter, unsigned generation = 0);
     // Writes the held list back as texts.
     void Store(NodeList& nodes);
+    // For the attempts of one solve, between which only components are cut out: Keep
+    // marks the list as it stands (loaded, the open components cut, no pass run yet) as
+    // the start of the next attempt, whose passes run in that mode (1 or 2); Again returns
+    // to the list last kept, the pseudo elements numbering on from the counter. What the
+    // attempt before knew of the components (resistances, what the mode lets into groups)
+    // stays known.
+    void Keep(int mode);
+    void Again(int counter);
+    // Empties a list of pseudo elements of an attempt before, keeping the room of its
+    // compositions for those the passes write next.
+    void Recycle(PseudoList& pseudo);
+    // DistributePotentials for a composite that the passes made since the last load or
+    // Again, its parts taken from the index instead of read from the compositions; with
+    // lampsOnly the walk goes only into the parts that hold lamps, which is all the
+    // burn-out check reads. False, with nothing appended, where the index cannot give the
+    // parts as the texts give them (the caller then walks the texts).
+    bool DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp, double vm,
+                              int pass, ResultList& results, double knownCurrent, bool lampsOnly);
+    // For a composite that the passes made since the last load or Again: 1 when the real
+    // element of that name stands in it at any depth, else 0, as ContainsSource finds it
+    // from the compositions; -1 where the index cannot tell as the texts would.
+    int HoldsElement(const std::string& composite, const std::string& name);
 
     int Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counter);
     int Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& counter);
@@ -67,6 +90,7 @@ private:
         size_t endsCounted = SIZE_MAX;
         bool hasResistance = false;
         double resistance = 0.0;  // ElementResistance, once asked
+        int8_t lamp = -1;         // the component of that name is a lamp, -1 until asked
     };
     // Terminals never move from node to node: a rewrite only takes one out or puts a new
     // pseudo element's terminal in its place, and nodes only lose terminals. A node found
@@ -92,11 +116,30 @@ private:
 
     int Intern(std::string_view text);
     void PseudoTerminals(int n, std::string& name, int& plus, int& minus);
-    struct PseudoIds {
-        std::string name;
-        int plus = -1, minus = -1;
+    // The pseudo elements made since the load, by the order they were made in: the k-th
+    // takes slot k, its element and terminals renamed where its number differs from the
+    // slot's last one (a solve repeated after a lamp burnt out numbers on from the attempt
+    // before). Slots stay out of the tables of texts: a list read from texts names no
+    // number above the counter it was loaded with, and the slots only numbers above it.
+    struct PseudoSlot {
+        int number = 0;
+        int element = -1, plus = -1, minus = -1;
+        // The composition as the pass wrote it: its glyph (0: none the walk may read) and
+        // its parts' terminals in its order; whether a lamp is among the parts, at any depth.
+        char glyph = 0;
+        std::vector<int> parts;
+        bool holds = false, readable = false;  // as MarkHolding found them
     };
-    std::vector<PseudoIds> pseudoIds_;  // by pseudo element number
+    std::vector<PseudoSlot> pseudoSlots_;
+    int slotBase_ = 0;   // the counter of the last load
+    int slotsMade_ = 0;  // slots given out since the load
+    int lastSlot_ = -1;  // the slot of the last pseudo element named, -1 for none
+    bool emptyAtLoad_ = false;  // the list of pseudo elements held none before the first made
+    void Made(char glyph, const int* parts, size_t count);
+    int MadeSlot(int element);
+    bool Lamp(int element);
+    template <class Leaf>
+    void MarkHolding(Leaf leaf);
     int ElementId(std::string_view name);
     void KnownResistance(int plus, const PseudoList& pseudo, int counter);
     int Other(int t);
@@ -113,6 +156,7 @@ private:
     void Placed(int plus, int minus);
     bool Takes(int t, int mode, int ammeterFlag);
     void Links(int i, int j, int mode, int ammeterFlag, std::vector<int>& out);
+    bool JoinedTwice(int i, int j, int mode, int ammeterFlag);
     void Remove(int t);
     void Kill(int n);
     const std::vector<int>& ElementList();
@@ -133,11 +177,17 @@ private:
     // The terminals of every node as the last load that succeeded left them, and what
     // that load was given.
     std::vector<std::vector<int>> loadedTerms_;
+    std::vector<std::vector<int>> keptTerms_;  // by node, as Keep found them
+    std::vector<char> keptShortless_;          // by node: no element by both ends (see Keep)
+    int keptMode_ = -1;
     unsigned loadedGeneration_ = 0;
     int loadedCounter_ = 0;
     std::vector<int> mark_;  // per node or terminal scratch, compared with stamp_
     std::vector<int> count_;
     std::vector<int> links_;
+    std::vector<int> chainBefore_, chainAfter_, groupParts_;  // scratch of the series and parallel passes
+    std::vector<std::string> spareTexts_;                     // see Recycle
+    std::string SpareText();
     // Nodes the scans must look at, in list order; the others hold, as their flags say, no
     // seed, no parallel partner, no shorted element.
     // A set of node numbers as bits, walked in order; erasing gives the next member.
@@ -183,7 +233,7 @@ private:
     };
     WorkSet seedWork_, partnerWork_, shortWork_;
     void AllToWork();
-    int strayOther_ = -2;  // the terminal OtherTerminal names for one without "∧" or "∨"
+    int strayOther_ = -1;  // the terminal OtherTerminal names for one without "∧" or "∨", once there
     int stamp_ = 0;
     int cacheMode_ = -1, cacheFlag_ = -1;
 };

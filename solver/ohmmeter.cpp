@@ -109,7 +109,8 @@ void ContainsSource(const std::string& element, const PseudoList& pseudo, int& f
 }
 
 bool ReadOhmmeter(ComponentRecord& m, const OhmRange& range, ReductionOutcome outcome, const NodeList& work,
-                  const PseudoList& pseudo, ResultList& results, SourceSearch containsSource) {
+                  const PseudoList& pseudo, ResultList& results, SourceSearch containsSource, NodeIndex* net,
+                  bool* burnt) {
     const double emf = range.emf, r = range.resistance;
     if (outcome == ReductionOutcome::Shorted) {
         m.measuredResistance = 0;
@@ -132,8 +133,11 @@ bool ReadOhmmeter(ComponentRecord& m, const OhmRange& range, ReductionOutcome ou
     std::string bare = ReplaceText(
         ReplaceText(ReplaceText(work[1], "多用表1∧", ""), "多用表1∨", ""), "|", "");
     const std::string element = bare.size() >= 2 ? bare.substr(0, bare.size() - 2) : "";
-    int found = 0;
-    containsSource(element, pseudo, found);
+    int found = net ? net->HoldsElement(element, kSourceName) : -1;
+    if (found < 0) {
+        found = 0;
+        containsSource(element, pseudo, found);
+    }
     if (found) {
         m.inSolvedCircuit = 0;
         m.measuredResistance = kInfinity;
@@ -147,10 +151,17 @@ bool ReadOhmmeter(ComponentRecord& m, const OhmRange& range, ReductionOutcome ou
     const double drop = current * r;
     results.Append({kMultimeterName, 0, emf - drop, current, 1});
     const std::string beside = BesideTerminal(work, "多用表1∨");
-    if (EndsWith(beside, kPlus))
+    const bool plus = EndsWith(beside, kPlus);
+    if (burnt) {
+        *burnt = plus || EndsWith(beside, kMinus) ? WalkAndBurnOut(net, pseudo, element, plus ? emf - drop : 0,
+                                                                   plus ? 0 : emf - drop, 1, results,
+                                                                   plus ? current : -current)
+                                                  : BurnOutLamps(results);
+    } else if (plus) {
         DistributePotentials(pseudo, element, emf - drop, 0, 1, results, current);
-    else if (EndsWith(beside, kMinus))
+    } else if (EndsWith(beside, kMinus)) {
         DistributePotentials(pseudo, element, 0, emf - drop, 1, results, -current);
+    }
     return true;
 }
 
@@ -163,27 +174,30 @@ void MeasureResistanceWithMultimeter(const NodeList& nodes, ResultList& results)
     m.inSolvedCircuit = 1;
 
     PseudoList pseudo("ohmmeterPseudo");
-    int counter = 0;
+    int counter = 0, attempt = 0;
+    const bool fromScratch = SolvingAttemptsFromScratch();
+    // One index of the list through the cuts, every pass and every attempt, as the main
+    // solve keeps one.
+    thread_local KeptAttempts attempts;
+    attempts.kept = false;
     for (;;) {
         results.Clear();
+        // As in the main solve, the list keeps only the latest attempt's records.
+        if (!fromScratch) attempts.net.Recycle(pseudo);
+        const int made = counter;
+        if (++attempt > 1) SolveAttemptStarts();
         NodeList work("work");
         thread_local std::vector<char> cut;
         cut.resize(static_cast<size_t>(gComponents.Size()));
         for (int i = 1; i <= gComponents.Size(); ++i) cut[static_cast<size_t>(i - 1)] = IsOpenForOhmmeter(gComponents[i]);
-        // One index of the list through the cuts and every pass, as the main solve keeps one.
-        thread_local NodeIndex net;
-        ReductionOutcome outcome;
-        if (net.Load(nodes, counter)) {
-            CutOpen(net, cut);
-            outcome = ReduceCycles(net, kModeOhmmeter, pseudo, counter);
-            net.Store(work);
-        } else {
-            work = nodes;
-            CutOpen(work, cut);
-            outcome = ReduceCycles(work, kModeOhmmeter, pseudo, counter);
-        }
-        if (!ReadOhmmeter(m, *range, outcome, work, pseudo, results, ContainsSource)) return;
+        const ReductionOutcome outcome =
+            fromScratch ? ReduceFromScratch(nodes, cut, kModeOhmmeter, pseudo, counter, work)
+                        : ReduceAttempt(attempts, nodes, 0, cut, kModeOhmmeter, pseudo, counter, work, attempt > 1);
+        bool burnt = false;
+        const bool read = ReadOhmmeter(m, *range, outcome, work, pseudo, results, ContainsSource,
+                                       !fromScratch && attempts.kept ? &attempts.net : nullptr, &burnt);
+        ObservedAttempt(kModeOhmmeter, made, pseudo, results);
         // Burn-out repeats as in the main solve.
-        if (!BurnOutLamps(results)) return;
+        if (!read || !burnt) return;
     }
 }

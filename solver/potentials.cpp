@@ -7,6 +7,7 @@
 #include "app/model_queries.h"
 #include "platform/text.h"
 #include "solver/component_lookup.h"
+#include "solver/potential_walk.h"
 #include "solver/solver.h"
 
 namespace {
@@ -40,11 +41,13 @@ bool SplitViews(const std::string& text, char glyph, std::vector<std::string_vie
     return found;
 }
 
-const PseudoElement* FindPseudo(std::string_view name, const PseudoList& pseudo) {
-    static const std::string_view prefix = "拟组件";
-    if (name.size() < prefix.size() || name.substr(0, prefix.size()) != prefix) return nullptr;
-    // Record N is named "拟组件" + N; look there first, then anywhere.
-    const std::string_view digits = name.substr(prefix.size());
+constexpr std::string_view kPseudoPrefix = "拟组件";
+
+// N of a name "拟组件" + N (digits as TextToNumber reads them where they are not plain);
+// 0 for another name.
+int PseudoNumberOf(std::string_view name) {
+    if (name.size() < kPseudoPrefix.size() || name.substr(0, kPseudoPrefix.size()) != kPseudoPrefix) return 0;
+    const std::string_view digits = name.substr(kPseudoPrefix.size());
     int n = 0;
     bool plain = !digits.empty() && digits.size() <= 9;
     for (char c : digits) {
@@ -54,8 +57,20 @@ const PseudoElement* FindPseudo(std::string_view name, const PseudoList& pseudo)
         }
         n = n * 10 + (c - '0');
     }
-    if (!plain) n = TruncateToInt(TextToNumber(std::string(digits)));
+    return plain ? n : TruncateToInt(TextToNumber(std::string(digits)));
+}
+
+const PseudoElement* FindPseudo(std::string_view name, const PseudoList& pseudo) {
+    if (name.size() < kPseudoPrefix.size() || name.substr(0, kPseudoPrefix.size()) != kPseudoPrefix) return nullptr;
+    // Record N is named "拟组件" + N; look there first, then where a list that holds only
+    // the records of a solve's latest attempt has it (numbered on from its first record),
+    // then anywhere.
+    const int n = PseudoNumberOf(name);
     if (n >= 1 && n <= pseudo.Size() && pseudo[n].name == name) return &pseudo[n];
+    if (!pseudo.Empty()) {
+        const long k = static_cast<long>(n) - PseudoNumberOf(pseudo.items.front().name) + 1;
+        if (k >= 1 && k <= pseudo.Size() && pseudo[static_cast<int>(k)].name == name) return &pseudo[static_cast<int>(k)];
+    }
     for (const PseudoElement& p : pseudo)
         if (p.name == name) return &p;
     return nullptr;
@@ -104,8 +119,41 @@ PartLookup LookUp(std::string_view name, const PseudoList& pseudo) {
 
 double ResistanceOf(std::string_view name, const PseudoList& pseudo) { return LookUp(name, pseudo).resistance; }
 
-// Bridge arm voltages and currents; a bridge whose formula gives no number (arms of zero
-// resistance on both sides of an inner node) is taken with those arms at a tiny value.
+// The parts of composites read from their composition texts.
+struct TextSource {
+    using Handle = const PseudoElement*;
+    const PseudoList& pseudo;
+    int pass;
+    ResultList& results;
+    std::vector<std::string_view>& names;  // views into the compositions, which stay put
+
+    static potential_walk::Item<Handle> Looked(std::string_view element, const PseudoList& pseudo) {
+        const PartLookup f = LookUp(element, pseudo);
+        return {element, f.pseudo, f.pseudo != nullptr, f.resistance};
+    }
+    char Parts(const potential_walk::Item<Handle>& item, std::vector<potential_walk::Part<Handle>>& parts) {
+        const std::string& comp = item.handle->composition;
+        // ContainsText of "|", then "-", then "#", in one walk.
+        bool bar = false, dash = false, hash = false;
+        for (size_t k = 0; k < comp.size(); k += CharLength(comp, k)) {
+            bar = bar || comp[k] == '|';
+            dash = dash || comp[k] == '-';
+            hash = hash || comp[k] == '#';
+        }
+        const char glyph = bar ? '|' : dash ? '-' : hash ? '#' : 0;
+        if (!glyph) return 0;
+        SplitViews(comp, glyph, names);
+        if (glyph == '#' && names.size() != 5) return 0;
+        for (std::string_view part : names) parts.push_back({Looked(Stripped(part), pseudo), EndsWithGlyph(part, kMinus)});
+        return glyph;
+    }
+    bool Enter(const potential_walk::Item<Handle>&) const { return true; }
+    void Leaf(const potential_walk::Item<Handle>& item, double i) {
+        results.Append(SolverResult{std::string(item.element), item.vp, item.vm, i, pass});
+    }
+};
+}  // namespace
+
 double SolveBridge(const double r[5], double u, double v[5], double i[5]) {
     auto attempt = [&](const double* a) {
         const double A = a[0], B = a[1], C = a[2], D = a[3], E = a[4];
@@ -140,104 +188,9 @@ double SolveBridge(const double r[5], double u, double v[5], double i[5]) {
     return attempt(safe);
 }
 
-// One element still to be walked: its name and the potentials of its "∧" and "∨". Names
-// are views into the compositions of the pseudo list (or the walk's root name), which stay
-// put while the walk runs.
-struct WalkItem {
-    std::string_view element;
-    double vp, vm, known;
-    // What FindPseudo and ElementResistance give for the element, once looked up.
-    bool looked = false;
-    const PseudoElement* pseudo = nullptr;
-    double resistance = 0.0;
-};
-
-// A part of a composition with the pair given for its "∧"-written form.
-WalkItem PartItem(std::string_view part, double a, double b, double known, const PartLookup& found) {
-    if (EndsWithGlyph(part, kMinus)) return {Stripped(part), b, a, -known, true, found.pseudo, found.resistance};
-    return {Stripped(part), a, b, known, true, found.pseudo, found.resistance};
+const PseudoElement* FindPseudoElement(std::string_view name, const PseudoList& pseudo) {
+    return FindPseudo(name, pseudo);
 }
-
-// The parts of a composite element with their potentials, in composition order.
-void ExpandComposite(const PseudoList& pseudo, const PseudoElement& p, const WalkItem& item,
-                     double i, std::vector<std::string_view>& names, std::vector<WalkItem>& parts) {
-    const double vp = item.vp, vm = item.vm;
-    const std::string& comp = p.composition;
-    thread_local std::vector<PartLookup> found;
-    found.clear();
-    // ContainsText of "|", then "-", then "#", in one walk.
-    bool bar = false, dash = false, hash = false;
-    for (size_t k = 0; k < comp.size(); k += CharLength(comp, k)) {
-        bar = bar || comp[k] == '|';
-        dash = dash || comp[k] == '-';
-        hash = hash || comp[k] == '#';
-    }
-    if (bar) {
-        SplitViews(comp, '|', names);
-        int zeroParts = 0;
-        for (std::string_view part : names) {
-            found.push_back(LookUp(Stripped(part), pseudo));
-            if (found.back().resistance <= kTolerance) ++zeroParts;
-        }
-        for (size_t k = 0; k < names.size(); ++k) {
-            const bool zero = found[k].resistance <= kTolerance;
-            // A shorting part carries the whole current, shared among such parts.
-            const double share = zero ? i / zeroParts : 0.0;
-            parts.push_back(PartItem(names[k], vp, vm, share, found[k]));
-        }
-    } else if (dash) {
-        SplitViews(comp, '-', names);
-        double d = 0.0;
-        for (std::string_view part : names) {
-            const PartLookup f = LookUp(Stripped(part), pseudo);
-            const double rk = f.resistance;
-            parts.push_back(PartItem(part, vp - i * d, vp - i * (d + rk), i, f));
-            d += rk;
-        }
-    } else if (hash) {
-        SplitViews(comp, '#', names);
-        if (names.size() != 5) return;
-        double r5[5], v[5], cur[5];
-        for (int k = 0; k < 5; ++k) {
-            found.push_back(LookUp(Stripped(names[static_cast<size_t>(k)]), pseudo));
-            r5[k] = found.back().resistance;
-        }
-        SolveBridge(r5, vp - vm, v, cur);
-        const double vP = vp - v[0], vQ = vp - v[3];
-        const double pairs[5][2] = {{vp, vP}, {vP, vm}, {vP, vQ}, {vp, vQ}, {vQ, vm}};
-        for (int k = 0; k < 5; ++k)
-            parts.push_back(PartItem(names[static_cast<size_t>(k)], pairs[k][0], pairs[k][1], cur[k],
-                                     found[static_cast<size_t>(k)]));
-    }
-}
-
-// Down the tree of pseudo elements to the real elements, each appended as a result in
-// depth-first order. The tree is as deep as the circuit is nested, so the walk keeps its
-// own stack rather than the call stack.
-void Walk(const PseudoList& pseudo, const std::string& element, double vp, double vm,
-          double known, int pass, ResultList& results) {
-    thread_local std::vector<WalkItem> stack, parts;
-    thread_local std::vector<std::string_view> names;
-    stack.clear();
-    stack.push_back({element, vp, vm, known});
-    while (!stack.empty()) {
-        const WalkItem item = stack.back();
-        stack.pop_back();
-        const PartLookup f = item.looked ? PartLookup{item.pseudo, item.resistance} : LookUp(item.element, pseudo);
-        const PseudoElement* p = f.pseudo;
-        const double r = f.resistance;
-        // Where the element has no resistance its current comes from the branch it lies in.
-        const double i = r > kTolerance ? (item.vp - item.vm) / r : item.known;
-        if (!p) {
-            results.Append(SolverResult{std::string(item.element), item.vp, item.vm, i, pass});
-            continue;
-        }
-        parts.clear();
-        ExpandComposite(pseudo, *p, item, i, names, parts);
-        for (auto it = parts.rbegin(); it != parts.rend(); ++it) stack.push_back(*it);
-    }
-}
-}  // namespace
 
 double ElementResistance(const std::string& name, const PseudoList& pseudo) {
     return ResistanceOf(name, pseudo);
@@ -326,5 +279,9 @@ void ComputeSourceCurrent(double emf, double internalResistance, const std::stri
 
 void DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp,
                           double vm, int pass, ResultList& results, double knownCurrent) {
-    Walk(pseudo, element, vp, vm, knownCurrent, pass, results);
+    thread_local std::vector<std::string_view> names;
+    TextSource source{pseudo, pass, results, names};
+    potential_walk::Item<TextSource::Handle> root = TextSource::Looked(element, pseudo);
+    root.vp = vp, root.vm = vm, root.known = knownCurrent;
+    potential_walk::Walk(source, root);
 }

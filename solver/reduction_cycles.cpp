@@ -86,3 +86,58 @@ void CutOpen(NodeList& work, const std::vector<char>& open) {
             if (ContainsText(node, name)) node = RewriteNodeText(node, plus, "", minus, "");
     }
 }
+
+ReductionOutcome ReduceAttempt(KeptAttempts& attempts, const NodeList& nodes, unsigned generation,
+                               const std::vector<char>& open, int mode, PseudoList& pseudo, int& counter,
+                               NodeList& work, bool keep) {
+    NodeIndex& net = attempts.net;
+    bool again = attempts.kept && attempts.open.size() == open.size();
+    for (size_t i = 0; again && i < open.size(); ++i) again = open[i] || !attempts.open[i];
+    if (again) {
+        net.Again(counter);
+        for (size_t i = 0; i < open.size(); ++i)
+            if (open[i] && !attempts.open[i]) net.CutElement(gComponents[static_cast<int>(i) + 1].name);
+    } else if (net.Load(nodes, counter, generation)) {
+        CutOpen(net, open);
+    } else {
+        attempts.kept = false;
+        work = nodes;
+        CutOpen(work, open);
+        return ReduceCycles(work, mode, pseudo, counter);
+    }
+    attempts.kept = keep;
+    if (keep) {
+        net.Keep(mode);
+        attempts.open = open;
+    }
+    const ReductionOutcome outcome = ReduceCycles(net, mode, pseudo, counter);
+    net.Store(work);
+    return outcome;
+}
+
+ReductionOutcome ReduceFromScratch(const NodeList& nodes, const std::vector<char>& open, int mode,
+                                   PseudoList& pseudo, int& counter, NodeList& work) {
+    NodeIndex net;
+    if (net.Load(nodes, counter)) {
+        CutOpen(net, open);
+        const ReductionOutcome outcome = ReduceCycles(net, mode, pseudo, counter);
+        net.Store(work);
+        return outcome;
+    }
+    work = nodes;
+    CutOpen(work, open);
+    return ReduceCycles(work, mode, pseudo, counter);
+}
+
+bool WalkAndBurnOut(NodeIndex* net, const PseudoList& pseudo, const std::string& element, double vp, double vm,
+                    int pass, ResultList& results, double knownCurrent) {
+    const size_t before = results.items.size();
+    if (net && gLampDamageMode == 0 &&
+        net->DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent, true)) {
+        if (BurnOutLamps(results)) return true;
+        results.items.resize(before);
+    }
+    if (!net || !net->DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent, false))
+        DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent);
+    return BurnOutLamps(results);
+}

@@ -1,6 +1,7 @@
 // The solve: links and nodes from the model, reductions until the source faces one
 // element, potentials, lamp burn-out repeats, meter passes, results, status and redraw.
 #include <cassert>
+#include <chrono>
 #include <unordered_set>
 
 #include "app/services.h"
@@ -71,6 +72,17 @@ ReductionMemo& Memo() {
     return memo;
 }
 
+// One index for the attempts of the solve; it keeps its storage from solve to solve.
+KeptAttempts& SolveAttempts() {
+    thread_local KeptAttempts attempts;
+    return attempts;
+}
+
+void OpenInSolve(std::vector<char>& open) {
+    open.resize(static_cast<size_t>(gComponents.Size()));
+    for (int i = 1; i <= gComponents.Size(); ++i) open[static_cast<size_t>(i - 1)] = IsOpenInSolve(gComponents[i]);
+}
+
 // The open components cut out, then the reductions.
 Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, PseudoList& pseudo,
                    int& counter) {
@@ -79,8 +91,7 @@ Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, P
     // pseudo elements already holds the first one's).
     const bool first = generation != 0 && counter == 0 && pseudo.Empty();
     thread_local std::vector<char> open;
-    open.resize(static_cast<size_t>(gComponents.Size()));
-    for (int i = 1; i <= gComponents.Size(); ++i) open[static_cast<size_t>(i - 1)] = IsOpenInSolve(gComponents[i]);
+    OpenInSolve(open);
     if (first && memo.generation == generation && memo.open == open) {
         pseudo.items = memo.pseudo.items;
         if (!memo.planned) memo.resistances.Make(pseudo), memo.planned = true;
@@ -90,7 +101,7 @@ Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, P
         return memo.outcome;
     }
     memo.generation = 0;
-    thread_local NodeIndex net;  // keeps its storage from solve to solve
+    NodeIndex& net = SolveAttempts().net;
     if (net.Load(nodes, counter, generation)) {
         CutOpen(net, open);
         const Outcome outcome = ReduceCycles(net, kModeSolve, pseudo, counter);
@@ -111,7 +122,38 @@ Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, P
     return ReduceCycles(work, kModeSolve, pseudo, counter);
 }
 
+bool gAttemptsFromScratch = false;
+SolveAttemptObserver gAttemptObserver = nullptr;
+
+// The wait pointer of a long solve.
+int gWaitDelay = 150;
+std::chrono::steady_clock::time_point gSolveStart;
+bool gWaiting = false;
+
+struct WaitPointerOfSolve {
+    WaitPointerOfSolve() { gSolveStart = std::chrono::steady_clock::now(); }
+    ~WaitPointerOfSolve() {
+        if (gWaiting) SetWaitPointer(false);
+        gWaiting = false;
+    }
+};
+
 }  // namespace
+
+void SetSolveWaitDelay(int milliseconds) { gWaitDelay = milliseconds; }
+
+void SolveAttemptStarts() {
+    if (gWaiting || std::chrono::steady_clock::now() - gSolveStart < std::chrono::milliseconds(gWaitDelay)) return;
+    gWaiting = true;
+    SetWaitPointer(true);
+}
+
+void SolveAttemptsFromScratch(bool on) { gAttemptsFromScratch = on; }
+bool SolvingAttemptsFromScratch() { return gAttemptsFromScratch; }
+void ObserveSolveAttempts(SolveAttemptObserver observer) { gAttemptObserver = observer; }
+void ObservedAttempt(int mode, int counterBefore, const PseudoList& pseudo, const ResultList& results) {
+    if (gAttemptObserver) gAttemptObserver(mode, counterBefore, pseudo, results);
+}
 
 const ResultList& LastSolveResults() { return gLastSolveResults; }
 
@@ -158,6 +200,7 @@ void SolveCircuit() {
 
 int SolveModel() {
     assert(NamesFitNodeTexts());
+    const WaitPointerOfSolve wait;
     const ComponentNameIndex names;  // resistances are looked up by name throughout
     gLastSolveResults.Clear();
     gSolverBusy = 1;
@@ -248,26 +291,45 @@ int SolveModel() {
     const double emf = gSourceEmf, r = gSourceInternalResistance;
     PseudoList pseudo("pseudoElements");
     pseudo.items.reserve(static_cast<size_t>(gComponents.Size()) * 2);  // at most one a part
-    int counter = 0;
+    int counter = 0, attempt = 0;
+    thread_local std::vector<char> open;
     for (;;) {
         results.Clear();
         gLastStatus.clear();
+        // Nothing reads the records of an attempt before again: the list keeps the latest
+        // attempt's, numbered on from the ones before.
+        if (!gAttemptsFromScratch) SolveAttempts().net.Recycle(pseudo);
+        const int made = counter;
+        if (++attempt > 1) SolveAttemptStarts();
         NodeList work("work");
-        const Outcome outcome = ReduceMain(nodes, generation, work, pseudo, counter);
+        Outcome outcome;
+        if (attempt == 1 && !gAttemptsFromScratch) {
+            outcome = ReduceMain(nodes, generation, work, pseudo, counter);
+            SolveAttempts().kept = false;
+        } else {
+            OpenInSolve(open);
+            outcome = gAttemptsFromScratch
+                          ? ReduceFromScratch(nodes, open, kModeSolve, pseudo, counter, work)
+                          : ReduceAttempt(SolveAttempts(), nodes, generation, open, kModeSolve, pseudo, counter, work);
+        }
+        auto observe = [&] { ObservedAttempt(kModeSolve, made, pseudo, results); };
         if (outcome == Outcome::Shorted) {
             WriteStatus(kShorted);
             results.Append({kSourceName, 0, 0, IsZero(r) ? -kInfinity : -emf / r, 0});
+            observe();
             return finish();
         }
         if (outcome == Outcome::NoLoop) {
             WriteStatus(kNoLoop);
             results.Append({kSourceName, emf, 0, 0, 0});
+            observe();
             return finish();
         }
         // Two nodes are what the passes leave for a solvable circuit; anything else is
         // beyond the method.
         if (work.Size() != 2) {
             WriteStatus(kBeyondMethod);
+            observe();
             UpdateMotorTimer();
             return 0;  // no results: the instrument windows are not repainted
         }
@@ -279,11 +341,15 @@ int SolveModel() {
         const double u = emf - drop;
         results.Append({kSourceName, u, 0, -current, 0});
         const std::string beside = BesideTerminal(work, "电源1∧");
-        if (EndsWith(beside, kPlus))
-            DistributePotentials(pseudo, element, u, 0, 0, results, current);
-        else if (EndsWith(beside, kMinus))
-            DistributePotentials(pseudo, element, 0, u, 0, results, -current);
-        if (!BurnOutLamps(results)) break;
+        const bool plus = EndsWith(beside, kPlus);
+        // After a burn-out the reduction is the kept index's (see ReduceAttempt).
+        NodeIndex* net = attempt > 1 && !gAttemptsFromScratch && SolveAttempts().kept ? &SolveAttempts().net : nullptr;
+        const bool burnt = plus || EndsWith(beside, kMinus)
+                               ? WalkAndBurnOut(net, pseudo, element, plus ? u : 0, plus ? 0 : u, 0, results,
+                                                plus ? current : -current)
+                               : BurnOutLamps(results);
+        observe();
+        if (!burnt) break;
     }
     gLastStatus = kFlowing;
     return finish();

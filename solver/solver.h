@@ -64,6 +64,10 @@ bool IsEligibleElement(const std::string& element, int mode, int ammeterFlag);
 
 // ---- Resistances and potentials -------------------------------------------------------
 
+// The record a pseudo element's name means (nullptr: none): record N for "拟组件" + N, or in
+// a list that keeps only the records of a solve's latest attempt the one its numbering
+// from the first record gives, else the first of that name.
+const PseudoElement* FindPseudoElement(std::string_view name, const PseudoList& pseudo);
 // Resistance by name: pseudo element, rheostat part, component; 0 when nothing matches.
 double ElementResistance(const std::string& name, const PseudoList& pseudo);
 double ComputeEquivalentResistance(const PseudoList& pseudo, const std::string& composition);
@@ -95,6 +99,10 @@ void ComputeSourceCurrent(double emf, double internalResistance, const std::stri
 void DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp,
                           double vm, int pass, ResultList& results,
                           double knownCurrent = 0.0);
+// The voltages v and currents i of the five arms of a bridge of resistances r under the
+// voltage u, and its equivalent resistance; a bridge whose formula gives no number (arms of
+// zero resistance on both sides of an inner node) is taken with those arms at a tiny value.
+double SolveBridge(const double r[5], double u, double v[5], double i[5]);
 double BridgeResistance(double r1, double r2, double r3, double r4, double r5, double u,
                         double* v1, double* v2, double* v3, double* v4, double* v5);
 
@@ -158,9 +166,29 @@ void UpdateMotorTimer();
 // over-capacity message, else 1) and leaves gSolverBusy set for the caller to clear.
 int SolveModel();
 
+// A solve that runs longer than a moment (milliseconds, 150 unless set) shows the wait
+// pointer until it ends; the attempts that repeat after lamps burnt out look at the clock
+// (SolveAttemptStarts), a single attempt never does.
+void SetSolveWaitDelay(int milliseconds);
+void SolveAttemptStarts();
+
 // The result list of the last solve as it stood when the solve ended (for tests and
 // benchmarks; the model holds everything the program itself uses).
 const ResultList& LastSolveResults();
+
+// Each attempt of a solve or of the ohmmeter pass after a lamp burnt out reduces only
+// what is left to reduce on what the attempt before kept. With fromScratch every attempt
+// starts from the node list alone on an index of its own, and the pseudo elements of all
+// attempts stay in the list: the reference the tests compare with.
+void SolveAttemptsFromScratch(bool fromScratch);
+bool SolvingAttemptsFromScratch();
+// For those tests: called at the end of every attempt (mode 1 the solve, 2 the ohmmeter
+// pass) with the counter before it, the list of pseudo elements (whose records numbered
+// above that counter are the attempt's) and the attempt's results.
+using SolveAttemptObserver = void (*)(int mode, int counterBefore, const PseudoList& pseudo,
+                                      const ResultList& results);
+void ObserveSolveAttempts(SolveAttemptObserver observer);
+void ObservedAttempt(int mode, int counterBefore, const PseudoList& pseudo, const ResultList& results);
 
 // ---- Meter passes ----------------------------------------------------------------------
 
