@@ -1,12 +1,11 @@
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
 #include "panels/instrument_windows.h"
 #include "platform/controls.h"
+#include "platform/window_fit.h"
 
 #include <algorithm>
 #include <memory>
@@ -127,14 +126,10 @@ void PlaceWindowFrame(QWidget* window, FramePlacement placement) {
 }
 
 void ClampFrameToScreen(const QSize& frame, int* left, int* top) {
-    QScreen* screen = QGuiApplication::screenAt(QPoint(*left, *top));
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        *left = std::min(*left, area.right() + 1 - frame.width());
-        *top = std::min(*top, area.bottom() + 1 - frame.height());
-        *left = std::max(*left, area.left());
-        *top = std::max(*top, area.top());
+    const QRect area = AvailableScreenArea(QPoint(*left, *top));
+    if (area.isValid()) {
+        const QPoint placed = FrameTopLeftInArea(QPoint(*left, *top), frame, area);
+        *left = placed.x(), *top = placed.y();
     }
     ClampToScreenOrigin(left, top);
 }

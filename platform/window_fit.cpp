@@ -13,14 +13,18 @@ int Clamp(int start, int length, int low, int room) {
 }
 }  // namespace
 
+QPoint FrameTopLeftInArea(const QPoint& frameTopLeft, const QSize& frameSize, const QRect& area) {
+    return QPoint(Clamp(frameTopLeft.x(), frameSize.width(), area.left(), area.width()),
+                  Clamp(frameTopLeft.y(), frameSize.height(), area.top(), area.height()));
+}
+
 FittedFrame FitFrameInArea(const QSize& client, const QMargins& frame, const QPoint& frameTopLeft,
                            const QRect& area) {
     const int frameWidth = frame.left() + frame.right(), frameHeight = frame.top() + frame.bottom();
     FittedFrame f;
     f.client = QSize(std::max(1, std::min(client.width(), area.width() - frameWidth)),
                      std::max(1, std::min(client.height(), area.height() - frameHeight)));
-    f.frameTopLeft = QPoint(Clamp(frameTopLeft.x(), f.client.width() + frameWidth, area.left(), area.width()),
-                            Clamp(frameTopLeft.y(), f.client.height() + frameHeight, area.top(), area.height()));
+    f.frameTopLeft = FrameTopLeftInArea(frameTopLeft, f.client.grownBy(frame), area);
     return f;
 }
 

@@ -20,6 +20,11 @@ struct FittedFrame {
 FittedFrame FitFrameInArea(const QSize& client, const QMargins& frame, const QPoint& frameTopLeft,
                            const QRect& area);
 
+// Where a frame of `frameSize` whose top-left corner is asked at `frameTopLeft` goes so
+// that it lies inside `area`, moved only as far as it must (its top-left first where the
+// area is smaller than the frame).
+QPoint FrameTopLeftInArea(const QPoint& frameTopLeft, const QSize& frameSize, const QRect& area);
+
 // The frame the window manager gave a shown window (left, top, right, bottom); empty while
 // the window has none (not shown yet, or no window manager).
 QMargins WindowFrameMargins(const QWidget* window);

@@ -636,25 +636,35 @@ bool NodeIndex::Takes(int t, int mode, int ammeterFlag) {
     return !(mode == kModeSchematic && Glyph(t)) && Eligible(t, mode, ammeterFlag);
 }
 
-// The terminals of node i that a parallel group takes toward node j, in i's order. The
+// The terminals of node i that a parallel group takes toward node j, handed to take as
+// they are found until it says stop (false); true where they come in i's order. The
 // smaller node is walked: every terminal with "∧" or "∨" is the other of its other.
-void NodeIndex::Links(int i, int j, int mode, int ammeterFlag, std::vector<int>& out) {
-    out.clear();
+template <class Take>
+bool NodeIndex::WalkLinks(int i, int j, int mode, int ammeterFlag, Take take) {
     const bool strayInJ = strayOther_ >= 0 && terms_[static_cast<size_t>(strayOther_)].node == j;
     // Only the node walked has its holes closed: a large node that loses a terminal in
     // every cycle is not swept for a small partner. Places with holes keep their order.
     if (nodes_[static_cast<size_t>(i)].Size() <= nodes_[static_cast<size_t>(j)].Size() || strayInJ) {
         for (int t : NodeTerms(i))
-            if (Takes(t, mode, ammeterFlag) && terms_[static_cast<size_t>(Other(t))].node == j)
-                out.push_back(t);
-        return;
+            if (Takes(t, mode, ammeterFlag) && terms_[static_cast<size_t>(Other(t))].node == j && !take(t)) break;
+        return true;
     }
     for (int s : NodeTerms(j)) {
         const int t = Other(s);
-        if (terms_[static_cast<size_t>(t)].node == i && Other(t) == s && Takes(t, mode, ammeterFlag))
-            out.push_back(t);
+        if (terms_[static_cast<size_t>(t)].node == i && Other(t) == s && Takes(t, mode, ammeterFlag) && !take(t))
+            break;
     }
-    if (out.size() < 2) return;
+    return false;
+}
+
+// The terminals of node i that a parallel group takes toward node j, in i's order.
+void NodeIndex::Links(int i, int j, int mode, int ammeterFlag, std::vector<int>& out) {
+    out.clear();
+    const bool inOrder = WalkLinks(i, j, mode, ammeterFlag, [&out](int t) {
+        out.push_back(t);
+        return true;
+    });
+    if (inOrder || out.size() < 2) return;
     thread_local std::vector<std::pair<long, int>> placed;
     placed.clear();
     for (int t : out) placed.push_back({terms_[static_cast<size_t>(t)].pos, t});
@@ -664,20 +674,9 @@ void NodeIndex::Links(int i, int j, int mode, int ammeterFlag, std::vector<int>&
 
 // Whether Links of i and j gives two terminals or more, found as soon as it does.
 bool NodeIndex::JoinedTwice(int i, int j, int mode, int ammeterFlag) {
-    const bool strayInJ = strayOther_ >= 0 && terms_[static_cast<size_t>(strayOther_)].node == j;
     int found = 0;
-    if (nodes_[static_cast<size_t>(i)].Size() <= nodes_[static_cast<size_t>(j)].Size() || strayInJ) {
-        for (int t : NodeTerms(i))
-            if (Takes(t, mode, ammeterFlag) && terms_[static_cast<size_t>(Other(t))].node == j && ++found == 2)
-                return true;
-        return false;
-    }
-    for (int s : NodeTerms(j)) {
-        const int t = Other(s);
-        if (terms_[static_cast<size_t>(t)].node == i && Other(t) == s && Takes(t, mode, ammeterFlag) && ++found == 2)
-            return true;
-    }
-    return false;
+    WalkLinks(i, j, mode, ammeterFlag, [&found](int) { return ++found < 2; });
+    return found >= 2;
 }
 
 void NodeIndex::Remove(int t) {

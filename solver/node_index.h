@@ -155,6 +155,8 @@ private:
     void Replace(int t, int with);
     void Placed(int plus, int minus);
     bool Takes(int t, int mode, int ammeterFlag);
+    template <class Take>
+    bool WalkLinks(int i, int j, int mode, int ammeterFlag, Take take);
     void Links(int i, int j, int mode, int ammeterFlag, std::vector<int>& out);
     bool JoinedTwice(int i, int j, int mode, int ammeterFlag);
     void Remove(int t);

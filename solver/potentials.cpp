@@ -60,7 +60,9 @@ int PseudoNumberOf(std::string_view name) {
     return plain ? n : TruncateToInt(TextToNumber(std::string(digits)));
 }
 
-const PseudoElement* FindPseudo(std::string_view name, const PseudoList& pseudo) {
+}  // namespace
+
+const PseudoElement* FindPseudoElement(std::string_view name, const PseudoList& pseudo) {
     if (name.size() < kPseudoPrefix.size() || name.substr(0, kPseudoPrefix.size()) != kPseudoPrefix) return nullptr;
     // Record N is named "拟组件" + N; look there first, then where a list that holds only
     // the records of a solve's latest attempt has it (numbered on from its first record),
@@ -75,6 +77,8 @@ const PseudoElement* FindPseudo(std::string_view name, const PseudoList& pseudo)
         if (p.name == name) return &p;
     return nullptr;
 }
+
+namespace {
 
 // The first component in list order that the name means: the component of that name, or
 // a rheostat part ("左" or "右" after the rheostat's name).
@@ -113,7 +117,7 @@ struct PartLookup {
     double resistance;
 };
 PartLookup LookUp(std::string_view name, const PseudoList& pseudo) {
-    if (const PseudoElement* p = FindPseudo(name, pseudo)) return {p, p->resistance};
+    if (const PseudoElement* p = FindPseudoElement(name, pseudo)) return {p, p->resistance};
     return {nullptr, ComponentResistance(name)};
 }
 
@@ -188,10 +192,6 @@ double SolveBridge(const double r[5], double u, double v[5], double i[5]) {
     return attempt(safe);
 }
 
-const PseudoElement* FindPseudoElement(std::string_view name, const PseudoList& pseudo) {
-    return FindPseudo(name, pseudo);
-}
-
 double ElementResistance(const std::string& name, const PseudoList& pseudo) {
     return ResistanceOf(name, pseudo);
 }
@@ -242,7 +242,7 @@ void ResistancePlan::Make(const PseudoList& pseudo) {
             record.glyph = series ? '-' : parallel ? '|' : names.size() == 5 ? '#' : 0;
             for (const std::string& n : names) {
                 Part part;
-                if (const PseudoElement* found = FindPseudo(n, pseudo))
+                if (const PseudoElement* found = FindPseudoElement(n, pseudo))
                     part.record = static_cast<int>(found - pseudo.items.data());
                 else
                     part.component = FindComponentPart(n);

@@ -117,16 +117,8 @@ ReductionOutcome ReduceAttempt(KeptAttempts& attempts, const NodeList& nodes, un
 
 ReductionOutcome ReduceFromScratch(const NodeList& nodes, const std::vector<char>& open, int mode,
                                    PseudoList& pseudo, int& counter, NodeList& work) {
-    NodeIndex net;
-    if (net.Load(nodes, counter)) {
-        CutOpen(net, open);
-        const ReductionOutcome outcome = ReduceCycles(net, mode, pseudo, counter);
-        net.Store(work);
-        return outcome;
-    }
-    work = nodes;
-    CutOpen(work, open);
-    return ReduceCycles(work, mode, pseudo, counter);
+    KeptAttempts fresh;
+    return ReduceAttempt(fresh, nodes, 0, open, mode, pseudo, counter, work, false);
 }
 
 bool WalkAndBurnOut(NodeIndex* net, const PseudoList& pseudo, const std::string& element, double vp, double vm,

@@ -83,16 +83,17 @@ void OpenInSolve(std::vector<char>& open) {
     for (int i = 1; i <= gComponents.Size(); ++i) open[static_cast<size_t>(i - 1)] = IsOpenInSolve(gComponents[i]);
 }
 
-// The open components cut out, then the reductions.
+// The first attempt of a solve: the open components cut out, then the reductions (the
+// attempts after a lamp burnt out go to ReduceAttempt).
 Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, PseudoList& pseudo,
                    int& counter) {
     ReductionMemo& memo = Memo();
-    // Only a first reduction of the solve is kept (after a lamp burns out the list of
-    // pseudo elements already holds the first one's).
-    const bool first = generation != 0 && counter == 0 && pseudo.Empty();
+    // Only the reduction of a list that has a generation is kept.
+    const bool memorable = generation != 0;
+    assert(counter == 0 && pseudo.Empty());
     thread_local std::vector<char> open;
     OpenInSolve(open);
-    if (first && memo.generation == generation && memo.open == open) {
+    if (memorable && memo.generation == generation && memo.open == open) {
         pseudo.items = memo.pseudo.items;
         if (!memo.planned) memo.resistances.Make(pseudo), memo.planned = true;
         memo.resistances.Apply(pseudo);
@@ -106,7 +107,7 @@ Outcome ReduceMain(const NodeList& nodes, unsigned generation, NodeList& work, P
         CutOpen(net, open);
         const Outcome outcome = ReduceCycles(net, kModeSolve, pseudo, counter);
         net.Store(work);
-        if (first) {
+        if (memorable) {
             memo.open = open;
             memo.outcome = outcome;
             memo.work.items = work.items;
