@@ -34,9 +34,10 @@ QString ReadDialogFolder(const char* value) {
     std::string text = ReadSettingText(kSettingsKeyPath, value, "");
     QString folder = QUrl::fromPercentEncoding(QByteArray::fromStdString(text));
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
-    // Never the working directory, which is the program's own folder.
+    // Never the working directory, which is the program's own folder (read-only once
+    // installed); a dialog given a folder that does not exist would start there.
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void RememberDialogFolder(const char* value, const QString& chosenPath) {

@@ -23,7 +23,8 @@ QString ReadRecordedProgramPath();
 void WriteRecordedProgramPath(const QString& path);
 
 // The folder a file dialog of this kind (kExperimentFolderValue, kPictureFolderValue) last
-// ended in; the user's documents folder until one was used, or when it is gone.
+// ended in; until one was used, or when it is gone, the user's documents folder, or the home
+// folder where there is no documents folder.
 QString ReadDialogFolder(const char* value);
 // Remembers the folder of a path that a dialog of this kind gave.
 void RememberDialogFolder(const char* value, const QString& chosenPath);

@@ -36,12 +36,13 @@ QString RunDialog(const FileDialogRequest& request, const char* folderValue, boo
 
 void ShowFailure(const char* text) { ShowMessageBox(text, "提示", kStyleWarning); }
 
-// The save question of New and Open: false when a confirmed save failed, so the command
-// stops and the modified experiment stays. A cancelled save dialog goes on.
+// The save question of New and Open: false unless a confirmed save really wrote the file, so
+// that a failed or cancelled save stops the command and the modified experiment stays, as it
+// does on exit. Answered No, the command goes on without saving.
 bool OfferToSave() {
     if (gModified != 1) return true;
     if (ShowMessageBox(kSaveQuestionText, "询问：", kStyleQuestion) != kResultYes) return true;
-    return SaveExperimentWithDialog() != SaveOutcome::Failed;
+    return SaveExperimentWithDialog() == SaveOutcome::Saved;
 }
 
 }  // namespace

@@ -172,22 +172,35 @@ TEST_F(FilesCommands, NewAndOpenStopWhenTheOfferedSaveFails) {
     EXPECT_EQ(Kinds(), (std::vector<std::string>{kSaveQuestionText, "save", kSaveFailedText}));
 }
 
-TEST_F(FilesCommands, CancelledSaveDialogLetsNewAndOpenGoOn) {
+TEST_F(FilesCommands, CancelledSaveDialogStopsNewAndOpen) {
     BuildExperiment();
+    const std::string before = SerializeExperimentText();
     script.messageAnswers = {kResultYes};
-    OnNewExperimentMenu();  // Yes, then the save dialog is cancelled
-    EXPECT_EQ(gComponents.Size(), 0);
-    EXPECT_EQ(gModified, 0);
+    OnNewExperimentMenu();  // Yes, then the save dialog is cancelled: the experiment stays
+    EXPECT_EQ(SerializeExperimentText(), before);
+    EXPECT_EQ(gModified, 1);
     EXPECT_EQ(Kinds(), (std::vector<std::string>{kSaveQuestionText, "save"}));
 
-    BuildExperiment();
     script.calls.clear();
     script.messageAnswers = {kResultYes};
-    OnOpenExperimentMenu();  // save cancelled, then the open dialog cancelled too
-    EXPECT_EQ(Kinds(), (std::vector<std::string>{kSaveQuestionText, "save", "open"}));
-    EXPECT_EQ(gComponents.Size(), 2);
+    script.fileAnswers = {QString(), Path("other.aie")};
+    OnOpenExperimentMenu();  // save cancelled: no open dialog follows
+    EXPECT_EQ(Kinds(), (std::vector<std::string>{kSaveQuestionText, "save"}));
+    script.fileAnswers.clear();
+    EXPECT_EQ(SerializeExperimentText(), before);
     EXPECT_EQ(gModified, 1);
 
+    // Yes and a file chosen: saved, then the command goes on.
+    script.calls.clear();
+    script.messageAnswers = {kResultYes};
+    script.fileAnswers = {Path("kept.aie")};
+    OnNewExperimentMenu();
+    EXPECT_EQ(Kinds(), (std::vector<std::string>{kSaveQuestionText, "save"}));
+    EXPECT_EQ(gComponents.Size(), 0);
+    EXPECT_EQ(gModified, 0);
+    EXPECT_NE(ReadBytes(Path("kept.aie")), "<missing>");
+
+    BuildExperiment();
     // Answered No: nothing is saved and the new experiment is begun.
     script.calls.clear();
     script.messageAnswers = {kResultNo};
@@ -259,12 +272,24 @@ TEST_F(FilesCommands, LargestExperimentOpens) {
 }
 
 // The experiment dialogs and the picture dialog each start where their kind last ended,
-// the first time (or when that folder is gone) in the documents folder, never in the
-// program's working folder.
+// the first time (or when that folder is gone) in the documents folder, or in the home
+// folder where there is none; never in the program's working folder.
 TEST_F(FilesCommands, DialogsStartInTheFolderLastUsedForThem) {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    ASSERT_FALSE(documents.isEmpty());
-    ASSERT_NE(documents, QDir::currentPath());
+    // A home of the test's own, without a list of the user's folders, so that the documents
+    // folder is home/Documents.
+    const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    QDir(dir.path()).mkpath("home/Documents");
+    qputenv("HOME", Path("home").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", Path("home/.config").toLocal8Bit());
+    struct Restore {
+        QByteArray home, config;
+        ~Restore() {
+            qputenv("HOME", home);
+            if (config.isNull()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", config);
+        }
+    } restore{home, config};
+    const QString documents = Path("home/Documents");
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
     QDir(dir.path()).mkdir("lessons");
     QDir(dir.path()).mkdir("pictures");
     BuildExperiment();
@@ -288,6 +313,15 @@ TEST_F(FilesCommands, DialogsStartInTheFolderLastUsedForThem) {
     QDir(Path("lessons")).removeRecursively();
     OpenExperimentFile();
     EXPECT_EQ(folderOfLastCall(), documents) << "a folder that is gone";
+
+    // No documents folder: the home folder, for a remembered folder that is gone as well.
+    QDir(documents).removeRecursively();
+    OpenExperimentFile();
+    EXPECT_EQ(folderOfLastCall(), Path("home"));
+    QDir(Path("pictures")).removeRecursively();
+    SaveSimulationPicture();
+    EXPECT_EQ(folderOfLastCall(), Path("home"));
+    EXPECT_NE(folderOfLastCall(), QDir::currentPath());
 }
 
 TEST_F(FilesCommands, EmptyFileIsTheEmptyExperiment) {
