@@ -41,6 +41,26 @@ TEST(WindowFit, FrameStaysInTheAreaAndTheClientShrinksOnlyWhereItMust) {
     }
 }
 
+// A frame larger than the area keeps its top-left corner in the area: its title bar and
+// close box stay reachable, whatever lies beyond the far edges.
+TEST(WindowFit, FrameLargerThanTheAreaStartsAtTheAreasCorner) {
+    struct Case {
+        QPoint at;
+        QSize frame;
+        QRect area;
+        QPoint placed;
+    };
+    const QRect screen(0, 0, 1024, 768), panels(48, 30, 1232, 770);
+    const Case cases[] = {
+        {{50, 50}, {1124, 868}, screen, {0, 0}},
+        {{-30, -30}, {1124, 868}, screen, {0, 0}},
+        {{50, 50}, {1124, 500}, screen, {0, 50}},   // only wider: the height moves as it must
+        {{50, 500}, {900, 868}, screen, {50, 0}},  // only taller
+        {{0, 0}, {1300, 900}, panels, {48, 30}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FrameTopLeftInArea(c.at, c.frame, c.area), c.placed) << c.frame.width();
+}
+
 TEST(WindowFit, ModalWindowComesBackWhenMinimised) {
     QDialog dialog;
     dialog.setModal(true);

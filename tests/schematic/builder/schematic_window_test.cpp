@@ -364,6 +364,8 @@ TEST(SchematicWindowFit, CanvasIsTheWholeDiagramOrFillsTheSpace) {
         {{1884, 200}, {1014, 205}, {1884, 200}},  // the bar leaves too little height: both bars
         {{1884, 200}, {2000, 150}, {1986, 200}},  // tall only: the width less the vertical bar
         {{0, 0}, {432, 304}, {432, 304}},         // before a diagram: the space
+        {{400, 295}, {500, 300}, {500, 300}},     // within a bar's height of the space, no bar:
+        {{495, 250}, {500, 300}, {500, 300}},     // the room of a bar counts only beside another
     };
     for (const Case& c : cases) EXPECT_EQ(SchematicCanvasSize(c.diagram, c.space, kBar), c.canvas);
 }
