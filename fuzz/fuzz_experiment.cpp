@@ -50,7 +50,8 @@ bool SameRecords(const PseudoList& a, const PseudoList& b) {
     if (a.Size() != b.Size()) return false;
     for (int i = 1; i <= a.Size(); ++i)
         if (a[i].name != b[i].name || a[i].composition != b[i].composition || a[i].tag != b[i].tag ||
-            a[i].width != b[i].width || a[i].height != b[i].height || a[i].resistance != b[i].resistance)
+            a[i].width != b[i].width || a[i].height != b[i].height || a[i].resistance != b[i].resistance ||
+            a[i].roundoff != b[i].roundoff)
             return false;
     return true;
 }

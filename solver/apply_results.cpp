@@ -18,30 +18,11 @@ bool IsVoltmeterKind(const std::string& k) {
     return TextIs(k, kKindVoltmeter) || TextIs(k, kKindDualVoltmeter);
 }
 bool IsIdeal(const ComponentRecord& c) { return ContainsText(c.name, kIdealPrefix); }
-
-constexpr double kNoiseRatio = 1e-12;
 }  // namespace
 
-double VoltageNoiseFloor(const ResultList& results) {
-    double largest = 0.0;
-    for (const SolverResult& r : results) {
-        largest = std::max({largest, AbsoluteValue(r.plusPotential), AbsoluteValue(r.minusPotential)});
-        if (r.pass == 0 && r.name == kSourceName) largest = std::max(largest, AbsoluteValue(gSourceEmf));
-        if (r.pass == 1 && r.name == kMultimeterName && gMultimeterIndex >= 1 && gMultimeterIndex <= gComponents.Size())
-            if (const OhmRange* range = FindOhmRange(gComponents[gMultimeterIndex].state))
-                largest = std::max(largest, range->emf);
-    }
-    return kNoiseRatio * largest;
-}
-
-double CurrentNoiseFloor(const SolverResult& result, double voltageFloor) {
-    const double current = AbsoluteValue(result.current);
-    if (AbsoluteValue(current - kInfinity) <= kTolerance) return 0.0;
-    // The batteries' currents are their EMF over the loop's resistance, not a difference.
-    if (result.name == kSourceName || result.name == kMultimeterName) return kNoiseRatio * current;
-    static const PseudoList kNoPseudo("pseudoElements");
-    const double resistance = ElementResistance(result.name, kNoPseudo);
-    return kNoiseRatio * current + (resistance > kTolerance ? voltageFloor / resistance : 0.0);
+double CurrentBound(const SolverResult& result) {
+    if (AbsoluteValue(AbsoluteValue(result.current) - kInfinity) <= kTolerance) return 0.0;
+    return result.rounding.current;
 }
 
 int LampBrightness(double ratedVoltage, double plusPotential, double minusPotential, int state) {
@@ -82,7 +63,6 @@ void ApplyResults(const ResultList& results) {
     if (!indexed)
         for (int i = 1; i <= gComponents.Size(); ++i) byName[gComponents[i].name].push_back(i);
     std::vector<int> one(1);
-    const double voltageFloor = VoltageNoiseFloor(results);
     for (const SolverResult& r : results) {
         const std::vector<int>* holders = &one;
         if (indexed) {
@@ -94,7 +74,8 @@ void ApplyResults(const ResultList& results) {
             holders = &found->second;
         }
         // Rounding noise across the element is no voltage, for lamps and motors as for meters.
-        const double voltage = WithoutNoise(r.plusPotential - r.minusPotential, voltageFloor);
+        const double voltage = WithoutNoise(r.plusPotential - r.minusPotential,
+                                            VoltageNoiseFloor(r.rounding.plus, r.rounding.minus));
         const double minus = voltage == 0.0 ? r.plusPotential : r.minusPotential;
         for (int i : *holders) {
             ComponentRecord& c = gComponents[i];
@@ -104,7 +85,7 @@ void ApplyResults(const ResultList& results) {
             else if (TextIs(c.kind, kKindMotor))
                 SetMotorSpeed(c.name, c.left, c.top, c.ratedVoltage, r.plusPotential, minus);
             else if (IsAmmeterKind(c.kind) && !IsIdeal(c))
-                c.currentReading = WithoutNoise(r.current, CurrentNoiseFloor(r, voltageFloor));
+                c.currentReading = WithoutNoise(r.current, kNoiseMargin * CurrentBound(r));
             else if (IsVoltmeterKind(c.kind) && !IsIdeal(c))
                 c.voltageReading = voltage;
         }

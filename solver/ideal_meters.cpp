@@ -384,8 +384,10 @@ void SolveIdealAmmeters(const NodeList& ammeterFreeNodes, const ResultList& resu
     // result order. Only the terminals of the plan's nodes are asked, by their element.
     struct Inflow {
         double sum = 0.0;
-        bool any = false;  // a result has the terminal
-        double floor = 0.0;  // CurrentNoiseFloor of the currents summed
+        bool any = false;    // a result has the terminal
+        double bound = 0.0;  // of the currents summed (CurrentBound)
+        double size = 0.0;   // the sum of their sizes
+        int terms = 0;
     };
     std::unordered_map<std::string_view, Inflow> inflow;  // by terminal
     std::unordered_map<std::string_view, std::vector<std::string_view>> byElement;
@@ -397,33 +399,41 @@ void SolveIdealAmmeters(const NodeList& ammeterFreeNodes, const ResultList& resu
                 if (suffix != kPlus && suffix != kMinus) continue;
                 if (inflow.emplace(t, Inflow{}).second) byElement[t.substr(0, t.size() - 2)].push_back(t);
             }
-    const double voltageFloor = VoltageNoiseFloor(results);
     for (const SolverResult& r : results) {
         auto it = byElement.find(r.name);
         if (it == byElement.end()) continue;
-        const double floor = CurrentNoiseFloor(r, voltageFloor);
+        const double bound = CurrentBound(r);
+        const double size = bound > 0.0 ? AbsoluteValue(r.current) : 0.0;
         for (std::string_view t : it->second) {
             Inflow& f = inflow[t];
             if (t.substr(t.size() - 2) == kPlus) f.sum -= r.current;
             else f.sum += r.current;
             f.any = true;
-            f.floor += floor;
+            f.bound += bound;
+            f.size += size;
+            ++f.terms;
         }
     }
     std::vector<MeterCurrentItem> items;
     std::vector<double> floors;  // of the sum each item's share comes from
     for (size_t k = 0; k < plan.ideal.size(); ++k) {
         for (const AmmeterPlan::Holder& h : plan.holders[k]) {
-            double sum = 0.0, floor = 0.0;
+            double sum = 0.0, bound = 0.0, size = 0.0;
+            int terms = 0;
             bool matched = false;
             for (std::string_view t : h.terminals) {
                 auto f = inflow.find(t);
                 if (f == inflow.end() || !f->second.any) continue;
                 matched = true;
                 sum += h.sign * f->second.sum;
-                floor += f->second.floor;
+                bound += f->second.bound;
+                size += f->second.size;
+                terms += f->second.terms;
             }
             if (!matched) continue;
+            // The currents' own bounds, and a rounding of every addition, none larger than
+            // the sum of the sizes.
+            const double floor = kNoiseMargin * (bound + terms * kUnitRoundoff * size);
             SumBranchCurrent(plan.ideal[k], sum, plan.pseudo, items);
             floors.resize(items.size(), floor);
             break;
@@ -554,7 +564,7 @@ void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList
     // the ohmmeter pass there gives, for the last L with one, its M; N is then the last
     // node of the two.
     bool shared = false;
-    double g = 0.0, f = 0.0;
+    double g = 0.0, f = 0.0, eg = 0.0, ef = 0.0;  // and their bounds
     std::vector<int> lastM(static_cast<size_t>(voltmeterNodes.Size()) + 1, -1);
     for (size_t k = 0; k < count; ++k)
         if (results.items[k].pass == 1)
@@ -580,6 +590,8 @@ void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList
                 continue;
             g = lPlus[test] ? l.plusPotential : l.minusPotential;
             f = mPlus[test] ? m.plusPotential : m.minusPotential;
+            eg = lPlus[test] ? l.rounding.plus : l.rounding.minus;
+            ef = mPlus[test] ? m.rounding.plus : m.rounding.minus;
             shared = true;
             break;
         }
@@ -598,28 +610,33 @@ void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList
             if (first[static_cast<size_t>(n)].result < 0) first[static_cast<size_t>(n)] = {static_cast<int>(k), false};
     }
     // The last node holding the terminal that has a potential.
-    auto potential = [&](const std::vector<int>& nodes, double* v, int* pass) {
+    auto potential = [&](const std::vector<int>& nodes, double* v, double* bound, int* pass) {
         bool found = false;
         for (int n : nodes) {
             const Potential p = first[static_cast<size_t>(n)];
             if (p.result < 0) continue;
             const SolverResult& r = results.items[static_cast<size_t>(p.result)];
             *v = p.plus ? r.plusPotential : r.minusPotential, *pass = r.pass;
+            *bound = p.plus ? r.rounding.plus : r.rounding.minus;
             found = true;
         }
         return found;
     };
 
-    const double voltageFloor = VoltageNoiseFloor(results);
     for (ComponentRecord& c : gComponents) {
         if (!IsIdealVoltmeter(c)) continue;
-        double va = 0, vb = 0;
+        double va = 0, vb = 0, ea = 0, eb = 0;
         int pa = 0, pb = 0;
         const Ends& at = endsOf(c.name);
-        const bool haveA = potential(at.plus, &va, &pa);
-        const bool haveB = potential(at.minus, &vb, &pb);
+        const bool haveA = potential(at.plus, &va, &ea, &pa);
+        const bool haveB = potential(at.minus, &vb, &eb, &pb);
         if (!haveA || !haveB) continue;
         ReadVoltmeter(c, va, pa, vb, pb, shared, g, f);
-        c.voltageReading = WithoutNoise(c.voltageReading, voltageFloor);
+        // Across the passes the offset's potentials and the three sums round as well.
+        double floor = VoltageNoiseFloor(ea, eb);
+        if (pa != pb)
+            floor += VoltageNoiseFloor(eg + 3 * kUnitRoundoff * (AbsoluteValue(va) + AbsoluteValue(g)),
+                                       ef + 3 * kUnitRoundoff * (AbsoluteValue(vb) + AbsoluteValue(f)));
+        c.voltageReading = WithoutNoise(c.voltageReading, floor);
     }
 }

@@ -190,6 +190,7 @@ void NodeIndex::KnownResistance(int plus, const PseudoList& pseudo, int counter)
         (!emptyAtLoad_ || slotBase_ <= 0 || pseudo.Size() != counter - slotBase_ || made.name != e.name))
         return;
     e.resistance = made.resistance;
+    e.roundoff = made.roundoff;
     e.hasResistance = true;
 }
 
@@ -238,22 +239,34 @@ void NodeIndex::EndTerminals(int element, int& plus, int& minus) {
     plus = e.plus, minus = e.minus;
 }
 
-// ComputeEquivalentResistance of a composition of these parts (terminals, in the order
-// the composition names them), from resistances looked up once per element. Parts whose
-// names the composition text would not give back whole take the text's way.
-double NodeIndex::Equivalent(const std::vector<int>& parts, char glyph, const PseudoList& pseudo,
-                             const std::string& composition) {
+// ComputeEquivalentResistance and its roundoff of the record's composition of these parts
+// (terminals, in the order the composition names them), from resistances looked up once
+// per element. Parts whose names the composition text would not give back whole take the
+// text's way.
+void NodeIndex::Equivalent(const std::vector<int>& parts, char glyph, const PseudoList& pseudo, PseudoElement& rec) {
     for (int t : parts) {
         Element& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(t)].element)];
         if (e.plain < 0) e.plain = PlainName(e.name) ? 1 : 0;
-        if (!e.plain || !Side(t)) return ComputeEquivalentResistance(pseudo, composition);
+        if (!e.plain || !Side(t)) {
+            rec.resistance = ComputeEquivalentResistance(pseudo, rec.composition);
+            rec.roundoff = ComputeEquivalentRoundoff(pseudo, rec.composition);
+            return;
+        }
     }
-    auto r = [&](size_t k) {
+    auto element = [&](size_t k) -> Element& {
         Element& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(parts[k])].element)];
-        if (!e.hasResistance) e.resistance = ElementResistance(e.name, pseudo), e.hasResistance = true;
-        return e.resistance;
+        if (!e.hasResistance) LookUpResistance(e, pseudo);
+        return e;
     };
-    return JoinedResistance(glyph, parts.size(), r);
+    rec.resistance = JoinedResistance(glyph, parts.size(), [&](size_t k) { return element(k).resistance; });
+    rec.roundoff = JoinedRoundoff(glyph, parts.size(), [&](size_t k) { return element(k).resistance; },
+                                  [&](size_t k) { return element(k).roundoff; });
+}
+
+void NodeIndex::LookUpResistance(Element& e, const PseudoList& pseudo) {
+    e.resistance = ElementResistance(e.name, pseudo);
+    e.roundoff = ElementRoundoff(e.name, pseudo);
+    e.hasResistance = true;
 }
 
 bool NodeIndex::Glyph(int t) {
@@ -511,7 +524,7 @@ int NodeIndex::HoldsElement(const std::string& composite, const std::string& nam
 
 bool NodeIndex::DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp,
                                      double vm, int pass, ResultList& results, double knownCurrent,
-                                     bool lampsOnly) {
+                                     const RoundingBounds& rounding, bool lampsOnly) {
     const long root = static_cast<long>(PseudoNumber(element)) - slotBase_ - 1;
     if (root < 0 || root >= slotsMade_) return false;
     const int rootElement = pseudoSlots_[static_cast<size_t>(root)].element;
@@ -546,14 +559,16 @@ bool NodeIndex::DistributePotentials(const PseudoList& pseudo, const std::string
                 item.handle = slot;
                 item.composite = true;
                 item.resistance = record->resistance;
+                item.roundoff = record->roundoff;
                 return true;
             }
             if (e.pseudoNumber == -2) e.pseudoNumber = PseudoNumber(e.name);
             if (e.pseudoNumber != 0) return false;  // a record not made here could have the name
-            if (!e.hasResistance) e.resistance = ElementResistance(e.name, pseudo), e.hasResistance = true;
+            if (!e.hasResistance) net.LookUpResistance(e, pseudo);
             item.handle = element;
             item.composite = false;
             item.resistance = e.resistance;
+            item.roundoff = e.roundoff;
             return true;
         }
         char Parts(const Item<int>& item, std::vector<potential_walk::Part<int>>& parts) {
@@ -571,14 +586,14 @@ bool NodeIndex::DistributePotentials(const PseudoList& pseudo, const std::string
             if (!lampsOnly) return true;
             return item.composite ? net.pseudoSlots_[static_cast<size_t>(item.handle)].holds : net.Lamp(item.handle);
         }
-        void Leaf(const Item<int>& item, double i) {
-            results.Append(SolverResult{std::string(item.element), item.vp, item.vm, i, pass});
+        void Leaf(const Item<int>& item, double i, const RoundingBounds& rounding) {
+            results.Append(SolverResult{std::string(item.element), item.vp, item.vm, i, pass, rounding});
         }
     };
     Source source{*this, pseudo, pass, results, lampsOnly};
     Item<int> top;
     if (!source.LookName(rootElement, top)) return false;
-    top.vp = vp, top.vm = vm, top.known = knownCurrent;
+    top.vp = vp, top.vm = vm, top.known = knownCurrent, top.rounding = rounding;
     const size_t before = results.items.size();
     potential_walk::Walk(source, top);
     if (source.failed) results.items.resize(before);
@@ -853,7 +868,7 @@ int NodeIndex::Series(int mode, int ammeterFlag, PseudoList& pseudo, int& counte
             rec.composition += text(before[p]);
         }
         if (mode == kModeSolve || mode == kModeOhmmeter)
-            rec.resistance = Equivalent(before, '-', pseudo, rec.composition);
+            Equivalent(before, '-', pseudo, rec);
         ++counter;
         rec.tag = "-";
         int plus, minus;
@@ -962,7 +977,7 @@ int NodeIndex::Parallel(int mode, int ammeterFlag, PseudoList& pseudo, int& coun
             rec.composition += '|';
         }
         if (mode == kModeSolve || mode == kModeOhmmeter)
-            rec.resistance = Equivalent(parts, '|', pseudo, rec.composition);
+            Equivalent(parts, '|', pseudo, rec);
         pseudo.Append(std::move(rec));
         KnownResistance(plus, pseudo, counter);
         result = 1;
@@ -1211,7 +1226,7 @@ int NodeIndex::Bridge(int mode, PseudoList& pseudo, int& counter) {
             if (a == 2) rec.composition += kPlus;
         }
         if (mode == kModeSolve || mode == kModeOhmmeter)
-            rec.resistance = Equivalent({oj, k, e1Plus, ol, m}, '#', pseudo, rec.composition);
+            Equivalent({oj, k, e1Plus, ol, m}, '#', pseudo, rec);
         if (mode == kModeSchematic) {
             float w[5], h[5];
             for (int a = 0; a < 5; ++a) {

@@ -46,7 +46,8 @@ public:
     // burn-out check reads. False, with nothing appended, where the index cannot give the
     // parts as the texts give them (the caller then walks the texts).
     bool DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp, double vm,
-                              int pass, ResultList& results, double knownCurrent, bool lampsOnly);
+                              int pass, ResultList& results, double knownCurrent, const RoundingBounds& rounding,
+                              bool lampsOnly);
     // For a composite that the passes made since the last load or Again: 1 when the real
     // element of that name stands in it at any depth, else 0, as ContainsSource finds it
     // from the compositions; -1 where the index cannot tell as the texts would.
@@ -90,6 +91,7 @@ private:
         size_t endsCounted = SIZE_MAX;
         bool hasResistance = false;
         double resistance = 0.0;  // ElementResistance, once asked
+        double roundoff = 0.0;    // and ElementRoundoff
         int8_t lamp = -1;         // the component of that name is a lamp, -1 until asked
     };
     // Terminals never move from node to node: a rewrite only takes one out or puts a new
@@ -145,8 +147,8 @@ private:
     int Other(int t);
     void EndTerminals(int element, int& plus, int& minus);
     int Side(int t);
-    double Equivalent(const std::vector<int>& parts, char glyph, const PseudoList& pseudo,
-                      const std::string& composition);
+    void Equivalent(const std::vector<int>& parts, char glyph, const PseudoList& pseudo, PseudoElement& rec);
+    void LookUpResistance(Element& e, const PseudoList& pseudo);
     bool Glyph(int t);
     bool NodeHasGlyph(int n);
     bool Eligible(int t, int mode, int ammeterFlag);

@@ -114,7 +114,7 @@ bool ReadOhmmeter(ComponentRecord& m, const OhmRange& range, ReductionOutcome ou
     const double emf = range.emf, r = range.resistance;
     if (outcome == ReductionOutcome::Shorted) {
         m.measuredResistance = 0;
-        results.Append({kMultimeterName, 0, 0, emf / r, 1});
+        results.Append({kMultimeterName, 0, 0, emf / r, 1, {0, 0, kUnitRoundoff * AbsoluteValue(emf / r)}});
         return false;
     }
     if (outcome == ReductionOutcome::NoLoop) {
@@ -149,18 +149,21 @@ bool ReadOhmmeter(ComponentRecord& m, const OhmRange& range, ReductionOutcome ou
     m.measuredResistance = resistance;
     const double current = emf / (r + resistance);
     const double drop = current * r;
-    results.Append({kMultimeterName, 0, emf - drop, current, 1});
+    const RoundingBounds source = SourceRounding(emf, r, resistance, ElementRoundoff(element, pseudo), current, drop);
+    // The battery's "∨" probe is its high end.
+    const RoundingBounds high{source.plus, 0, source.current}, low{0, source.plus, source.current};
+    results.Append({kMultimeterName, 0, emf - drop, current, 1, low});
     const std::string beside = BesideTerminal(work, "多用表1∨");
     const bool plus = EndsWith(beside, kPlus);
     if (burnt) {
         *burnt = plus || EndsWith(beside, kMinus) ? WalkAndBurnOut(net, pseudo, element, plus ? emf - drop : 0,
                                                                    plus ? 0 : emf - drop, 1, results,
-                                                                   plus ? current : -current)
+                                                                   plus ? current : -current, plus ? high : low)
                                                   : BurnOutLamps(results);
     } else if (plus) {
-        DistributePotentials(pseudo, element, emf - drop, 0, 1, results, current);
+        DistributePotentials(pseudo, element, emf - drop, 0, 1, results, current, high);
     } else if (EndsWith(beside, kMinus)) {
-        DistributePotentials(pseudo, element, 0, emf - drop, 1, results, -current);
+        DistributePotentials(pseudo, element, 0, emf - drop, 1, results, -current, low);
     }
     return true;
 }

@@ -21,6 +21,7 @@ struct PseudoElement {
     float width = 0.0f;       // mode 4 only, grid units
     float height = 0.0f;
     std::string tag;
+    double roundoff = 0.0;    // bound of the rounding in resistance, relative to it
 };
 
 struct FreeCircuitRecord {

@@ -13,16 +13,19 @@
 namespace potential_walk {
 
 // An element of the walk: its name, the source's handle for it, whether it is a composite
-// and its resistance (what FindPseudoElement and ElementResistance give), and the
-// potentials of its "∧" and "∨" terminals with the current it takes from its branch where
-// it has no resistance.
+// and its resistance (what FindPseudoElement and ElementResistance give) with the bound of
+// that resistance's rounding (ElementRoundoff), and the potentials of its "∧" and "∨"
+// terminals with the current it takes from its branch where it has no resistance, each
+// with the bound of its own rounding.
 template <class Handle>
 struct Item {
     std::string_view element;
     Handle handle{};
     bool composite = false;
     double resistance = 0.0;
+    double roundoff = 0.0;
     double vp = 0.0, vm = 0.0, known = 0.0;
+    RoundingBounds rounding = {};  // of vp, vm and known
 };
 
 // A part of a composite as the source gives it, and whether the composition writes it by
@@ -37,8 +40,15 @@ struct Part {
 // depth-first order, the parts of a composite in the order of its composition. The source
 // gives a composite's glyph ('|', '-', '#'; 0 for nothing to walk into) and its parts
 // (Parts), says which parts the walk goes into (Enter, asked of a part without its
-// potentials) and takes the real elements with their current (Leaf). The tree is as deep as the circuit is nested, so the walk keeps its
+// potentials) and takes the real elements with their current and the bounds of their
+// rounding (Leaf). The tree is as deep as the circuit is nested, so the walk keeps its
 // own stack rather than the call stack.
+//
+// The bounds follow each operation to the first order: a value worked out from others
+// carries their bounds, weighted as the operation weighs them, and half a unit in the last
+// place of every result it rounds (kUnitRoundoff of its size). They grow with the depth of
+// the walk and with the parts a series adds up, and stay a few units in the last place of
+// the potentials where the circuit is small.
 template <class Source>
 void Walk(Source& source, const Item<typename Source::Handle>& root) {
     using H = typename Source::Handle;
@@ -50,10 +60,13 @@ void Walk(Source& source, const Item<typename Source::Handle>& root) {
         const Item<H> item = stack.back();
         stack.pop_back();
         const double vp = item.vp, vm = item.vm, r = item.resistance;
+        const double ep = item.rounding.plus, em = item.rounding.minus;
         // Where the element has no resistance its current comes from the branch it lies in.
         const double i = r > kTolerance ? (vp - vm) / r : item.known;
+        const double ei = r > kTolerance ? (ep + em) / r + AbsoluteValue(i) * (item.roundoff + 2 * kUnitRoundoff)
+                                         : item.rounding.current;
         if (!item.composite) {
-            source.Leaf(item, i);
+            source.Leaf(item, i, RoundingBounds{ep, em, ei});
             continue;
         }
         parts.clear();
@@ -61,13 +74,14 @@ void Walk(Source& source, const Item<typename Source::Handle>& root) {
         // The parts go onto the stack in their order, then the run is turned round, so that
         // the first is walked first.
         const size_t base = stack.size();
-        // A part with the pair given for its "∧"-written form.
-        auto child = [&](const Part<H>& part, double a, double b, double known) {
+        // A part with the pair given for its "∧"-written form, and their bounds.
+        auto child = [&](const Part<H>& part, double a, double b, double known, const RoundingBounds& bounds) {
             if (!source.Enter(part.item)) return;
             Item<H>& c = stack.emplace_back(part.item);
-            if (part.minus) c.vp = b, c.vm = a, c.known = -known;
-            else c.vp = a, c.vm = b, c.known = known;
+            if (part.minus) c.vp = b, c.vm = a, c.known = -known, c.rounding = {bounds.minus, bounds.plus, bounds.current};
+            else c.vp = a, c.vm = b, c.known = known, c.rounding = bounds;
         };
+        constexpr double u = kUnitRoundoff;
         if (glyph == '|') {
             int zeroParts = 0;
             for (const Part<H>& part : parts)
@@ -75,22 +89,43 @@ void Walk(Source& source, const Item<typename Source::Handle>& root) {
             for (const Part<H>& part : parts) {
                 // A shorting part carries the whole current, shared among such parts.
                 const bool zero = part.item.resistance <= kTolerance;
-                child(part, vp, vm, zero ? i / zeroParts : 0.0);
+                const double known = zero ? i / zeroParts : 0.0;
+                child(part, vp, vm, known, {ep, em, zero ? ei / zeroParts + u * AbsoluteValue(known) : 0.0});
             }
         } else if (glyph == '-') {
-            double d = 0.0;
+            // d adds up the resistances before the part, as the series resistance adds them
+            // (a part not above the tolerance counts as none there: its value is all error).
+            double d = 0.0, ed = 0.0;
             for (const Part<H>& part : parts) {
                 const double rk = part.item.resistance;
-                child(part, vp - i * d, vp - i * (d + rk), i);
+                const double s = d + rk;
+                const double es = ed + (rk > kTolerance ? part.item.roundoff * rk : AbsoluteValue(rk)) + u * AbsoluteValue(s);
+                const double a = vp - i * d, b = vp - i * s;
+                const double ai = AbsoluteValue(i);
+                child(part, a, b, i,
+                      {ep + ai * ed + AbsoluteValue(d) * ei + u * (AbsoluteValue(i * d) + AbsoluteValue(a)),
+                       ep + ai * es + AbsoluteValue(s) * ei + u * (AbsoluteValue(i * s) + AbsoluteValue(b)), ei});
                 d += rk;
+                ed = es;
             }
         } else if (glyph == '#' && parts.size() == 5) {
             double r5[5], v[5], cur[5];
-            for (int k = 0; k < 5; ++k) r5[k] = parts[static_cast<size_t>(k)].item.resistance;
-            SolveBridge(r5, vp - vm, v, cur);
+            double roundoff = 0.0;
+            for (int k = 0; k < 5; ++k) {
+                r5[k] = parts[static_cast<size_t>(k)].item.resistance;
+                roundoff = std::max(roundoff, parts[static_cast<size_t>(k)].item.roundoff);
+            }
+            const double across = vp - vm;
+            SolveBridge(r5, across, v, cur);
+            double ec[5], ev[5];
+            BridgeRounding(r5, roundoff, across, ep + em + u * AbsoluteValue(across), cur, ec);
+            for (int k = 0; k < 5; ++k)
+                ev[k] = r5[k] * ec[k] + (parts[static_cast<size_t>(k)].item.roundoff + u) * AbsoluteValue(v[k]);
             const double vP = vp - v[0], vQ = vp - v[3];
-            const double pairs[5][2] = {{vp, vP}, {vP, vm}, {vP, vQ}, {vp, vQ}, {vQ, vm}};
-            for (int k = 0; k < 5; ++k) child(parts[static_cast<size_t>(k)], pairs[k][0], pairs[k][1], cur[k]);
+            const double eP = ep + ev[0] + u * AbsoluteValue(vP), eQ = ep + ev[3] + u * AbsoluteValue(vQ);
+            const double pairs[5][4] = {{vp, ep, vP, eP}, {vP, eP, vm, em}, {vP, eP, vQ, eQ}, {vp, ep, vQ, eQ}, {vQ, eQ, vm, em}};
+            for (int k = 0; k < 5; ++k)
+                child(parts[static_cast<size_t>(k)], pairs[k][0], pairs[k][2], cur[k], {pairs[k][1], pairs[k][3], ec[k]});
         }
         std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end());
     }

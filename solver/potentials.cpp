@@ -109,16 +109,27 @@ double PartResistance(const ComponentPart& part) {
     }
 }
 
-double ComponentResistance(std::string_view name) { return PartResistance(FindComponentPart(name)); }
+// The rounding of a part's share of its coil against the exact share: the position over 100
+// and the product round once each; the rest of the coil (1 - x) also takes the rounding of
+// x, large against a small rest.
+double PartRoundoff(const ComponentPart& part) {
+    if (part.from != ComponentPart::kLeft && part.from != ComponentPart::kRight) return 0.0;
+    if (part.from == ComponentPart::kLeft) return 2 * kUnitRoundoff;
+    const double x = gComponents[part.index].state / 100.0;
+    return 1.0 - x > 0.0 ? (3 + AbsoluteValue(x) / (1.0 - x)) * kUnitRoundoff : 0.0;
+}
 
-// ElementResistance with the pseudo element the name means (nullptr: none).
+// ElementResistance and ElementRoundoff with the pseudo element the name means (nullptr:
+// none).
 struct PartLookup {
     const PseudoElement* pseudo;
     double resistance;
+    double roundoff;
 };
 PartLookup LookUp(std::string_view name, const PseudoList& pseudo) {
-    if (const PseudoElement* p = FindPseudoElement(name, pseudo)) return {p, p->resistance};
-    return {nullptr, ComponentResistance(name)};
+    if (const PseudoElement* p = FindPseudoElement(name, pseudo)) return {p, p->resistance, p->roundoff};
+    const ComponentPart part = FindComponentPart(name);
+    return {nullptr, PartResistance(part), PartRoundoff(part)};
 }
 
 double ResistanceOf(std::string_view name, const PseudoList& pseudo) { return LookUp(name, pseudo).resistance; }
@@ -133,7 +144,9 @@ struct TextSource {
 
     static potential_walk::Item<Handle> Looked(std::string_view element, const PseudoList& pseudo) {
         const PartLookup f = LookUp(element, pseudo);
-        return {element, f.pseudo, f.pseudo != nullptr, f.resistance};
+        potential_walk::Item<Handle> item{element, f.pseudo, f.pseudo != nullptr, f.resistance};
+        item.roundoff = f.roundoff;
+        return item;
     }
     char Parts(const potential_walk::Item<Handle>& item, std::vector<potential_walk::Part<Handle>>& parts) {
         const std::string& comp = item.handle->composition;
@@ -152,8 +165,8 @@ struct TextSource {
         return glyph;
     }
     bool Enter(const potential_walk::Item<Handle>&) const { return true; }
-    void Leaf(const potential_walk::Item<Handle>& item, double i) {
-        results.Append(SolverResult{std::string(item.element), item.vp, item.vm, i, pass});
+    void Leaf(const potential_walk::Item<Handle>& item, double i, const RoundingBounds& rounding) {
+        results.Append(SolverResult{std::string(item.element), item.vp, item.vm, i, pass, rounding});
     }
 };
 }  // namespace
@@ -196,6 +209,24 @@ double ElementResistance(const std::string& name, const PseudoList& pseudo) {
     return ResistanceOf(name, pseudo);
 }
 
+double ElementRoundoff(const std::string& name, const PseudoList& pseudo) { return LookUp(name, pseudo).roundoff; }
+
+void BridgeRounding(const double r[5], double roundoff, double u, double eu, const double i[5], double e[5]) {
+    // The outer arms' currents are u times a conductance of the arms (a ratio of positive
+    // terms of degrees 3 and 4, which the arms' rounding moves by at most 7 times theirs);
+    // the formula takes some sixty operations.
+    double g[5];
+    if (u != 0.0) {
+        for (int k = 0; k < 5; ++k) g[k] = i[k] / u;
+    } else {
+        double v[5];
+        SolveBridge(r, 1.0, v, g);
+    }
+    for (int k : {0, 1, 3, 4})
+        e[k] = AbsoluteValue(i[k]) * (7 * roundoff + 64 * kUnitRoundoff) + eu * AbsoluteValue(g[k]);
+    e[2] = e[0] + e[1] + kUnitRoundoff * AbsoluteValue(i[2]);
+}
+
 double BridgeResistance(double r1, double r2, double r3, double r4, double r5, double u,
                         double* v1, double* v2, double* v3, double* v4, double* v5) {
     const double r[5] = {r1, r2, r3, r4, r5};
@@ -215,6 +246,21 @@ double ComputeEquivalentResistance(const PseudoList& pseudo, const std::string& 
     std::vector<std::string> names = SplitText(bare, glyph);
     if (bridge && names.size() != 5) return -1.0;
     return JoinedResistance(*glyph, names.size(), [&](size_t k) { return ElementResistance(names[k], pseudo); });
+}
+
+double ComputeEquivalentRoundoff(const PseudoList& pseudo, const std::string& composition) {
+    const bool series = ContainsText(composition, "-");
+    const bool parallel = ContainsText(composition, "|");
+    const bool bridge = ContainsText(composition, "#");
+    if (series + parallel + bridge != 1) return 0.0;
+    const std::string bare = ReplaceText(ReplaceText(composition, kPlus, ""), kMinus, "");
+    const char* glyph = series ? "-" : parallel ? "|" : "#";
+    std::vector<std::string> names = SplitText(bare, glyph);
+    if (bridge && names.size() != 5) return 0.0;
+    std::vector<PartLookup> parts;
+    for (const std::string& n : names) parts.push_back(LookUp(n, pseudo));
+    return JoinedRoundoff(*glyph, parts.size(), [&](size_t k) { return parts[k].resistance; },
+                          [&](size_t k) { return parts[k].roundoff; });
 }
 
 // The parts of a record: an earlier record or a component part.
@@ -262,7 +308,13 @@ void ResistancePlan::Apply(PseudoList& pseudo) const {
             return parts[p].record >= 0 ? pseudo.items[static_cast<size_t>(parts[p].record)].resistance
                                         : PartResistance(parts[p].component);
         };
-        pseudo.items[k].resistance = record.glyph ? JoinedResistance(record.glyph, record.last - record.first, value) : -1.0;
+        auto roundoff = [&](size_t p) {
+            return parts[p].record >= 0 ? pseudo.items[static_cast<size_t>(parts[p].record)].roundoff
+                                        : PartRoundoff(parts[p].component);
+        };
+        const size_t count = record.last - record.first;
+        pseudo.items[k].resistance = record.glyph ? JoinedResistance(record.glyph, count, value) : -1.0;
+        pseudo.items[k].roundoff = record.glyph ? JoinedRoundoff(record.glyph, count, value, roundoff) : 0.0;
     }
 }
 
@@ -277,11 +329,23 @@ void ComputeSourceCurrent(double emf, double internalResistance, const std::stri
     *drop = IsZero(internalResistance) ? 0.0 : internalResistance * *current;
 }
 
+RoundingBounds SourceRounding(double emf, double internalResistance, double resistance, double roundoff,
+                              double current, double drop) {
+    if (AbsoluteValue(AbsoluteValue(current) - kInfinity) <= kTolerance) return {};  // no number
+    constexpr double u = kUnitRoundoff;
+    const double total = AbsoluteValue(internalResistance + resistance);
+    const double ei = total > 0.0 ? AbsoluteValue(current) * ((roundoff * AbsoluteValue(resistance) + u * total) / total + u) : 0.0;
+    if (drop == 0.0) return {0.0, 0.0, ei};  // the terminal voltage is the EMF itself
+    const double edrop = AbsoluteValue(internalResistance) * ei + u * AbsoluteValue(drop);
+    return {edrop + u * AbsoluteValue(emf - drop), 0.0, ei};
+}
+
 void DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp,
-                          double vm, int pass, ResultList& results, double knownCurrent) {
+                          double vm, int pass, ResultList& results, double knownCurrent,
+                          const RoundingBounds& rounding) {
     thread_local std::vector<std::string_view> names;
     TextSource source{pseudo, pass, results, names};
     potential_walk::Item<TextSource::Handle> root = TextSource::Looked(element, pseudo);
-    root.vp = vp, root.vm = vm, root.known = knownCurrent;
+    root.vp = vp, root.vm = vm, root.known = knownCurrent, root.rounding = rounding;
     potential_walk::Walk(source, root);
 }

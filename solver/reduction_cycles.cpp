@@ -122,14 +122,14 @@ ReductionOutcome ReduceFromScratch(const NodeList& nodes, const std::vector<char
 }
 
 bool WalkAndBurnOut(NodeIndex* net, const PseudoList& pseudo, const std::string& element, double vp, double vm,
-                    int pass, ResultList& results, double knownCurrent) {
+                    int pass, ResultList& results, double knownCurrent, const RoundingBounds& rounding) {
     const size_t before = results.items.size();
     if (net && gLampDamageMode == 0 &&
-        net->DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent, true)) {
+        net->DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent, rounding, true)) {
         if (BurnOutLamps(results)) return true;
         results.items.resize(before);
     }
-    if (!net || !net->DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent, false))
-        DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent);
+    if (!net || !net->DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent, rounding, false))
+        DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent, rounding);
     return BurnOutLamps(results);
 }

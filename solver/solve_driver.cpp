@@ -316,7 +316,8 @@ int SolveModel() {
         auto observe = [&] { ObservedAttempt(kModeSolve, made, pseudo, results); };
         if (outcome == Outcome::Shorted) {
             WriteStatus(kShorted);
-            results.Append({kSourceName, 0, 0, IsZero(r) ? -kInfinity : -emf / r, 0});
+            const double shorted = IsZero(r) ? -kInfinity : -emf / r;
+            results.Append({kSourceName, 0, 0, shorted, 0, {0, 0, kUnitRoundoff * AbsoluteValue(shorted)}});
             observe();
             return finish();
         }
@@ -340,14 +341,17 @@ int SolveModel() {
         double current = 0, drop = 0;
         ComputeSourceCurrent(emf, r, element, pseudo, &current, &drop);
         const double u = emf - drop;
-        results.Append({kSourceName, u, 0, -current, 0});
+        const RoundingBounds rounding = SourceRounding(emf, r, ElementResistance(element, pseudo),
+                                                       ElementRoundoff(element, pseudo), current, drop);
+        results.Append({kSourceName, u, 0, -current, 0, rounding});
         const std::string beside = BesideTerminal(work, "电源1∧");
         const bool plus = EndsWith(beside, kPlus);
         // After a burn-out the reduction is the kept index's (see ReduceAttempt).
         NodeIndex* net = attempt > 1 && !gAttemptsFromScratch && SolveAttempts().kept ? &SolveAttempts().net : nullptr;
         const bool burnt = plus || EndsWith(beside, kMinus)
                                ? WalkAndBurnOut(net, pseudo, element, plus ? u : 0, plus ? 0 : u, 0, results,
-                                                plus ? current : -current)
+                                                plus ? current : -current,
+                                                plus ? rounding : RoundingBounds{0, rounding.plus, rounding.current})
                                : BurnOutLamps(results);
         observe();
         if (!burnt) break;

@@ -3,6 +3,7 @@
 // model globals; the only ways out to the windows are RedrawCanvas and the timer call.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,12 +12,24 @@
 #include "platform/text.h"
 #include "solver/passes.h"
 
+// Half a unit in the last place: the largest relative error of one rounded operation.
+inline constexpr double kUnitRoundoff = 0x1p-53;
+
+// How far a computed potential, potential or current may lie from what exact arithmetic
+// would give on the same values: bounds of the rounding (absolute, volts and amperes).
+struct RoundingBounds {
+    double plus = 0.0;     // of the "∧" terminal's potential
+    double minus = 0.0;    // of the "∨" terminal's potential
+    double current = 0.0;
+};
+
 struct SolverResult {
     std::string name;
     double plusPotential = 0.0;   // potential of the "∧" terminal
     double minusPotential = 0.0;  // potential of the "∨" terminal
     double current = 0.0;         // from "∧" to "∨"
     int pass = 0;                 // 0 main solve, 1 ohmmeter pass
+    RoundingBounds rounding = {};  // of the three values above
 };
 using ResultList = List<SolverResult>;
 
@@ -70,8 +83,14 @@ bool IsEligibleElement(const std::string& element, int mode, int ammeterFlag);
 const PseudoElement* FindPseudoElement(std::string_view name, const PseudoList& pseudo);
 // Resistance by name: pseudo element, rheostat part, component; 0 when nothing matches.
 double ElementResistance(const std::string& name, const PseudoList& pseudo);
+// The bound of the rounding in that resistance, relative to it: a pseudo element's
+// roundoff, what working out a rheostat part's share of its coil rounds, 0 for a component's
+// own value.
+double ElementRoundoff(const std::string& name, const PseudoList& pseudo);
 double ComputeEquivalentResistance(const PseudoList& pseudo, const std::string& composition);
-// ComputeEquivalentResistance of every record of a list, in list order, worked out once
+// The roundoff that goes with it (JoinedRoundoff of the parts).
+double ComputeEquivalentRoundoff(const PseudoList& pseudo, const std::string& composition);
+// ComputeEquivalentResistance (and its roundoff) of every record of a list, in list order, worked out once
 // into what its parts are (earlier records, components, rheostat parts), so that the
 // resistances can be found again from new values without reading the compositions. Valid
 // while the component names stand as they did when it was made.
@@ -96,15 +115,24 @@ void ComputeSourceCurrent(double emf, double internalResistance, const std::stri
                           const PseudoList& pseudo, double* current, double* drop);
 // knownCurrent: the current from the element's "∧" to its "∨" when the caller knows it;
 // it stands in for (vp - vm) / R where R is zero, so that no division by zero happens.
+// rounding: the bounds of vp, vm and knownCurrent (none for exact values).
 void DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp,
                           double vm, int pass, ResultList& results,
-                          double knownCurrent = 0.0);
+                          double knownCurrent = 0.0, const RoundingBounds& rounding = {});
+// The bounds of a battery's current emf / (r + R) (in current) and of its terminal voltage
+// emf - drop, the drop r·I (in plus), for the loop's resistance R whose rounding is
+// roundoff of it.
+RoundingBounds SourceRounding(double emf, double internalResistance, double resistance, double roundoff,
+                              double current, double drop);
 // The voltages v and currents i of the five arms of a bridge of resistances r under the
 // voltage u, and its equivalent resistance; a bridge whose formula gives no number (arms of
 // zero resistance on both sides of an inner node) is taken with those arms at a tiny value.
 double SolveBridge(const double r[5], double u, double v[5], double i[5]);
 double BridgeResistance(double r1, double r2, double r3, double r4, double r5, double u,
                         double* v1, double* v2, double* v3, double* v4, double* v5);
+// Bounds of the rounding in SolveBridge's currents i (into e), for arms whose resistances
+// carry roundoff of themselves at most and a voltage u whose bound is eu.
+void BridgeRounding(const double r[5], double roundoff, double u, double eu, const double i[5], double e[5]);
 
 // The resistance of parts joined by one glyph, from the parts' resistances value(0) to
 // value(count - 1): "-" adds the parts above the tolerance; "|" gives 0 when a part is not
@@ -133,23 +161,41 @@ double JoinedResistance(char glyph, size_t count, Value value) {
                             &v[4]);
 }
 
+// The bound of the rounding in JoinedResistance, relative to it, from the parts'
+// resistances value(k) and their bounds roundoff(k). The exact resistance of parts joined
+// in series, in parallel or as a bridge grows with each part by at most the part's own
+// share, so the parts' bounds pass on as their largest; the arithmetic adds a unit per
+// operation (a bridge's formula is some hundred operations on positive terms).
+template <class Value, class Roundoff>
+double JoinedRoundoff(char glyph, size_t count, Value value, Roundoff roundoff) {
+    double largest = 0.0;
+    size_t operations = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const double r = value(k);
+        if (glyph == '|' && r <= kTolerance) return 0.0;  // shorted: no resistance to round
+        if (glyph == '-' && r <= kTolerance) continue;
+        largest = std::max(largest, roundoff(k));
+        ++operations;
+    }
+    if (glyph == '|') operations += 1;  // the reciprocals, and the last one
+    else if (glyph == '#') operations = 128;
+    return largest + static_cast<double>(operations) * kUnitRoundoff;
+}
+
 // ---- Results ---------------------------------------------------------------------------
 
 // Rounding noise. A current or voltage that is zero in the circuit comes out of the doubles
 // as a remainder of the values it was computed from; meters, lamps and motors take such a
-// remainder as 0. Every potential descends from the EMF of the battery that drives it and
-// carries some units in the last place of that EMF: a voltage is noise within 1e-12 of the
-// largest voltage of the solve (the EMF of the source or of the ohmmeter's battery where
-// they drive results, and every potential of a result), a thousand and more units in the
-// last place, while a real reading would have to be 1e12 times smaller than the EMF. A
-// current is a sum of results' currents, each bringing 1e-12 of itself and, where it is a
-// voltage over the element's resistance, the voltage floor over that resistance: against
-// the largest current alone, the current of a small resistance between two nearly equal
-// potentials would pass for real.
-double VoltageNoiseFloor(const ResultList& results);
-// What one result brings to the floor of a current computed from its current. An infinite
-// current stands for no number and brings nothing.
-double CurrentNoiseFloor(const SolverResult& result, double voltageFloor);
+// remainder as 0. What rounding can leave is known for each value: every result carries
+// bounds of the rounding in its potentials and current (RoundingBounds), which grow with
+// the operations that made them. A reading within twice the bounds of the values it is
+// computed from is noise; any larger value is real, however small against the EMF.
+inline constexpr double kNoiseMargin = 2.0;
+// The floor of a voltage that is the difference of two potentials with these bounds.
+inline double VoltageNoiseFloor(double plusBound, double minusBound) { return kNoiseMargin * (plusBound + minusBound); }
+// The bound a result's current brings to a sum: none for the infinite current, which stands
+// for no number.
+double CurrentBound(const SolverResult& result);
 // 0 for a value within its floor (also for -0), else the value itself.
 inline double WithoutNoise(double value, double floor) { return AbsoluteValue(value) <= floor ? 0.0 : value; }
 

@@ -51,6 +51,7 @@ void RecordAttempt(int mode, int counterBefore, const PseudoList& pseudo, const 
         const PseudoElement& p = pseudo.items[k];
         records += " " + p.name + "=" + p.composition + " " + p.tag + " ";
         Put(records, p.resistance);
+        Put(records, p.roundoff);
     }
     std::string all = records, lamps = records;
     for (const SolverResult& r : results) {
@@ -58,6 +59,9 @@ void RecordAttempt(int mode, int counterBefore, const PseudoList& pseudo, const 
         Put(text, r.plusPotential);
         Put(text, r.minusPotential);
         Put(text, r.current);
+        Put(text, r.rounding.plus);
+        Put(text, r.rounding.minus);
+        Put(text, r.rounding.current);
         all += text;
         if (&r == &results.items.front() || gLamps.count(r.name)) lamps += text;
     }

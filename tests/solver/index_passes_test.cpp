@@ -28,7 +28,7 @@ std::string Describe(const State& s) {
     for (const std::string& n : s.nodes) out << "[" << n << "] ";
     out << "counter " << s.counter << "; ";
     for (const PseudoElement& p : s.pseudo)
-        out << p.name << "=" << p.composition << " r" << p.resistance << " w" << p.width << " h"
+        out << p.name << "=" << p.composition << " r" << p.resistance << " e" << p.roundoff << " w" << p.width << " h"
             << p.height << " " << p.tag << "; ";
     for (const FreeCircuitRecord& f : s.free) out << "free " << f.terminal << " " << f.width << "; ";
     return out.str();

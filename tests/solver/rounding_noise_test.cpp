@@ -299,3 +299,98 @@ TEST(SolverRoundingNoise, MetersWithResistanceReadTheirResults) {
     }
     EXPECT_GT(readings, 200);
 }
+
+// Source, an ideal galvanometer, 1 ohm and a large resistance in series, an ideal voltmeter
+// across the 1 ohm, which stands at the source's minus or plus end: the current and the
+// voltage are real however small against the EMF, and both meters read them to within
+// 1e-14 of the EMF (the voltage to within its own rounding, I x 1 ohm).
+TEST(SolverRoundingNoise, TinyCurrentThroughALargeResistanceIsRead) {
+    int cases = 0;
+    for (double emf : {1.5, 6.0, 24.0, 220.0, 1e4}) {
+        for (double large : {1e6, 1e9, 1e11, 1.1e12, 5e12}) {
+            for (double internal : {0.0, 0.5}) {
+                for (bool atPlus : {false, true}) {
+                    InitGlobals();
+                    AddSource(emf, internal);
+                    AddComponent("理想电流计1", kKindGalvanometer).ratedCurrent = 0.001;
+                    AddComponent("电阻1", kKindResistor, 1);
+                    AddComponent("电阻2", kKindResistor, large);
+                    AddComponent("理想电压表1", kKindVoltmeter).ratedVoltage = 3;
+                    if (atPlus)
+                        Chain({"电源1∧", "电阻1∧", "电阻1∨", "电阻2∧", "电阻2∨", "理想电流计1∧", "理想电流计1∨", "电源1∨"});
+                    else
+                        Chain({"电源1∧", "电阻2∧", "电阻2∨", "理想电流计1∧", "理想电流计1∨", "电阻1∧", "电阻1∨", "电源1∨"});
+                    Chain({"理想电压表1∧", "电阻1∧", "理想电压表1∨", "电阻1∨"});
+                    SolveCircuit();
+                    const double current = emf / (internal + 1 + large);
+                    const double i = Meter("理想电流计1").currentReading, v = Meter("理想电压表1").voltageReading;
+                    const std::string what = std::to_string(emf) + " V, " + std::to_string(large) + " ohm" +
+                                             (atPlus ? ", at the plus end" : ", at the minus end");
+                    EXPECT_NEAR(i, current, 1e-14 * emf) << what;
+                    EXPECT_NEAR(v, current * 1, 1e-14 * emf) << what;
+                    EXPECT_NE(i, 0.0) << what;
+                    EXPECT_NE(v, 0.0) << what;
+                    // The voltage over the resistor is its current times its ohm, to the
+                    // rounding of the potentials it is the difference of.
+                    EXPECT_NEAR(v, i * 1, 4 * kUnitRoundoff * (emf + 1e-300)) << what;
+                    ++cases;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(cases, 100);
+}
+
+// Real readings far below the EMF but well above what rounding leaves: a voltmeter (ideal,
+// or of 1e15 ohm) across 1 ohm in series with a large resistance at 1e10 V, and a 100 ohm
+// galvanometer in series with a large resistance. Each reads its value, at either end of
+// the loop: 1e-4 V at 1e10 V lies some ten times above its floor (the potentials of 1e10 V
+// carry units in their last place), 1e-12 A at 1e4 V below the floor a voltage would have
+// there.
+TEST(SolverRoundingNoise, FloorsLieFarBelowRealReadings) {
+    for (double large : {1e11, 1e14}) {
+        for (bool ideal : {true, false}) {
+            for (bool atPlus : {false, true}) {
+                InitGlobals();
+                AddSource(1e10, 0);
+                AddComponent("电阻1", kKindResistor, 1);
+                AddComponent("电阻2", kKindResistor, large);
+                const std::string meter = ideal ? "理想电压表1" : "电压表1";
+                AddComponent(meter, kKindVoltmeter, ideal ? 0 : 1e15).ratedVoltage = 3;
+                if (atPlus)
+                    Chain({"电源1∧", "电阻1∧", "电阻1∨", "电阻2∧", "电阻2∨", "电源1∨"});
+                else
+                    Chain({"电源1∧", "电阻2∧", "电阻2∨", "电阻1∧", "电阻1∨", "电源1∨"});
+                const std::string plus = meter + "∧", minus = meter + "∨";
+                Chain({plus.c_str(), "电阻1∧", minus.c_str(), "电阻1∨"});
+                SolveCircuit();
+                const double across = ideal ? 1 : 1 / (1 + 1e-15);
+                const double exact = 1e10 * across / (across + large), v = Meter(meter).voltageReading;
+                const std::string what = meter + " " + std::to_string(large) + (atPlus ? " at the plus end" : "");
+                EXPECT_NE(v, 0.0) << what;
+                EXPECT_NEAR(v, exact, 1e-14 * 1e10) << what;
+                EXPECT_NEAR(v, exact, 0.05 * exact) << what;
+            }
+        }
+    }
+    struct Galvanometer {
+        double emf, large;
+    };
+    for (const Galvanometer g : {Galvanometer{1.5, 3e12}, Galvanometer{1.5, 1e13}, Galvanometer{1e4, 1e16}}) {
+        for (bool atPlus : {false, true}) {
+            InitGlobals();
+            AddSource(g.emf, 0);
+            AddComponent("电流计1", kKindGalvanometer, 100).ratedCurrent = 0.001;
+            AddComponent("电阻1", kKindResistor, g.large);
+            if (atPlus)
+                Chain({"电源1∧", "电流计1∧", "电流计1∨", "电阻1∧", "电阻1∨", "电源1∨"});
+            else
+                Chain({"电源1∧", "电阻1∧", "电阻1∨", "电流计1∧", "电流计1∨", "电源1∨"});
+            SolveCircuit();
+            const double exact = g.emf / (100 + g.large), i = Meter("电流计1").currentReading;
+            const std::string what = std::to_string(g.emf) + " V, " + std::to_string(g.large) + (atPlus ? " at the plus end" : "");
+            EXPECT_NE(i, 0.0) << what;
+            EXPECT_NEAR(i, exact, 1e-3 * exact) << what;
+        }
+    }
+}
