@@ -2,12 +2,14 @@
 # Builds the fuzz target with clang into a folder of its own and runs it briefly over the
 # seed corpus, for the test suite. Exit 0 passed, 1 failed, 77 skipped (no clang that links
 # libFuzzer).
-# Usage: fuzz_check.sh SOURCE_DIR BUILD_DIR CMAKE [GENERATOR]
+# Usage: fuzz_check.sh SOURCE_DIR BUILD_DIR CMAKE [GENERATOR [JOBS]]
+# JOBS: parallel compile jobs of the build (default: LAB_JOBS, else every core).
 set -euo pipefail
 source_dir=$1
 build_dir=$2
 cmake=$3
 generator=${4:-Ninja}
+build_jobs=${5:-}
 
 clangxx=$(command -v clang++ || true)
 clang=$(command -v clang || true)
@@ -29,8 +31,11 @@ fi
 CC=$clang CXX=$clangxx "$cmake" -S "$source_dir" -B "$build_dir/build" -G "$generator" -DLAB_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 >"$build_dir/configure.log" ||
   { cat "$build_dir/configure.log"; exit 1; }
-source "$source_dir/scripts/jobs.sh"  # LAB_JOBS limits the compile jobs
-"$cmake" --build "$build_dir/build" -j"$jobs" >"$build_dir/build.log" 2>&1 ||
+if [ -z "$build_jobs" ]; then
+  source "$source_dir/scripts/jobs.sh"  # LAB_JOBS limits the compile jobs
+  build_jobs=$jobs
+fi
+"$cmake" --build "$build_dir/build" -j"$build_jobs" >"$build_dir/build.log" 2>&1 ||
   { tail -n 60 "$build_dir/build.log"; exit 1; }
 
 # New inputs go into a folder of the run, never into the committed corpus. A fixed seed
