@@ -247,13 +247,19 @@ TEST(ParamDialogUi, MeterAndPlainLayouts) {
         DialogUser user;
         user.steps.push_back([&](QDialog* d) {
             EXPECT_EQ(FromQString(d->windowTitle()), c.op);
-            EXPECT_EQ(d->size(), QSize(251, (c.meter ? 158 : 130) + 7));
+            // The client area fits the controls with even margins, whatever the layout offset:
+            // the window manager's frame comes on top of it.
+            EXPECT_EQ(d->size(), QSize(244, c.meter ? 121 : 93));
             EXPECT_EQ(d->minimumSize(), d->maximumSize());
             const QRect e = Edit(d)->geometry();
             EXPECT_EQ(e.topLeft(), c.meter ? QPoint(40, 54) : QPoint(16, 24));
             EXPECT_EQ(e.width(), c.meter ? 188 : 212);
             EXPECT_EQ(Button(d, "确定修改按钮")->y(), c.meter ? 92 : 64);
             EXPECT_EQ(Button(d, "取消修改按钮")->y(), c.meter ? 92 : 64);
+            const QWidget* prompt = d->findChild<QWidget*>(ToQString(kParamPrompt));
+            EXPECT_EQ(prompt->pos(), QPoint(16, 5));
+            EXPECT_EQ(d->height() - Button(d, "取消修改按钮")->geometry().bottom() - 1, prompt->y());
+            EXPECT_EQ(d->width() - e.right() - 1, prompt->x());
             EXPECT_EQ(Radio(d, kParamDefaultRadio)->isVisible(), c.meter);
             if (c.defaultCaption) {
                 EXPECT_EQ(FromQString(Radio(d, kParamDefaultRadio)->text()), c.defaultCaption);
