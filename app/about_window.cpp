@@ -3,12 +3,17 @@
 #include <QPushButton>
 
 #include "app/menus.h"
-#include "app/model.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/window_fit.h"
 #include "ui_about_window.h"
 
 namespace {
+// The client area: the centred labels and button as laid out (the button's centre is the
+// middle), and below the button as much as above the title (8 px).
+constexpr int kAboutClientWidth = 2 * (87 + 68 / 2);
+constexpr int kAboutClientHeight = 108 + 24 + 8;
+
 class AboutWindow : public QDialog {
 public:
     explicit AboutWindow(QWidget* parent) : QDialog(parent) {
@@ -32,8 +37,7 @@ QDialog* CreateAboutWindow(QWidget* parent) {
 }
 
 void OnAboutWindowCreated(QDialog* window) {
-    window->resize(window->width(), window->height() + gLayoutOffset);
-    window->setFixedSize(window->size());
+    FixWindowSize(window, kAboutClientWidth, kAboutClientHeight);
     SetControlText("软件标题标签", "翠岭格物坊 ");
     SetControlText("标签1", "当前版本：V3.77");
 }

@@ -15,6 +15,7 @@
 #include "platform/gbk.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
+#include "platform/window_fit.h"
 #include "ui_dial_window.h"
 
 namespace {

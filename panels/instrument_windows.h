@@ -59,9 +59,6 @@ bool MainWindowPlaces(QRect* mainFrame, QRect* canvas);
 // keeps above the main window and minimises with it; modeless, its title bar asking for a
 // close button only.
 QWidget* NewInstrumentWindow();
-// Gives an instrument window the fixed client size of what it shows: it cannot be resized
-// or maximised.
-void FixWindowSize(QWidget* window, int width, int height);
 // Makes `window` run `destroyed` once when it closes by any means (its close box, or a
 // close from the program), then lets the toolkit delete it later.
 void WatchWindowClose(QWidget* window, std::function<void()> destroyed);

@@ -11,6 +11,7 @@
 #include "platform/pictures.h"
 #include "platform/random.h"
 #include "platform/text.h"
+#include "platform/window_fit.h"
 #include "ui_multimeter_window.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/gbk.h"
 #include "platform/text.h"
+#include "platform/window_fit.h"
 #include "ui_param_dialog.h"
 
 namespace {
@@ -107,8 +108,8 @@ void OnParamDialogCreated(QDialog* dialog) {
     auto* ok = dialog->findChild<QPushButton*>(ToQString("确定修改按钮"));
     auto* cancel = dialog->findChild<QPushButton*>(ToQString("取消修改按钮"));
     const bool meter = IsMeterOperation(op);
-    // Fixed at its designed size: it can be neither resized nor maximised.
-    dialog->setFixedSize(dialog->width(), (meter ? 158 : 130) + gLayoutOffset);
+    FixWindowSize(dialog, kParamDialogClientWidth,
+                  meter ? kParamDialogMeterClientHeight : kParamDialogPlainClientHeight);
     if (meter) {
         edit->setGeometry(40, 54, 188, edit->height());
         ok->move(ok->x(), 92);

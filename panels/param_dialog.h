@@ -11,6 +11,12 @@ inline constexpr const char* kParamDefaultRadio = "默认参数单选框";
 inline constexpr const char* kParamInputRadio = "输入参数单选框";
 inline constexpr const char* kParamPrompt = "参数修改提示标签";
 
+// The dialog's client area: its controls with even margins, 16 px beside the edit box and
+// below the buttons as much as above the prompt (5 px).
+inline constexpr int kParamDialogClientWidth = 16 + 212 + 16;
+inline constexpr int kParamDialogMeterClientHeight = 92 + 24 + 5;
+inline constexpr int kParamDialogPlainClientHeight = 64 + 24 + 5;
+
 // Loads the dialog for gParamOperation and runs it modally; returns when it has closed.
 void OpenParamDialog();
 

@@ -42,10 +42,15 @@ ParamOutcome ValidateParam(const std::string& op, const std::string& typed,
     const std::string trimmed = TrimText(typed);
     const std::string compact = RemoveSpaces(typed);
     const bool isZero = compact == "0";
-    const double number = TextToNumber(trimmed);
+    // The box shows the text that was typed, so the text must be the number and nothing
+    // else: "1k" or "1,5" would show one value while the circuit used another.
+    bool found = false;
+    size_t consumed = 0;
+    const double number = TextToNumberEx(trimmed, &found, &consumed);
+    const bool whole = found && consumed == trimmed.size();
     // A number that overflows (1e999) would be stored as a text that reads back as 0.
     const bool finite = std::isfinite(number);
-    const bool positive = finite && Exceeds(number, 0.0);
+    const bool positive = whole && finite && Exceeds(number, 0.0);
 
     if (op == kOpSourceVoltage) {
         if (isZero) return ZeroRefused(panelName, "电压不能为零，请重新输入。");
@@ -89,7 +94,7 @@ ParamOutcome ValidateParam(const std::string& op, const std::string& typed,
     }
     if (op == kOpCellCount) {
         if (isZero) return Reject("电池数不能为零，请重新输入。", "提示：", kStyleInformation);
-        if (!finite) return WrongInput(kStylePlain);
+        if (!whole || !finite) return WrongInput(kStylePlain);
         if (Exceeds(number, 4.0)) return Reject("电池数不能大于4，请重新输入。", "提示：", kStyleInformation);
         if (number - 1.0 >= -kTolerance) {
             // The whole number of cells is what is stored, so the EMF and the box follow it

@@ -13,6 +13,7 @@
 #include "platform/gbk.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
+#include "platform/window_fit.h"
 #include "ui_resistance_box_window.h"
 
 namespace {

@@ -102,11 +102,6 @@ QWidget* NewInstrumentWindow() {
     return new QWidget(MainWindow(), Qt::Dialog);
 }
 
-void FixWindowSize(QWidget* window, int width, int height) {
-    window->setFixedSize(width, height);
-    window->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-}
-
 void WatchWindowClose(QWidget* window, std::function<void()> destroyed) {
     auto end = std::make_shared<WindowEnd>();
     end->window = window;

@@ -28,6 +28,11 @@ FittedFrame FitFrameInArea(const QSize& client, const QMargins& frame, const QPo
     return f;
 }
 
+void FixWindowSize(QWidget* window, int width, int height) {
+    window->setFixedSize(width, height);
+    window->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+}
+
 QMargins WindowFrameMargins(const QWidget* window) {
     // Asked of the window itself: the widget's copy lags behind a change of the frame.
     const QWindow* handle = window->windowHandle();

@@ -25,6 +25,11 @@ FittedFrame FitFrameInArea(const QSize& client, const QMargins& frame, const QPo
 // area is smaller than the frame).
 QPoint FrameTopLeftInArea(const QPoint& frameTopLeft, const QSize& frameSize, const QRect& area);
 
+// Gives a secondary window the fixed client size of what it shows, the window manager's
+// frame coming on top of it (the designed sizes of these windows were outer sizes, frame
+// included): it can be neither resized nor maximised.
+void FixWindowSize(QWidget* window, int width, int height);
+
 // The frame the window manager gave a shown window (left, top, right, bottom); empty while
 // the window has none (not shown yet, or no window manager).
 QMargins WindowFrameMargins(const QWidget* window);

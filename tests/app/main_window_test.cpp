@@ -497,10 +497,18 @@ TEST(DesktopEntry, ExecLineIsQuoted) {
 
 TEST_F(MainWindowTest, AboutBoxShowsNameAndVersion) {
     OpenWindow();
+    gLayoutOffset = 7;
     std::unique_ptr<QDialog> about(CreateAboutWindow(window.get()));
     EXPECT_EQ(FromQString(about->windowTitle()), "关于");
     EXPECT_EQ(GetControlText("软件标题标签"), "翠岭格物坊 ");
     EXPECT_EQ(GetControlText("标签1"), "当前版本：V3.77");
+    // Fixed at a client area that centres the button and leaves under it what is above the
+    // title, whatever the layout offset.
+    EXPECT_EQ(about->size(), QSize(242, 140));
+    EXPECT_EQ(about->minimumSize(), about->maximumSize());
+    const QRect button = about->findChild<QPushButton*>(ToQString("按钮1"))->geometry();
+    EXPECT_EQ(button.x() * 2 + button.width(), about->width());
+    EXPECT_EQ(about->height() - button.bottom() - 1, about->findChild<QWidget*>(ToQString("软件标题标签"))->y());
     QTest::mouseClick(about->findChild<QPushButton*>(ToQString("按钮1")), Qt::LeftButton);
     EXPECT_EQ(about->result(), QDialog::Accepted);
 }

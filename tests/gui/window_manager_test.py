@@ -276,6 +276,7 @@ def run_size(program, width, height):
                 wait_maximised(d, main, width)
                 check_restored_main_window(d, main, width, height)
                 check_wide_schematic(d, main, width, height, home)
+                check_file_dialog_frame(d, main)
                 check_windows(d, main, width, height)
             finally:
                 d.close()
@@ -379,7 +380,7 @@ def check_comes_back(d, main, dialog, what):
 
 
 def check_param_dialog(d, main, panel_left):
-    """The parameter dialog: a fixed size (its designed one), neither maximised nor resized
+    """The parameter dialog: a fixed size that fits its controls, neither maximised nor resized
     nor minimised for good, and without the resize handle under it."""
     central = central_area(d, main)[0]
     d.click(central[0] + panel_left + VOLTAGE_BOX[0], central[1] + VOLTAGE_BOX[1])
@@ -401,6 +402,115 @@ def check_param_dialog(d, main, panel_left):
     check_comes_back(d, main, dialog, "the parameter dialog")
     d.key("Escape")
     wait_for("the parameter dialog closed", lambda: d.find(PARAM_DIALOG) is None)
+
+
+# The small modal windows: client areas fitted to their controls, and what they ask of the
+# window manager. Client x of the OK button's middle column, and the top of the first control.
+PARAM_PLAIN, PARAM_METER, ABOUT = "修改电源电压", "修改电流表内阻", "关于"
+PARAM_PLAIN_CLIENT, PARAM_METER_CLIENT, ABOUT_CLIENT = (244, 93), (244, 121), (242, 140)
+PARAM_OK_COLUMN, PARAM_PROMPT_TOP = 48 + 60 // 2, 5
+ABOUT_OK_COLUMN, ABOUT_TITLE_TOP = 87 + 68 // 2, 8
+RESISTANCE_BOX = (60 + 34, 44 + 92 + 10)  # "电阻值编辑框" in the settings panel
+SELECT_TOOL = (43, 90)
+MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x08, 0x10, 0x20, 0x40
+NO_MAXIMISE = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
+
+
+def motif_decorations(d, window):
+    """The decorations the program asks the window manager for (_MOTIF_WM_HINTS)."""
+    m = re.search(r"= (0x[0-9a-f]+), (0x[0-9a-f]+), (0x[0-9a-f]+)", d.prop(window, "_MOTIF_WM_HINTS"))
+    return int(m.group(3), 16) if m and int(m.group(1), 16) & 2 else None
+
+
+def band_under(d, window, column):
+    """Rows of background at the bottom of the client area, counted up `column` (client x)
+    to the first control drawn in it."""
+    x, y, w, h = d.client(window)
+    background = d.pixel(x + column, y + h - 1)
+    rows = 0
+    while rows < h and d.pixel(x + column, y + h - 1 - rows) == background:
+        rows += 1
+    return rows
+
+
+def check_close_only(d, window, what, resizable=False):
+    """The window asks for a close button and neither minimise nor maximise; the window
+    manager lets a fixed window be neither maximised nor resized. (Openbox 3.6 offers
+    minimise on every dialog whatever a window asks; check_comes_back covers that.)"""
+    functions, decorations = d.motif_functions(window), motif_decorations(d, window)
+    check(functions is not None and functions & 0x20 and not functions & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE)
+          and decorations is not None and not decorations & (MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE),
+          "%s asks for a close button only: functions %s, decorations %s" % (what, functions, decorations))
+    allowed = d.allowed(window)
+    if resizable:
+        check("_NET_WM_ACTION_RESIZE" in allowed, "%s can be resized: %s" % (what, sorted(allowed)))
+    else:
+        check(not allowed & (NO_MAXIMISE | {"_NET_WM_ACTION_RESIZE"}),
+              "%s can be neither maximised nor resized: %s" % (what, sorted(allowed)))
+
+
+def check_fitted(d, window, what, client, column, first_top):
+    """A fixed client area of the designed controls with as much room under the buttons as
+    above the first control."""
+    settled(d, window)
+    hints = d.size_hints(window)
+    check(d.client(window)[2:] == client and hints["minimum"] == client and hints["maximum"] == client,
+          "%s has the fixed client size %s: %s, client %s" % (what, client, hints, d.client(window)))
+    check(wait_for_quietly(lambda: band_under(d, window, column) == first_top),
+          "%s has %d px under its buttons, as above its first control: %d"
+          % (what, first_top, band_under(d, window, column)))
+
+
+def check_file_dialog_frame(d, main):
+    """The open dialog asks for no minimise or maximise either, and stays resizable."""
+    menu_item(d, main, 2)  # "打开实验"
+    dialog = wait_for("the open dialog", lambda: d.find(OPEN_DIALOG))
+    settled(d, dialog)
+    check_close_only(d, dialog, "the open dialog", resizable=True)
+    d.key("Escape")
+    wait_for("the open dialog closed", lambda: d.find(OPEN_DIALOG) is None)
+
+
+def check_dialog_frames(d, main, panel_left):
+    """The parameter dialog in both layouts, a message box over it and the about box: each
+    fitted to its controls, asking for a close button only, and back when minimised."""
+    central = central_area(d, main)[0]
+    d.click(central[0] + panel_left + VOLTAGE_BOX[0], central[1] + VOLTAGE_BOX[1])
+    dialog = wait_for("the plain parameter dialog", lambda: d.find(PARAM_PLAIN))
+    check_fitted(d, dialog, "the plain parameter dialog", PARAM_PLAIN_CLIENT, PARAM_OK_COLUMN, PARAM_PROMPT_TOP)
+    check_close_only(d, dialog, "the plain parameter dialog")
+    d.type("1k")
+    d.key("Return")
+    box = wait_for("the message box", lambda: d.find("提示"))
+    settled(d, box)
+    check(d.transient_for(box) == dialog, "the message box belongs to the parameter dialog")
+    check_close_only(d, box, "the message box")
+    check_comes_back(d, main, box, "the message box")
+    d.key("Return")
+    wait_for("the message box closed", lambda: d.find("提示") is None)
+    d.key("Escape")
+    wait_for("the plain parameter dialog closed", lambda: d.find(PARAM_PLAIN) is None)
+
+    # The ammeter, chosen with the select tool, opens the meter layout from its resistance box.
+    d.click(central[0] + SELECT_TOOL[0], central[1] + SELECT_TOOL[1])
+    d.click(central[0] + CANVAS_AT[0] + 150, central[1] + CANVAS_AT[1] + 120)
+    d.click(central[0] + panel_left + RESISTANCE_BOX[0], central[1] + RESISTANCE_BOX[1])
+    dialog = wait_for("the meter parameter dialog", lambda: d.find(PARAM_METER))
+    check_fitted(d, dialog, "the meter parameter dialog", PARAM_METER_CLIENT, PARAM_OK_COLUMN, PARAM_PROMPT_TOP)
+    check_close_only(d, dialog, "the meter parameter dialog")
+    d.key("Escape")
+    wait_for("the meter parameter dialog closed", lambda: d.find(PARAM_METER) is None)
+
+    # "关于", the last item of the menu "帮助" beside "文件".
+    d.click(*central_area(d, main)[1])
+    d.key("Right", "Up", "Return")
+    about = wait_for("the about box", lambda: d.find(ABOUT))
+    check(d.transient_for(about) == main, "the about box belongs to the main window")
+    check_fitted(d, about, "the about box", ABOUT_CLIENT, ABOUT_OK_COLUMN, ABOUT_TITLE_TOP)
+    check_close_only(d, about, "the about box")
+    check_comes_back(d, main, about, "the about box")
+    d.key("Return")
+    wait_for("the about box closed", lambda: d.find(ABOUT) is None)
 
 
 def check_windows(d, main, width, height):
@@ -425,6 +535,7 @@ def check_windows(d, main, width, height):
     # The source, placed last, is in the settings panel (its left edge 140 px from the window's
     # designed right edge, the client area 8 px narrower than that).
     check_param_dialog(d, main, d.client(main)[2] + 8 - 140)
+    check_dialog_frames(d, main, d.client(main)[2] + 8 - 140)
     opened = {}
     # In this order no window opened covers the next component clicked.
     for title, (x, y) in ((DIAL, (150, 120)), (MULTIMETER, (420, 300)), (BOX, (150, 400))):

@@ -121,6 +121,61 @@ TEST(ParamValidation, OutcomesFollowTheRulesOfEachOperation) {
     }
 }
 
+// A value is taken only when the whole trimmed text is a number: a text that merely starts
+// with one is refused like any other wrong input, whatever the operation, while the forms
+// of a number that were always taken still are.
+TEST(ParamValidation, OnlyATextThatIsWhollyANumberIsTaken) {
+    const char* const operations[] = {kOpSourceVoltage, kOpCellCount, kOpRatedVoltage, kOpRatedCurrent,
+                                      kOpRatedPower, kOpSourceResistance, kOpResistance,
+                                      kOpGalvanometerResistance, kOpAmmeterResistance, kOpVoltmeterResistance};
+    const char* const notNumbers[] = {"1k", "1,5", "12abc", "3 5", "3　5", "10欧", "2e", "1.5.2", "≈0.5", "２ｋ"};
+    for (const char* op : operations) {
+        const bool plainBox = std::string(op) == kOpVoltmeterResistance || std::string(op) == kOpCellCount;
+        for (const char* typed : notNumbers) {
+            SCOPED_TRACE(std::string(op) + " [" + typed + "]");
+            const ParamOutcome o = ValidateParam(op, typed, "电源1", "电阻1");
+            EXPECT_EQ(o.change, ParamChange::None);
+            EXPECT_EQ(o.message, kWrongInputText);
+            EXPECT_EQ(o.title, "提示");
+            EXPECT_EQ(o.style, plainBox ? kStylePlain : kStyleInformation);
+        }
+    }
+    struct Accepted {
+        const char* op;
+        const char* typed;
+        double value;
+        const char* boxText;
+    };
+    const Accepted accepted[] = {
+        {kOpResistance, "１２", 12, "１２"},  // full-width digits
+        {kOpResistance, " 2e3　", 2000, "2e3"},  // exponent, ASCII and full-width spaces around
+        {kOpResistance, "5.", 5, "5."},
+        {kOpResistance, "１．５Ｅ－１", 0.15, "１．５Ｅ－１"},
+        {kOpSourceVoltage, " 1.5 ", 1.5, " 1.5 "},
+        {kOpRatedVoltage, "+6", 6, "+6"},
+        {kOpRatedCurrent, ".6", 0.6, ".6"},
+        {kOpRatedPower, "3e0", 3, "3e0"},
+        {kOpSourceResistance, " ≈0 ", 0, "0"},
+        {kOpSourceResistance, "0.5", 0.5, "0.5"},
+        {kOpAmmeterResistance, "≈0", 0, "≈0"},
+        {kOpGalvanometerResistance, "1e2", 100, "1e2"},
+        {kOpVoltmeterResistance, "∞ ", 0, "∞"},
+        {kOpVoltmeterResistance, "无穷大", 0, "∞"},
+        {kOpVoltmeterResistance, "1e4 ", 10000, "1e4 "},
+        // The count stays whole: the box shows the count that is stored.
+        {kOpCellCount, "３", 4.5, "3"},
+        {kOpCellCount, " 2e0 ", 3.0, "2"},
+        {kOpCellCount, "1.5", 1.5, "1"},
+    };
+    for (const Accepted& a : accepted) {
+        SCOPED_TRACE(std::string(a.op) + " [" + a.typed + "]");
+        const ParamOutcome o = ValidateParam(a.op, a.typed, "电源1", "电阻1");
+        EXPECT_NE(o.change, ParamChange::None);
+        EXPECT_DOUBLE_EQ(o.value, a.value);
+        EXPECT_EQ(o.boxText, a.boxText);
+    }
+}
+
 TEST(ParamUpdate, MeterBecomesIdealAndRealWithItsWireEnds) {
     gComponents.Append(Make("电流表12", "单流表", 0, 0, 0.5, 3));
     const int index = Select(Make("电流表1", "单流表", 0, 0, 0.5, 3));
@@ -192,13 +247,19 @@ TEST(ParamDialogUi, MeterAndPlainLayouts) {
         DialogUser user;
         user.steps.push_back([&](QDialog* d) {
             EXPECT_EQ(FromQString(d->windowTitle()), c.op);
-            EXPECT_EQ(d->size(), QSize(251, (c.meter ? 158 : 130) + 7));
+            // The client area fits the controls with even margins, whatever the layout offset:
+            // the window manager's frame comes on top of it.
+            EXPECT_EQ(d->size(), QSize(244, c.meter ? 121 : 93));
             EXPECT_EQ(d->minimumSize(), d->maximumSize());
             const QRect e = Edit(d)->geometry();
             EXPECT_EQ(e.topLeft(), c.meter ? QPoint(40, 54) : QPoint(16, 24));
             EXPECT_EQ(e.width(), c.meter ? 188 : 212);
             EXPECT_EQ(Button(d, "确定修改按钮")->y(), c.meter ? 92 : 64);
             EXPECT_EQ(Button(d, "取消修改按钮")->y(), c.meter ? 92 : 64);
+            const QWidget* prompt = d->findChild<QWidget*>(ToQString(kParamPrompt));
+            EXPECT_EQ(prompt->pos(), QPoint(16, 5));
+            EXPECT_EQ(d->height() - Button(d, "取消修改按钮")->geometry().bottom() - 1, prompt->y());
+            EXPECT_EQ(d->width() - e.right() - 1, prompt->x());
             EXPECT_EQ(Radio(d, kParamDefaultRadio)->isVisible(), c.meter);
             if (c.defaultCaption) {
                 EXPECT_EQ(FromQString(Radio(d, kParamDefaultRadio)->text()), c.defaultCaption);
@@ -246,6 +307,30 @@ TEST(ParamDialogUi, RejectedTextShowsTheMessageAndEmptiesTheBox) {
     EXPECT_EQ(gComponents[1].voltage, 12);
     EXPECT_EQ(gSourceEmf, 12);
     EXPECT_EQ(GetControlText("电压编辑框"), "12");
+}
+
+// "1k" on a resistor: refused with the message, the resistor and its panel box keep 5 ohm.
+TEST(ParamDialogUi, TextThatOnlyStartsWithANumberLeavesTheResistorAlone) {
+    DialogScript script;
+    InstallDialogScript(&script);
+    Select(Make("电阻1", "电阻", 0, 0, 5));
+    DialogUser user;
+    user.steps.push_back([](QDialog* d) {
+        Type(d, "1k");
+        PressEnter(d);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(Edit(d)->text().isEmpty());
+        EXPECT_EQ(d->focusWidget(), Edit(d));
+        QTest::mouseClick(Button(d, "取消修改按钮"), Qt::LeftButton);
+    });
+    user.Install();
+    OnResistanceEditBoxPressed();
+    ASSERT_EQ(script.calls.size(), 1u);
+    EXPECT_EQ(script.calls[0].text, "输入内容不正确，请重新输入。");
+    EXPECT_EQ(script.calls[0].title, "提示");
+    EXPECT_EQ(script.calls[0].style, kStyleInformation);
+    EXPECT_EQ(gComponents[1].resistance, 5);
+    EXPECT_EQ(GetControlText("电阻值编辑框"), "5");
 }
 
 // A motor's resistance is its rated voltage squared over the rated power; a power that makes
