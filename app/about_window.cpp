@@ -20,6 +20,7 @@ public:
         ui.setupUi(this);
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
         KeepModalWindowShown(this);
+        AskForCloseButtonOnly(this);
         connect(ui.按钮1, &QPushButton::clicked, this, [this] { OnAboutOkButton(this); });
         RegisterControlRoot(this);
     }

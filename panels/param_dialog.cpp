@@ -83,6 +83,7 @@ void OpenParamDialog() {
     ui.setupUi(dialog);
     gParamDialog = dialog;
     KeepModalWindowShown(dialog);
+    AskForCloseButtonOnly(dialog);
     RegisterControlRoot(dialog);
     auto* filter = new ParamEditFilter(dialog);
     ui.参数编辑框->installEventFilter(filter);

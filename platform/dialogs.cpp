@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/gbk.h"
@@ -91,6 +92,17 @@ void ShowWholeDetailColumns(QFileDialog& dialog) {
 
 void KeepModalWindowShown(QWidget* window) { new Unminimise(window); }
 
+void AskForCloseButtonOnly(QWidget* window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    window->winId();
+    // The X11 window types the toolkit writes besides its own; read when the flags change.
+    constexpr int kToolbarType = 0x8;
+    window->windowHandle()->setProperty("_q_xcb_wm_window_type", kToolbarType);
+    window->setWindowFlags((window->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) &
+                           ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+}
+
 void InstallDialogScript(DialogScript* script) { gScript = script; }
 DialogScript* CurrentDialogScript() { return gScript; }
 
@@ -109,6 +121,7 @@ int ShowMessageBox(const std::string& text, const std::string& title, int style)
     }
     QMessageBox box(ParentWindow());
     KeepModalWindowShown(&box);
+    AskForCloseButtonOnly(&box);
     box.setWindowTitle(ToQString(shownTitle));
     box.setText(ToQString(text));
     int icon = style & 0xF0;

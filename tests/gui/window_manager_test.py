@@ -435,8 +435,8 @@ def band_under(d, window, column):
 
 def check_close_only(d, window, what, resizable=False):
     """The window asks for a close button and neither minimise nor maximise; the window
-    manager lets a fixed window be neither maximised nor resized. (Openbox 3.6 offers
-    minimise on every dialog whatever a window asks; check_comes_back covers that.)"""
+    manager lets a fixed window be neither minimised, maximised nor resized (openbox takes
+    that from the window's type alone), and draws only its close button."""
     functions, decorations = d.motif_functions(window), motif_decorations(d, window)
     check(functions is not None and functions & 0x20 and not functions & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE)
           and decorations is not None and not decorations & (MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE),
@@ -445,8 +445,9 @@ def check_close_only(d, window, what, resizable=False):
     if resizable:
         check("_NET_WM_ACTION_RESIZE" in allowed, "%s can be resized: %s" % (what, sorted(allowed)))
     else:
-        check(not allowed & (NO_MAXIMISE | {"_NET_WM_ACTION_RESIZE"}),
-              "%s can be neither maximised nor resized: %s" % (what, sorted(allowed)))
+        check(not allowed & (NO_MAXIMISE | {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MINIMIZE"}),
+              "%s can be neither minimised, maximised nor resized: %s" % (what, sorted(allowed)))
+        check("_NET_WM_ACTION_CLOSE" in allowed, "%s can be closed: %s" % (what, sorted(allowed)))
 
 
 def check_fitted(d, window, what, client, column, first_top):
