@@ -273,6 +273,32 @@ TEST(SolverOhmmeter, LampLightsAndBurnsOnTheOhmmetersCurrent) {
     EXPECT_EQ(Meter("多用表1").measuredResistance, kInfinity);
 }
 
+// The list a pass's burn-out attempts keep belongs to that pass: the next pass, on another
+// wiring of the same components, reads its own circuit whether the burnt lamp was mended
+// (and burns out again) or left open.
+TEST(SolverOhmmeter, BurnOutAttemptsOfAPassBeforeAreNotReadAgain) {
+    for (const bool mended : {true, false}) {
+        InitGlobals();
+        AddMultimeter(6);  // 1.5 V behind 20 ohms
+        AddComponent("电灯1", kKindLamp, 10).ratedVoltage = 1e-9;  // burns out at once
+        AddComponent("电阻1", kKindResistor, 10);
+        AddComponent("电灯2", kKindLamp, 10).ratedVoltage = 6;
+        Chain({"多用表1∧", "电灯1∧", "电灯1∨", "电阻1∧", "电阻1∨", "多用表1∨",  //
+               "多用表1∧", "电灯2∧", "电灯2∨", "多用表1∨"});
+        SolveCircuit();
+        ASSERT_EQ(Meter("电灯1").state, 4);
+        ASSERT_NEAR(Meter("多用表1").measuredResistance, 10, 1e-9) << "电灯2 alone";
+
+        gWires.Clear();
+        Chain({"多用表1∧", "电灯1∧", "电灯1∨", "多用表1∨",  //
+               "多用表1∧", "电阻1∧", "电阻1∨", "电灯2∧", "电灯2∨", "多用表1∨"});
+        if (mended) Meter("电灯1").state = 0;
+        SolveCircuit();
+        EXPECT_EQ(Meter("电灯1").state, 4) << "mended: " << mended;
+        EXPECT_NEAR(Meter("多用表1").measuredResistance, 20, 1e-9) << "mended: " << mended;
+    }
+}
+
 TEST(SolverOhmmeter, IdealAmmeterInTheMeasuringLoop) {
     AddMultimeter(6);
     AddComponent("电阻1", kKindResistor, 100);
