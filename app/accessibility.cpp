@@ -11,12 +11,10 @@
 #include "app/main_pictures.h"
 #include "app/model.h"
 #include "app/picture_radio_button.h"
+#include "app/services.h"
 #include "app/tools.h"
-#include "editor/hit_tests.h"
-#include "panels/settings_panel.h"
 #include "platform/canvas_widget.h"
 #include "platform/gbk.h"
-#include "render/status_text.h"
 
 namespace {
 
@@ -240,11 +238,11 @@ struct ComponentView {
 ComponentView ViewOfComponent(int index) {
     const ComponentRecord& c = gComponents[index];
     ComponentView v;
-    v.name = ToQString(WithoutIdealPrefix(c.name));
-    v.kind = ToQString(ComputePanelView(c, gLampDamageMode, false).category);
+    v.name = ToQString(PanelNameText(index));
+    v.kind = ToQString(PanelCategoryText(index));
     v.reading = ToQString(ComponentReadingText(index));
     int w = 0, h = 0;
-    if (PictureBoxSize(c, PictureBoxUse::kDeleteOrDoubleClick, &w, &h)) v.box = QRect(c.left, c.top, w, h);
+    if (ComponentPictureSize(index, &w, &h)) v.box = QRect(c.left, c.top, w, h);
     return v;
 }
 
