@@ -331,3 +331,32 @@ TEST_F(Accessibility, CanvasShowsEachComponentWithItsKindReadingAndPlace) {
     EXPECT_EQ(Sent(QAccessible::NameChanged, a->child(3)), 1);
     EXPECT_EQ(a->child(2)->text(QAccessible::Value), QStringLiteral("电流表1实际电流为0.2926829268293安培"));
 }
+
+TEST_F(Accessibility, PointOverOverlappingComponentsNamesTheOneDrawnOnTop) {
+    OpenWindow();
+    Show();
+    ComponentRecord lamp;
+    lamp.name = "电灯1";
+    lamp.kind = "电灯";
+    lamp.left = 100;
+    lamp.top = 100;  // 153 x 113
+    ComponentRecord resistor;
+    resistor.name = "电阻1";
+    resistor.kind = "电阻";
+    resistor.left = 150;
+    resistor.top = 150;  // 119 x 24, over the lamp's lower middle
+    gComponents.Append(lamp);
+    gComponents.Append(resistor);
+    RedrawCanvas(0, 0);
+    auto* canvas = Control<CanvasWidget>("显示画板");
+    QAccessibleInterface* a = Accessible(canvas);
+    ASSERT_EQ(a->childCount(), 2);
+    const QPoint origin = canvas->mapToGlobal(QPoint(0, 0));
+    auto nameAt = [&](int x, int y) {
+        QAccessibleInterface* c = a->childAt(origin.x() + x, origin.y() + y);
+        return c ? c->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(nameAt(160, 160), QStringLiteral("电阻1"));  // inside both: the later one
+    EXPECT_EQ(nameAt(110, 110), QStringLiteral("电灯1"));  // the lamp alone
+    EXPECT_EQ(nameAt(20, 400), QString());                 // neither
+}
