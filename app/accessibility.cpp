@@ -82,6 +82,30 @@ public:
     }
 };
 
+// The settings panel's hidden-value switch, a small picture without text: named, and
+// pressed as it is double-clicked.
+class ValueSwitchAccessible : public QAccessibleWidget {
+public:
+    explicit ValueSwitchAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QStringLiteral("数值显隐");
+        if (t == QAccessible::Description) return QStringLiteral("隐藏或显示当前元件的数值，隐藏的数值显示为“未知”");
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && widget()->isEnabled()) {
+            OnUnknownValueBoxDoubleClick();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
 // A part of a widget without children of its own (a colour of the bar, a component on the
 // canvas): the widget is its parent.
 class WidgetPartAccessible : public QAccessibleInterface {
@@ -371,6 +395,8 @@ QAccessibleInterface* LabAccessible(const QString& className, QObject* object) {
         return new FocusHolderAccessible(w);
     if (className == QLatin1String("QLabel") && w->objectName() == QStringLiteral("彩条框"))
         return new ColourBarAccessible(w);
+    if (className == QLatin1String("QLabel") && w->objectName() == QStringLiteral("问对框"))
+        return new ValueSwitchAccessible(w);
     if (className == QLatin1String("CanvasWidget") && w->objectName() == QStringLiteral("显示画板"))
         return new ExperimentCanvasAccessible(static_cast<CanvasWidget*>(w));
     if (className == QLatin1String("QToolBar")) return new ContainerAccessible(w, QAccessible::ToolBar);

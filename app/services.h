@@ -56,6 +56,9 @@ void BindSettingsPanel(QWidget* mainWindow);
 // removed, and its category ("通用直流电源", "双量程电流表", ...; empty for an unknown kind).
 std::string PanelNameText(int index);
 std::string PanelCategoryText(int index);
+// The double click on the hidden-value switch "问对框": hides or shows the selected
+// component's values.
+void OnUnknownValueBoxDoubleClick();
 
 // files/: the file commands of the menus, toolbar and exit path.
 void OnNewExperimentMenu();
