@@ -191,12 +191,12 @@ public:
             return false;
         }
         if (t == QEvent::KeyPress && IsPressKey(static_cast<QKeyEvent*>(e))) {
-            void (*handler)() = name == kVoltageBox         ? OnVoltageEditBoxPressed
-                                : name == kResistanceBox    ? OnResistanceEditBoxPressed
-                                : name == kRatedVoltageBox  ? OnRatedVoltageEditBoxPressed
-                                : name == kRatedCurrentBox  ? OnRatedCurrentEditBoxPressed
-                                : name == kContactBox       ? OnContactEditBoxReleased
-                                                            : nullptr;
+            void (*handler)() = name == kVoltageBox        ? OnVoltageEditBoxPressed
+                                : name == kResistanceBox   ? OnResistanceEditBoxPressed
+                                : name == kRatedVoltageBox ? OnRatedVoltageEditBoxPressed
+                                : name == kRatedCurrentBox ? OnRatedCurrentEditBoxPressed
+                                : name == kContactBox      ? OnContactEditBoxReleased
+                                                           : nullptr;
             if (!handler) return false;
             // A key held down presses once, as a held mouse button does.
             if (!static_cast<QKeyEvent*>(e)->isAutoRepeat()) handler();

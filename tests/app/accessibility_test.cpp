@@ -1,7 +1,9 @@
 // The main window as assistive software sees it: the experiment canvas and its components
 // with their readings, kept current; tools chosen by any activation, the tool buttons'
 // whole extents, the widgets of the program's own workings out of the tree, the named
-// colour bar and its colours, and the secondary windows as windows with their captions.
+// colour bar and its colours, the named hidden-value switch and parameter edit box, and the
+// secondary windows as windows with their captions. And as the keyboard reaches it: Tab
+// through the controls in sight only, Space and Enter on the value boxes.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
