@@ -11,12 +11,10 @@
 #include "app/main_pictures.h"
 #include "app/model.h"
 #include "app/picture_radio_button.h"
+#include "app/services.h"
 #include "app/tools.h"
-#include "editor/hit_tests.h"
-#include "panels/settings_panel.h"
 #include "platform/canvas_widget.h"
 #include "platform/gbk.h"
-#include "render/status_text.h"
 
 namespace {
 
@@ -81,6 +79,30 @@ public:
         s.offscreen = true;
         s.focusable = false;
         return s;
+    }
+};
+
+// The settings panel's hidden-value switch, a small picture without text: named, and
+// pressed as it is double-clicked.
+class ValueSwitchAccessible : public QAccessibleWidget {
+public:
+    explicit ValueSwitchAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QStringLiteral("数值显隐");
+        if (t == QAccessible::Description) return QStringLiteral("隐藏或显示当前元件的数值，隐藏的数值显示为“未知”");
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && widget()->isEnabled()) {
+            OnUnknownValueBoxDoubleClick();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
     }
 };
 
@@ -240,11 +262,11 @@ struct ComponentView {
 ComponentView ViewOfComponent(int index) {
     const ComponentRecord& c = gComponents[index];
     ComponentView v;
-    v.name = ToQString(WithoutIdealPrefix(c.name));
-    v.kind = ToQString(ComputePanelView(c, gLampDamageMode, false).category);
+    v.name = ToQString(PanelNameText(index));
+    v.kind = ToQString(PanelCategoryText(index));
     v.reading = ToQString(ComponentReadingText(index));
     int w = 0, h = 0;
-    if (PictureBoxSize(c, PictureBoxUse::kDeleteOrDoubleClick, &w, &h)) v.box = QRect(c.left, c.top, w, h);
+    if (ComponentPictureSize(index, &w, &h)) v.box = QRect(c.left, c.top, w, h);
     return v;
 }
 
@@ -373,6 +395,8 @@ QAccessibleInterface* LabAccessible(const QString& className, QObject* object) {
         return new FocusHolderAccessible(w);
     if (className == QLatin1String("QLabel") && w->objectName() == QStringLiteral("彩条框"))
         return new ColourBarAccessible(w);
+    if (className == QLatin1String("QLabel") && w->objectName() == QStringLiteral("问对框"))
+        return new ValueSwitchAccessible(w);
     if (className == QLatin1String("CanvasWidget") && w->objectName() == QStringLiteral("显示画板"))
         return new ExperimentCanvasAccessible(static_cast<CanvasWidget*>(w));
     if (className == QLatin1String("QToolBar")) return new ContainerAccessible(w, QAccessible::ToolBar);

@@ -2,6 +2,7 @@
 // the experiment canvas with one child per component (name, kind, reading, place), kept
 // current as the experiment changes; the tool buttons as whole radio buttons whose action
 // chooses the tool; the colour bar with a name and one named, pressable swatch per colour;
+// the settings panel's hidden-value switch, named and pressed as it is double-clicked;
 // the program's secondary windows as windows named by their captions; and nothing of the
 // widgets that only serve its workings (the focus box, the canvases behind the experiment
 // canvas, the toolbar's separators).

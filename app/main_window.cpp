@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <vector>
 
 #include "app/accessibility.h"
 #include "app/main_pictures.h"
@@ -358,6 +359,44 @@ void NameControlsForAccessibility(MainWindow* w) {
     w->ui.提示编辑框->setAccessibleName(QStringLiteral("提示"));
 }
 
+// Tab walks the controls that can be seen, in reading order: the toolbar's buttons, the tool
+// buttons (one stop at the chosen tool, the arrow keys choose among them), the experiment
+// canvas and the settings panel's value boxes (Qt passes over those disabled). Clicks take the focus as before: the buttons only by Tab, the canvas by both.
+// The program's own focus holders stay out of the walk but keep a place in it, so that Tab
+// from them goes on from where they lie: the two canvases behind the experiment canvas (the
+// reset and the colour bar give the focus to one) before it, and the focus box (which takes
+// it after a flip of the polarity box) after that box. The name and category boxes hand the
+// focus on to a canvas behind, so they are reached by a click only.
+void ArrangeKeyboardFocus(MainWindow* w) {
+    std::vector<QWidget*> walk;
+    auto add = [&walk](QWidget* c, Qt::FocusPolicy policy) {
+        if (!c) return;
+        c->setFocusPolicy(policy);
+        walk.push_back(c);
+    };
+    QToolBar* toolbar = w->ui.工具条1;
+    for (QAction* a : toolbar->actions())
+        if (!a->isSeparator()) add(toolbar->widgetForAction(a), Qt::TabFocus);
+    for (const char* name : kToolButtons) add(w->findChild<PictureRadioButton*>(ToQString(name)), Qt::TabFocus);
+    add(w->ui.元件画板, Qt::ClickFocus);
+    add(w->ui.导线画板, Qt::ClickFocus);
+    add(w->ui.显示画板, Qt::StrongFocus);
+    add(w->ui.名称编辑框, Qt::ClickFocus);
+    add(w->ui.类别编辑框, Qt::ClickFocus);
+    add(w->ui.电压编辑框, Qt::StrongFocus);
+    add(w->ui.电阻值编辑框, Qt::StrongFocus);
+    add(w->ui.触点位编辑框, Qt::StrongFocus);
+    add(w->ui.焦点编辑框, Qt::StrongFocus);  // NoFocus below, once it has its place
+    add(w->ui.额压编辑框, Qt::StrongFocus);
+    add(w->ui.额流编辑框, Qt::StrongFocus);
+    for (size_t i = 1; i < walk.size(); ++i) QWidget::setTabOrder(walk[i - 1], walk[i]);
+    // setFocus() still reaches it; Tab and clicks never do.
+    w->ui.焦点编辑框->setFocusPolicy(Qt::NoFocus);
+    // The tool buttons are one stop, at the chosen tool.
+    for (const char* name : kToolButtons)
+        if (auto* b = w->findChild<PictureRadioButton*>(ToQString(name)); b && b->isChecked()) b->TakeTabStop();
+}
+
 void SetGeometry(QWidget* w, int x, int y, int width, int height) {
     if (w) w->setGeometry(x, y, std::max(1, width), std::max(1, height));
 }
@@ -422,6 +461,7 @@ void OnMainWindowCreated() {
         b->installEventFilter(w);
     }
     NameControlsForAccessibility(w);
+    ArrangeKeyboardFocus(w);
 
     ApplyStartSettings();
     RegisterToolCursors();

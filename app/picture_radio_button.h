@@ -23,6 +23,20 @@ public:
         update();
     }
 
+    // Once Tab reaches the buttons of a parent at all, it reaches them at one of them, the
+    // checked one, as at any group of radio buttons (the arrow keys move among them).
+    void TakeTabStop() {
+        QList<PictureRadioButton*> group;
+        bool tabbed = false;
+        for (QObject* o : parent() ? parent()->children() : QObjectList{this})
+            if (auto* b = qobject_cast<PictureRadioButton*>(o)) {
+                group.append(b);
+                tabbed = tabbed || (b->focusPolicy() & Qt::TabFocus);
+            }
+        if (!tabbed) return;
+        for (PictureRadioButton* b : group) b->setFocusPolicy(b == this ? Qt::TabFocus : Qt::NoFocus);
+    }
+
 signals:
     void activated();
 
@@ -32,6 +46,11 @@ protected:
         clicking_ = true;
         QRadioButton::nextCheckState();
         clicking_ = false;
+        if (isChecked()) TakeTabStop();
+    }
+    // Every other change of the check, the program's own included.
+    void checkStateSet() override {
+        if (isChecked()) TakeTabStop();
     }
 
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -49,6 +68,13 @@ protected:
             QPoint at((width() - picture_.width()) / 2 + shift,
                       (height() - picture_.height()) / 2 + shift);
             p.drawImage(at, picture_);
+        }
+        // Reached by the keyboard, the button shows the focus in the colour the edit boxes
+        // show it in: the style's own focus mark is too faint on the picture.
+        if (hasFocus()) {
+            p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));  // inside the bevel
         }
     }
 

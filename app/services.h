@@ -20,6 +20,10 @@ void SolveCircuit();
 // curves that the main window loads at its first activation.
 void OnMotorTimer();
 void LoadMeterTables();
+// render/: what the hint box says of the component at `index` (1-based), without the
+// leading spaces: its piece of the last composed status while gLastStatus still holds that
+// status, otherwise (and for components without a piece) empty.
+std::string ComponentReadingText(int index);
 
 // editor/: the handlers of the experiment canvas "显示画板" (x, y in canvas pixels; mask
 // 1 Ctrl, 2 Shift, 4 Alt), and the cancel that the main window's hover handlers call: it
@@ -31,6 +35,9 @@ void OnDisplayCanvasMouseMove(int x, int y, int mask);
 void OnDisplayCanvasDoubleClick(int x, int y, int mask);
 void OnDisplayCanvasRightDown(int x, int y, int mask);
 void CancelCanvasDrag();
+// The width and height of the box in which the delete tool and the double click find the
+// component at `index` (1-based); false for a kind without one.
+bool ComponentPictureSize(int index, int* width, int* height);
 
 // panels/: the settings panel and the instrument windows.
 void ShowComponentSettings(int index);
@@ -45,6 +52,13 @@ void CloseMultimeterWindow();
 void OnCanvasRightUp(int x, int y, int mask);
 // Connects the settings panel's controls (inside the main window) to their handlers.
 void BindSettingsPanel(QWidget* mainWindow);
+// The component at `index` (1-based) as the panel shows it: its name with every "理想"
+// removed, and its category ("通用直流电源", "双量程电流表", ...; empty for an unknown kind).
+std::string PanelNameText(int index);
+std::string PanelCategoryText(int index);
+// The double click on the hidden-value switch "问对框": hides or shows the selected
+// component's values.
+void OnUnknownValueBoxDoubleClick();
 
 // files/: the file commands of the menus, toolbar and exit path.
 void OnNewExperimentMenu();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/services.h"
 #include "platform/text.h"
 
 namespace {
@@ -138,6 +139,10 @@ bool PictureBoxSize(const ComponentRecord& c, PictureBoxUse use, int* width, int
     }
     if (info->isMeter && use == PictureBoxUse::kSelect) *height = 160;
     return true;
+}
+
+bool ComponentPictureSize(int index, int* width, int* height) {
+    return PictureBoxSize(gComponents[index], PictureBoxUse::kDeleteOrDoubleClick, width, height);
 }
 
 bool PictureBoxContains(const ComponentRecord& c, int x, int y, PictureBoxUse use) {

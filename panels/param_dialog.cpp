@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -129,6 +130,12 @@ void OnParamDialogCreated(QDialog* dialog) {
     }
     // Input mode: a hint to input methods only, so that "≈0", "∞" and "无穷大" stay typable.
     edit->setInputMethodHints(op == kOpCellCount ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
+    // Screen readers name the edit box by its prompt, as the main window's boxes by their labels.
+    if (auto* prompt = dialog->findChild<QLabel*>(ToQString(kParamPrompt))) {
+        QString name = prompt->text().trimmed();
+        if (name.endsWith(QChar(0xFF1A))) name.chop(1);
+        edit->setAccessibleName(name);
+    }
     SetControlFocus(kParamEdit);
     OnParamEditGotFocus();
 }

@@ -250,3 +250,9 @@ void ShowComponentSettings(int index) {
     const ComponentRecord& r = gComponents[index];
     ApplyPanelView(ComputePanelView(r, gLampDamageMode, IsComponentWired(r) != 0));
 }
+
+std::string PanelNameText(int index) { return WithoutIdealPrefix(gComponents[index].name); }
+
+std::string PanelCategoryText(int index) {
+    return ComputePanelView(gComponents[index], gLampDamageMode, false).category;
+}

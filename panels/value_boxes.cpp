@@ -1,6 +1,7 @@
 #include "panels/value_boxes.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -168,9 +169,16 @@ void OnCategoryEditGotFocus() { SetControlFocus("元件画板"); }
 
 namespace {
 
+// Space or Enter without Ctrl, Alt or Meta: what presses a focused box from the keyboard.
+bool IsPressKey(const QKeyEvent* k) {
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    return k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+}
+
 // Presses, releases and double-clicks on the panel's controls go to the handlers; the
-// value boxes take no typed keys (they are read-only), and the name and category boxes
-// hand the focus on to the canvas.
+// value boxes take no typed keys (they are read-only), but Space or Enter on a focused one
+// does what the mouse does on it; the name and category boxes hand the focus on to the
+// canvas.
 class PanelFilter : public QObject {
 public:
     using QObject::QObject;
@@ -181,6 +189,18 @@ public:
             if (name == kNameBox) OnNameEditBoxFocused();
             else if (name == kCategoryBox) OnCategoryEditGotFocus();
             return false;
+        }
+        if (t == QEvent::KeyPress && IsPressKey(static_cast<QKeyEvent*>(e))) {
+            void (*handler)() = name == kVoltageBox        ? OnVoltageEditBoxPressed
+                                : name == kResistanceBox   ? OnResistanceEditBoxPressed
+                                : name == kRatedVoltageBox ? OnRatedVoltageEditBoxPressed
+                                : name == kRatedCurrentBox ? OnRatedCurrentEditBoxPressed
+                                : name == kContactBox      ? OnContactEditBoxReleased
+                                                           : nullptr;
+            if (!handler) return false;
+            // A key held down presses once, as a held mouse button does.
+            if (!static_cast<QKeyEvent*>(e)->isAutoRepeat()) handler();
+            return true;
         }
         if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease &&
             t != QEvent::MouseButtonDblClick)

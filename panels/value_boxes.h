@@ -1,4 +1,5 @@
-// The handlers of the settings panel's value boxes and of the hidden-value switch.
+// The handlers of the settings panel's value boxes (the hidden-value switch's double click,
+// OnUnknownValueBoxDoubleClick, is one of the entry points of app/services.h).
 #pragma once
 
 void OnVoltageEditBoxPressed();
@@ -6,6 +7,5 @@ void OnResistanceEditBoxPressed();
 void OnRatedVoltageEditBoxPressed();
 void OnRatedCurrentEditBoxPressed();
 void OnContactEditBoxReleased();
-void OnUnknownValueBoxDoubleClick();
 void OnNameEditBoxFocused();
 void OnCategoryEditGotFocus();

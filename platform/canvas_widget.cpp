@@ -53,6 +53,13 @@ void CanvasWidget::paintEvent(QPaintEvent* e) {
     p.fillRect(e->rect(), WinColourToQColor(c->backColour));
     p.drawImage(e->rect().topLeft(), c->image, e->rect());
     setProperty("paintedVersion", static_cast<qlonglong>(c->version));
+    // A canvas that Tab reaches shows the focus once the keyboard has moved it, framed in the
+    // colour the edit boxes show it in; the canvas bitmap itself is not touched.
+    if (hasFocus() && (focusPolicy() & Qt::TabFocus) && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent*) {

@@ -3,6 +3,7 @@
 #include "solver/solver.h"
 
 #include "app/model_queries.h"
+#include "app/services.h"
 #include "platform/text.h"
 
 #include <vector>

@@ -14,9 +14,5 @@ std::string MultimeterStatusPiece(const ComponentRecord& multimeter, bool wired)
 // previous + voltmeter pieces + galvanometer pieces + ammeter pieces + the multimeter's
 // message, in the order of gComponents within each group; "提示：" goes in front when
 // the result is not empty and holds neither "提示：" nor "错误：". Each component's piece is
-// kept for ComponentReadingText.
+// kept for ComponentReadingText (app/services.h).
 std::string StatusWithMeterReadings(const std::string& previous);
-// What the hint box says of the component at `index` (1-based), without the leading
-// spaces: its piece of the last composed status while gLastStatus still holds that status,
-// otherwise (and for components without a piece) empty.
-std::string ComponentReadingText(int index);

@@ -1,11 +1,17 @@
 // The main window as assistive software sees it: the experiment canvas and its components
 // with their readings, kept current; tools chosen by any activation, the tool buttons'
 // whole extents, the widgets of the program's own workings out of the tree, the named
-// colour bar and its colours, and the secondary windows as windows with their captions.
+// colour bar and its colours, the named hidden-value switch and parameter edit box, and the
+// secondary windows as windows with their captions. And as the keyboard reaches it: Tab
+// through the controls in sight only, Space and Enter on the value boxes.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include "app/accessibility.h"
@@ -15,14 +21,19 @@
 #include "app/tools.h"
 #include "main_window_fixture.h"
 #include "panels/instrument_windows.h"
+#include "panels/param_dialog.h"
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
 #include "platform/gbk.h"
 #include "schematic/builder/schematic_window.h"
 #include "tests/schematic/builder/circuit_fixture.h"
 
+// Failures show the texts, not their code units.
+static void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
+
 namespace {
 
+using namespace Qt::StringLiterals;
 using Accessibility = MainWindowFixture;
 
 QAccessibleInterface* Accessible(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
@@ -330,4 +341,233 @@ TEST_F(Accessibility, CanvasShowsEachComponentWithItsKindReadingAndPlace) {
     EXPECT_EQ(a->child(3)->text(QAccessible::Name), QStringLiteral("电流计1"));
     EXPECT_EQ(Sent(QAccessible::NameChanged, a->child(3)), 1);
     EXPECT_EQ(a->child(2)->text(QAccessible::Value), QStringLiteral("电流表1实际电流为0.2926829268293安培"));
+}
+
+TEST_F(Accessibility, PointOverOverlappingComponentsNamesTheOneDrawnOnTop) {
+    OpenWindow();
+    Show();
+    ComponentRecord lamp;
+    lamp.name = "电灯1";
+    lamp.kind = "电灯";
+    lamp.left = 100;
+    lamp.top = 100;  // 153 x 113
+    ComponentRecord resistor;
+    resistor.name = "电阻1";
+    resistor.kind = "电阻";
+    resistor.left = 150;
+    resistor.top = 150;  // 119 x 24, over the lamp's lower middle
+    gComponents.Append(lamp);
+    gComponents.Append(resistor);
+    RedrawCanvas(0, 0);
+    auto* canvas = Control<CanvasWidget>("显示画板");
+    QAccessibleInterface* a = Accessible(canvas);
+    ASSERT_EQ(a->childCount(), 2);
+    const QPoint origin = canvas->mapToGlobal(QPoint(0, 0));
+    auto nameAt = [&](int x, int y) {
+        QAccessibleInterface* c = a->childAt(origin.x() + x, origin.y() + y);
+        return c ? c->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(nameAt(160, 160), QStringLiteral("电阻1"));  // inside both: the later one
+    EXPECT_EQ(nameAt(110, 110), QStringLiteral("电灯1"));  // the lamp alone
+    EXPECT_EQ(nameAt(20, 400), QString());                 // neither
+}
+
+namespace {
+
+// The control that has the keyboard focus, by its layout name (a toolbar button by its caption).
+QString FocusName() {
+    QWidget* f = QApplication::focusWidget();
+    if (!f) return QStringLiteral("(none)");
+    return f->objectName().isEmpty() ? f->accessibleName() : f->objectName();
+}
+
+void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+}
+
+ComponentRecord Record(const char* name, const char* kind, int state = 0) {
+    ComponentRecord r;
+    r.name = name;
+    r.kind = kind;
+    r.state = state;
+    r.voltage = 6;
+    r.resistance = 10;
+    r.ratedVoltage = 6;
+    r.ratedCurrent = 1;
+    r.ratedPower = 3;
+    return r;
+}
+
+}  // namespace
+
+TEST_F(Accessibility, TabWalksTheControlsInSightInReadingOrder) {
+    OpenWindow();
+    Show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // A source in the panel: its rated boxes are disabled.
+    gComponents.Append(Record("电源1", "电源"));
+    ShowComponentSettings(1);
+
+    // From the canvas behind the experiment canvas, where a reset leaves the focus, round
+    // to the experiment canvas again.
+    SetControlFocus("元件画板");
+    std::vector<QString> walk;
+    do {
+        PressKey(Qt::Key_Tab);
+        walk.push_back(FocusName());
+        // Each stop is a control in sight: shown, and on top at its middle.
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->isVisible()) << qPrintable(walk.back());
+        QWidget* top = window->childAt(window->mapFromGlobal(f->mapToGlobal(f->rect().center())));
+        EXPECT_TRUE(top == f || f->isAncestorOf(top)) << qPrintable(walk.back());
+    } while (walk.size() < 30 && walk.back() != QStringLiteral("元件画板") &&
+             (walk.size() == 1 || walk.back() != walk.front()));
+    const std::vector<QString> expected = {
+        u"显示画板"_s, u"电压编辑框"_s, u"电阻值编辑框"_s, u"触点位编辑框"_s,
+        u"新建"_s, u"打开"_s, u"保存"_s, u"模拟图"_s, u"电路图"_s, u"开始"_s, u"帮助"_s, u"退出"_s,
+        u"单选框_电源"_s,  // the tool box is one stop, at the chosen tool
+        u"显示画板"_s,
+    };
+    EXPECT_EQ(walk, expected);
+    PressKey(Qt::Key_Backtab);
+    EXPECT_EQ(FocusName(), u"单选框_电源"_s);
+
+    // The stop follows the chosen tool; the arrow keys choose among the tools.
+    QTest::mouseClick(Control<QAbstractButton>("单选框_导线"), Qt::LeftButton);
+    SetControlFocus("显示画板");
+    PressKey(Qt::Key_Backtab);
+    EXPECT_EQ(FocusName(), u"单选框_导线"_s);
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(FocusName(), u"单选框_电源"_s);
+    EXPECT_EQ(gCurrentTool, "电源");
+    EXPECT_TRUE(IsControlChecked("单选框_电源"));
+
+    // A click into the name box hands the focus to the canvas behind; Tab goes on from there.
+    QTest::mouseClick(Control<QWidget>("名称编辑框"), Qt::LeftButton);
+    EXPECT_EQ(FocusName(), u"元件画板"_s);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), u"显示画板"_s);
+
+    // The polarity flipped from the keyboard puts the focus into the focus box, out of
+    // sight; Tab goes on to the control after the polarity box, Shift+Tab back to it.
+    SetControlFocus("触点位编辑框");
+    PressKey(Qt::Key_Space);
+    EXPECT_EQ(gComponents[1].option, 1);
+    EXPECT_EQ(FocusName(), u"焦点编辑框"_s);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), u"新建"_s);
+    SetControlFocus("焦点编辑框");
+    PressKey(Qt::Key_Backtab);
+    EXPECT_EQ(FocusName(), u"触点位编辑框"_s);
+}
+
+TEST_F(Accessibility, SpaceOrEnterOnAValueBoxDoesWhatAPressDoes) {
+    OpenWindow();
+    Show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    std::vector<std::string> opened;
+    SetParamDialogRunner([&](QDialog* d) {
+        opened.push_back(gParamOperation);
+        d->reject();
+    });
+    struct Case {
+        ComponentRecord record;
+        const char* box;
+        int key;
+        const char* operation;
+    };
+    const Case cases[] = {
+        {Record("电源1", "电源"), "电压编辑框", Qt::Key_Space, "修改电源电压"},
+        {Record("电源1", "电源"), "电阻值编辑框", Qt::Key_Return, "修改电源内阻"},
+        {Record("电源1", "电源", 2), "电压编辑框", Qt::Key_Enter, "修改干电池数"},
+        {Record("电灯1", "电灯"), "电阻值编辑框", Qt::Key_Space, "修改电阻值"},
+        {Record("电灯1", "电灯"), "额压编辑框", Qt::Key_Return, "修改额定电压"},
+        {Record("电动机1", "电动机"), "额流编辑框", Qt::Key_Space, "修改额定功率"},
+        {Record("电流计1", "单流计"), "额流编辑框", Qt::Key_Enter, "修改额定电流"},
+        {Record("理想电压表1", "单压表"), "电阻值编辑框", Qt::Key_Space, "修改电压表内阻"},
+    };
+    for (const Case& c : cases) {
+        gComponents = List<ComponentRecord>();
+        gComponents.Append(c.record);
+        ShowComponentSettings(1);
+        auto* box = Control<QWidget>(c.box);
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus()) << c.box;
+        opened.clear();
+        QTest::keyClick(box, static_cast<Qt::Key>(c.key));
+        EXPECT_EQ(opened, std::vector<std::string>{c.operation}) << c.record.kind << " " << c.box;
+        // Other keys, and the press keys with Ctrl, press nothing; the text stays.
+        const std::string text = GetControlText(c.box);
+        opened.clear();
+        QTest::keyClick(box, Qt::Key_A);
+        QTest::keyClick(box, static_cast<Qt::Key>(c.key), Qt::ControlModifier);
+        EXPECT_TRUE(opened.empty()) << c.box;
+        EXPECT_EQ(GetControlText(c.box), text);
+    }
+    SetParamDialogRunner(nullptr);
+
+    // The resistance box's value opens its window, not the dialog.
+    gComponents = List<ComponentRecord>();
+    gComponents.Append(Record("电阻箱1", "电阻箱"));
+    ShowComponentSettings(1);
+    Control<QWidget>("电阻值编辑框")->setFocus();
+    PressKey(Qt::Key_Return);
+    ASSERT_NE(ResistanceBoxWindow(), nullptr);
+    EXPECT_EQ(ResistanceBoxWindow()->windowTitle(), QStringLiteral("电阻箱1设置面板"));
+    CloseResistanceBoxWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The polarity box flips on each press, not on the repeats of a key held down.
+    gComponents = List<ComponentRecord>();
+    gComponents.Append(Record("电源1", "电源"));
+    ShowComponentSettings(1);
+    auto* contact = Control<QWidget>("触点位编辑框");
+    contact->setFocus();
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(gComponents[1].option, 1);
+    EXPECT_EQ(GetControlText("触点位编辑框"), "─");
+    contact->setFocus();
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(contact, &held);
+    EXPECT_EQ(gComponents[1].option, 1);
+    PressKey(Qt::Key_Space);
+    EXPECT_EQ(gComponents[1].option, 0);
+    EXPECT_EQ(GetControlText("触点位编辑框"), "┼");
+}
+
+TEST_F(Accessibility, ParameterEditAndValueSwitchAreNamed) {
+    OpenWindow();
+    Show();
+    // The dialog's edit box is named by its prompt, whichever the layout.
+    std::vector<QString> names;
+    SetParamDialogRunner([&](QDialog* d) {
+        names.push_back(Accessible(d->findChild<QLineEdit*>(QStringLiteral("参数编辑框")))->text(QAccessible::Name));
+        d->reject();
+    });
+    for (const char* operation : {"修改电阻值", "修改干电池数", "修改电流表内阻"}) {
+        gParamOperation = operation;
+        OpenParamDialog();
+    }
+    SetParamDialogRunner(nullptr);
+    EXPECT_EQ(names, (std::vector<QString>{u"请输入参数值"_s, u"请输入干电池数"_s, u"请选择或输入参数值"_s}));
+
+    // The hidden-value switch: named, and its press does what its double click does.
+    gComponents.Append(Record("电灯1", "电灯"));
+    ShowComponentSettings(1);
+    QAccessibleInterface* indicator = Accessible(FindControl("问对框"));
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_EQ(indicator->text(QAccessible::Name), QStringLiteral("数值显隐"));
+    EXPECT_EQ(indicator->role(), QAccessible::Button);
+    ASSERT_NE(indicator->actionInterface(), nullptr);
+    ASSERT_TRUE(indicator->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    indicator->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(gComponents[1].valueHidden, 1);
+    EXPECT_EQ(GetControlText("电阻值编辑框"), "未知");
+    EXPECT_FALSE(Control<QWidget>("额压编辑框")->isEnabled());
+    indicator->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(gComponents[1].valueHidden, 0);
+    EXPECT_EQ(GetControlText("电阻值编辑框"), "10");
 }

@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """The laboratory's windows under a real window manager.
 
+First, on the empty experiment, Tab from the experiment canvas round to it again shows the
+focus on a control in sight each time, in reading order (the settings panel's value boxes,
+the toolbar's buttons, the tool box at the chosen tool, the canvas).
+
 Starts the program on a virtual X display of its own with openbox, at 1280x800 and at
 1024x768. The main window, restored from its maximised start, lies wholly on the screen
 with its frame at its designed size. An experiment of 19 resistors in series, opened from
@@ -42,6 +46,13 @@ LEAD_Y = 90  # between the resistors' row and the source's row only the two lead
 TOOL_AT = {"电源": (43, 212), "电阻箱": (43, 308), "电流表": (43, 404), "多用表": (43, 452)}
 CANVAS_AT = (84, 48)  # the experiment canvas in the central area
 VOLTAGE_BOX = (60 + 34, 44 + 72 + 10)  # "电压编辑框" in the settings panel, right of its left edge
+# Tab stops, in the central area: the value boxes (x, y, width, height in the settings panel,
+# whose top is at PANEL_TOP), the toolbar's strip and its buttons, the select tool.
+PANEL_TOP = 44
+VALUE_BOXES = [("电压编辑框", (60, 72, 68, 20)), ("电阻值编辑框", (60, 92, 68, 20)), ("触点位编辑框", (81, 112, 47, 20)),
+               ("额压编辑框", (80, 132, 48, 20)), ("额流编辑框", (80, 152, 48, 20))]
+TOOLBAR_WIDTH, TOOLBAR_HEIGHT, TOOLBAR_BUTTONS = 679, 28, 8
+SELECT_TOOL = (5, 78, 77, 24)
 BLACK = 0x000000
 WAIT = 20.0           # seconds for any one condition
 
@@ -94,6 +105,14 @@ def wait_for(what, condition, timeout=WAIT):
         if time.time() > deadline:
             raise TestFailure("timed out waiting for " + what)
         time.sleep(0.05)
+
+
+class XImage(ctypes.Structure):
+    """The leading fields of Xlib's XImage."""
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
 
 
 class Display:
@@ -223,6 +242,22 @@ class Display:
         x11.XDestroyImage(image)
         return value
 
+    def grab(self, x, y, width, height):
+        """The screen's pixels in the rectangle, row by row, 4 bytes each."""
+        if not hasattr(self, "_x11"):
+            self.pixel(0, 0)  # opens the connection
+        x11 = self._x11
+        address = x11.XGetImage(self._display, x11.XDefaultRootWindow(self._display), x, y, width, height,
+                                0xFFFFFFFF, 2)  # ZPixmap
+        if not address:
+            raise TestFailure("cannot read the screen's pixels")
+        image = ctypes.cast(address, ctypes.POINTER(XImage)).contents
+        if image.bits_per_pixel != 32:
+            raise TestFailure("unexpected screen depth: %d bits per pixel" % image.bits_per_pixel)
+        rows = [ctypes.string_at(image.data + r * image.bytes_per_line, width * 4) for r in range(height)]
+        x11.XDestroyImage(address)
+        return rows
+
     def close(self):
         if hasattr(self, "_x11"):
             self._x11.XCloseDisplay(self._display)
@@ -274,6 +309,7 @@ def run_size(program, width, height):
             try:
                 main = wait_for("the main window", lambda: d.find(MAIN_TITLE))
                 wait_maximised(d, main, width)
+                check_tab_order(d, main)
                 check_restored_main_window(d, main, width, height)
                 check_wide_schematic(d, main, width, height, home)
                 check_file_dialog_frame(d, main)
@@ -305,6 +341,65 @@ def menu_item(d, main, downs):
     """Chooses the item `downs` steps down the menu "文件" (separators are stepped over)."""
     d.click(*central_area(d, main)[1])
     d.key(*(["Down"] * downs + ["Return"]))
+
+
+def check_tab_order(d, main):
+    """Tab from the experiment canvas round to it again moves the focus to a control in sight
+    each time, in reading order: the settings panel's value boxes, the toolbar's buttons from
+    left to right, the tool box (one stop, at the chosen tool) and the canvas. Each Tab changes
+    the screen where the focus arrives, and nowhere but there and where it left."""
+    central = central_area(d, main)[0]
+    cx, cy, cw, ch = d.client(main)
+    panel = cw + 8 - 140  # the settings panel's left edge, as check_windows finds it
+
+    def zone(x, y, w, h):
+        return (central[0] + x, central[1] + y, w, h)
+
+    canvas = zone(CANVAS_AT[0], CANVAS_AT[1], panel - CANVAS_AT[0], cy + ch - central[1] - CANVAS_AT[1])
+    toolbar = zone(0, 0, TOOLBAR_WIDTH, TOOLBAR_HEIGHT)
+    stops = [(name, zone(panel + x, PANEL_TOP + y, w, h)) for name, (x, y, w, h) in VALUE_BOXES]
+    stops += [("toolbar button %d" % (i + 1), toolbar) for i in range(TOOLBAR_BUTTONS)]
+    stops += [("the select tool", zone(*SELECT_TOOL)), ("the experiment canvas", canvas)]
+
+    # The select tool first, so that the click that puts the focus on the canvas places nothing.
+    d.click(central[0] + SELECT_TOOL[0] + SELECT_TOOL[2] // 2, central[1] + SELECT_TOOL[1] + SELECT_TOOL[3] // 2)
+    d.click(central[0] + CANVAS_AT[0] + 300, central[1] + CANVAS_AT[1] + 200)
+    time.sleep(0.3)
+
+    def screen():
+        return d.grab(cx, cy, cw, ch)
+
+    def changed_pixels(before, after):
+        points = []
+        for y, (a, b) in enumerate(zip(before, after)):
+            if a != b:
+                points += [(cx + x, cy + y) for x in range(cw) if a[4 * x:4 * x + 4] != b[4 * x:4 * x + 4]]
+        return points
+
+    def inside(point, rect, margin=2):
+        x, y, w, h = rect
+        return x - margin <= point[0] < x + w + margin and y - margin <= point[1] < y + h + margin
+
+    before = screen()
+    left_name, left, last_right = "the experiment canvas", canvas, 0
+    for step, (name, rect) in enumerate(stops, 1):
+        d.key("Tab")
+        if not wait_for_quietly(lambda: screen() != before, 3.0):
+            check(False, "Tab %d from the canvas shows the focus nowhere in sight (%s expected)" % (step, name))
+            return
+        time.sleep(0.15)  # the rest of the repaint
+        after = screen()
+        points = changed_pixels(before, after)
+        stray = [p for p in points if not inside(p, left) and not inside(p, rect)]
+        arrived = [p for p in points if inside(p, rect)]
+        check(not stray and arrived,
+              "Tab %d from the canvas moves the focus from %s to %s: %d pixels changed there, %d elsewhere %s"
+              % (step, left_name, name, len(arrived), len(stray), stray[:3]))
+        if rect == toolbar:
+            right = max(p[0] for p in arrived) if arrived else 0
+            check(left != toolbar or right > last_right, "%s lies right of the one before" % name)
+            last_right = right
+        before, left_name, left = after, name, rect
 
 
 def check_restored_main_window(d, main, width, height):

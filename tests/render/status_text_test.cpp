@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/model.h"
+#include "app/services.h"
 #include "render/status_text.h"
 
 namespace {
