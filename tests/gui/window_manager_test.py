@@ -506,7 +506,7 @@ PARAM_PLAIN_CLIENT, PARAM_METER_CLIENT, ABOUT_CLIENT = (244, 93), (244, 121), (2
 PARAM_OK_COLUMN, PARAM_PROMPT_TOP = 48 + 60 // 2, 5
 ABOUT_OK_COLUMN, ABOUT_TITLE_TOP = 87 + 68 // 2, 8
 RESISTANCE_BOX = (60 + 34, 44 + 92 + 10)  # "电阻值编辑框" in the settings panel
-SELECT_TOOL = (43, 90)
+SELECT_TOOL_AT = (SELECT_TOOL[0] + SELECT_TOOL[2] // 2, SELECT_TOOL[1] + SELECT_TOOL[3] // 2)  # its middle
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x08, 0x10, 0x20, 0x40
 NO_MAXIMISE = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
 
@@ -588,7 +588,7 @@ def check_dialog_frames(d, main, panel_left):
     wait_for("the plain parameter dialog closed", lambda: d.find(PARAM_PLAIN) is None)
 
     # The ammeter, chosen with the select tool, opens the meter layout from its resistance box.
-    d.click(central[0] + SELECT_TOOL[0], central[1] + SELECT_TOOL[1])
+    d.click(central[0] + SELECT_TOOL_AT[0], central[1] + SELECT_TOOL_AT[1])
     d.click(central[0] + CANVAS_AT[0] + 150, central[1] + CANVAS_AT[1] + 120)
     d.click(central[0] + panel_left + RESISTANCE_BOX[0], central[1] + RESISTANCE_BOX[1])
     dialog = wait_for("the meter parameter dialog", lambda: d.find(PARAM_METER))
