@@ -11,7 +11,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -359,6 +361,25 @@ void NameControlsForAccessibility(MainWindow* w) {
     w->ui.提示编辑框->setAccessibleName(QStringLiteral("提示"));
 }
 
+// The toolbar's buttons show the keyboard focus as the tool buttons do, framed in the
+// highlight colour: the style's own mark is too faint beside their pictures.
+class ToolbarFocusStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameFocusRect || !qobject_cast<const QToolButton*>(widget)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::Highlight), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+};
+
 // Tab walks the controls that can be seen, in reading order: the toolbar's buttons, the tool
 // buttons (one stop at the chosen tool, the arrow keys choose among them), the experiment
 // canvas and the settings panel's value boxes (Qt passes over those disabled). Clicks take the focus as before: the buttons only by Tab, the canvas by both.
@@ -375,8 +396,13 @@ void ArrangeKeyboardFocus(MainWindow* w) {
         walk.push_back(c);
     };
     QToolBar* toolbar = w->ui.工具条1;
-    for (QAction* a : toolbar->actions())
-        if (!a->isSeparator()) add(toolbar->widgetForAction(a), Qt::TabFocus);
+    auto* focusStyle = new ToolbarFocusStyle;
+    focusStyle->setParent(toolbar);
+    for (QAction* a : toolbar->actions()) {
+        if (a->isSeparator()) continue;
+        if (QWidget* button = toolbar->widgetForAction(a)) button->setStyle(focusStyle);
+        add(toolbar->widgetForAction(a), Qt::TabFocus);
+    }
     for (const char* name : kToolButtons) add(w->findChild<PictureRadioButton*>(ToQString(name)), Qt::TabFocus);
     add(w->ui.元件画板, Qt::ClickFocus);
     add(w->ui.导线画板, Qt::ClickFocus);
