@@ -293,6 +293,10 @@ TEST(SolverRoundingBounds, RandomTreesLieWithinTheirBounds) {
         ResultList results("results");
         DistributePotentials(pseudo, root, u, 0, 0, results);
         Reference reference(pseudo);
+        // Every group's resistance within its roundoff of the exact one.
+        for (const PseudoElement& p : pseudo)
+            check.Value(p.resistance, reference.Resistance(p.name), p.roundoff * p.resistance,
+                        "tree " + std::to_string(trial) + " " + p.name + " resistance");
         std::vector<Reference::Leaf> exact;
         reference.Walk(root, u, 0, 0, exact);
         check.Results(exact, results, 1, "tree " + std::to_string(trial));
