@@ -7,7 +7,6 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "solver/component_lookup.h"
-#include "solver/meter_parts.h"
 #include "solver/solver.h"
 
 namespace {

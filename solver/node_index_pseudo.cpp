@@ -109,11 +109,7 @@ void NodeIndex::Equivalent(const std::vector<int>& parts, char glyph, const Pseu
     for (int t : parts) {
         Element& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(t)].element)];
         if (e.plain < 0) e.plain = PlainName(e.name) ? 1 : 0;
-        if (!e.plain || !Side(t)) {
-            rec.resistance = ComputeEquivalentResistance(pseudo, rec.composition);
-            rec.roundoff = ComputeEquivalentRoundoff(pseudo, rec.composition);
-            return;
-        }
+        if (!e.plain || !Side(t)) return SetEquivalentResistance(pseudo, rec);
     }
     auto element = [&](size_t k) -> Element& {
         Element& e = elements_[static_cast<size_t>(terms_[static_cast<size_t>(parts[k])].element)];

@@ -236,31 +236,40 @@ double BridgeResistance(double r1, double r2, double r3, double r4, double r5, d
     return req;
 }
 
-double ComputeEquivalentResistance(const PseudoList& pseudo, const std::string& composition) {
+namespace {
+// The element names of a composition of exactly one kind, and its glyph: '-', '|' or '#'
+// (a bridge of five); 0 for any other text.
+char CompositionNames(const std::string& composition, std::vector<std::string>& names) {
     const bool series = ContainsText(composition, "-");
     const bool parallel = ContainsText(composition, "|");
     const bool bridge = ContainsText(composition, "#");
-    if (series + parallel + bridge != 1) return -1.0;
+    if (series + parallel + bridge != 1) return 0;
     const std::string bare = ReplaceText(ReplaceText(composition, kPlus, ""), kMinus, "");
-    const char* glyph = series ? "-" : parallel ? "|" : "#";
-    std::vector<std::string> names = SplitText(bare, glyph);
-    if (bridge && names.size() != 5) return -1.0;
-    return JoinedResistance(*glyph, names.size(), [&](size_t k) { return ElementResistance(names[k], pseudo); });
+    const char glyph = series ? '-' : parallel ? '|' : '#';
+    names = SplitText(bare, std::string(1, glyph));
+    return glyph == '#' && names.size() != 5 ? 0 : glyph;
+}
+}  // namespace
+
+double ComputeEquivalentResistance(const PseudoList& pseudo, const std::string& composition) {
+    std::vector<std::string> names;
+    const char glyph = CompositionNames(composition, names);
+    if (!glyph) return -1.0;
+    return JoinedResistance(glyph, names.size(), [&](size_t k) { return ElementResistance(names[k], pseudo); });
 }
 
-double ComputeEquivalentRoundoff(const PseudoList& pseudo, const std::string& composition) {
-    const bool series = ContainsText(composition, "-");
-    const bool parallel = ContainsText(composition, "|");
-    const bool bridge = ContainsText(composition, "#");
-    if (series + parallel + bridge != 1) return 0.0;
-    const std::string bare = ReplaceText(ReplaceText(composition, kPlus, ""), kMinus, "");
-    const char* glyph = series ? "-" : parallel ? "|" : "#";
-    std::vector<std::string> names = SplitText(bare, glyph);
-    if (bridge && names.size() != 5) return 0.0;
+void SetEquivalentResistance(const PseudoList& pseudo, PseudoElement& rec) {
+    std::vector<std::string> names;
+    const char glyph = CompositionNames(rec.composition, names);
+    if (!glyph) {
+        rec.resistance = -1.0, rec.roundoff = 0.0;
+        return;
+    }
     std::vector<PartLookup> parts;
     for (const std::string& n : names) parts.push_back(LookUp(n, pseudo));
-    return JoinedRoundoff(*glyph, parts.size(), [&](size_t k) { return parts[k].resistance; },
-                          [&](size_t k) { return parts[k].roundoff; });
+    auto value = [&](size_t k) { return parts[k].resistance; };
+    rec.resistance = JoinedResistance(glyph, parts.size(), value);
+    rec.roundoff = JoinedRoundoff(glyph, parts.size(), value, [&](size_t k) { return parts[k].roundoff; });
 }
 
 // The parts of a record: an earlier record or a component part.
@@ -276,16 +285,11 @@ void ResistancePlan::Make(const PseudoList& pseudo) {
     records_.clear();
     parts_.clear();
     for (const PseudoElement& p : pseudo) {
-        const std::string& composition = p.composition;
         Record record;
         record.first = parts_.size();
-        const bool series = ContainsText(composition, "-");
-        const bool parallel = ContainsText(composition, "|");
-        const bool bridge = ContainsText(composition, "#");
-        if (series + parallel + bridge == 1) {
-            const std::string bare = ReplaceText(ReplaceText(composition, kPlus, ""), kMinus, "");
-            const std::vector<std::string> names = SplitText(bare, series ? "-" : parallel ? "|" : "#");
-            record.glyph = series ? '-' : parallel ? '|' : names.size() == 5 ? '#' : 0;
+        std::vector<std::string> names;
+        record.glyph = CompositionNames(p.composition, names);
+        if (record.glyph) {
             for (const std::string& n : names) {
                 Part part;
                 if (const PseudoElement* found = FindPseudoElement(n, pseudo))

@@ -88,8 +88,9 @@ double ElementResistance(const std::string& name, const PseudoList& pseudo);
 // own value.
 double ElementRoundoff(const std::string& name, const PseudoList& pseudo);
 double ComputeEquivalentResistance(const PseudoList& pseudo, const std::string& composition);
-// The roundoff that goes with it (JoinedRoundoff of the parts).
-double ComputeEquivalentRoundoff(const PseudoList& pseudo, const std::string& composition);
+// The record's resistance (ComputeEquivalentResistance of its composition) and the roundoff
+// that goes with it (JoinedRoundoff of the parts), from one reading of the composition.
+void SetEquivalentResistance(const PseudoList& pseudo, PseudoElement& rec);
 // ComputeEquivalentResistance (and its roundoff) of every record of a list, in list order, worked out once
 // into what its parts are (earlier records, components, rheostat parts), so that the
 // resistances can be found again from new values without reading the compositions. Valid

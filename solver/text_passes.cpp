@@ -87,10 +87,7 @@ int ReduceSeries(NodeList& nodes, int mode, int ammeterFlag, PseudoList& pseudo,
             }
         }
 
-        if (mode == kModeSolve || mode == kModeOhmmeter) {
-            rec.resistance = ComputeEquivalentResistance(pseudo, rec.composition);
-            rec.roundoff = ComputeEquivalentRoundoff(pseudo, rec.composition);
-        }
+        if (mode == kModeSolve || mode == kModeOhmmeter) SetEquivalentResistance(pseudo, rec);
         ++counter;
         rec.name = PseudoName(counter);
         rec.tag = "-";
@@ -163,10 +160,7 @@ int ReduceParallel(NodeList& nodes, int mode, int ammeterFlag, PseudoList& pseud
             }
         }
         // The group's value once it is whole (the same as building it part by part).
-        if (mode == kModeSolve || mode == kModeOhmmeter) {
-            rec.resistance = ComputeEquivalentResistance(pseudo, rec.composition);
-            rec.roundoff = ComputeEquivalentRoundoff(pseudo, rec.composition);
-        }
+        if (mode == kModeSolve || mode == kModeOhmmeter) SetEquivalentResistance(pseudo, rec);
         pseudo.Append(rec);
         result = 1;
         // Every group takes terminals out of its two nodes; only a terminal standing twice
@@ -323,10 +317,7 @@ int ReduceBridge(NodeList& nodes, int mode, int /*ammeterFlag*/, PseudoList& pse
         rec.tag = "#";
         rec.composition = OtherTerminal(c.j) + "#" + c.k + "#" + e1 + "∧#" +
                           OtherTerminal(c.l) + "#" + c.m;
-        if (mode == kModeSolve || mode == kModeOhmmeter) {
-            rec.resistance = ComputeEquivalentResistance(pseudo, rec.composition);
-            rec.roundoff = ComputeEquivalentRoundoff(pseudo, rec.composition);
-        }
+        if (mode == kModeSolve || mode == kModeOhmmeter) SetEquivalentResistance(pseudo, rec);
         if (mode == kModeSchematic) {
             float w[5], h[5];
             for (int k = 0; k < 5; ++k) {

@@ -211,8 +211,7 @@ std::string RandomTree(PseudoList& pseudo) {
         }
         rec.name = "拟组件" + std::to_string(++counter);
         rec.tag = std::string(1, glyph);
-        rec.resistance = ComputeEquivalentResistance(pseudo, rec.composition);
-        rec.roundoff = ComputeEquivalentRoundoff(pseudo, rec.composition);
+        SetEquivalentResistance(pseudo, rec);
         pseudo.Append(rec);
         pool.push_back(rec.name);
     }
