@@ -556,12 +556,7 @@ void OnMainWindowFirstActivated() {
     LoadMeterTables();
 }
 
-bool OnMainWindowCanClose() {
-    if (gModified != 1) return true;
-    int answer = ShowMessageBox("当前实验已经被修改，请问是否保存？", "询问：", kStyleQuestion);
-    if (answer != kResultYes) return true;
-    return SaveExperimentAs() == 1;
-}
+bool OnMainWindowCanClose() { return OfferToSaveExperiment(); }
 
 void OnMainWindowDestroyed() {
     // Every other window goes with the main window, and the program ends.
@@ -571,10 +566,7 @@ void OnMainWindowDestroyed() {
 }
 
 void OnExitMenu() {
-    if (gModified == 1) {
-        int answer = ShowMessageBox("当前实验已经被修改，请问是否保存？", "询问：", kStyleQuestion);
-        if (answer == kResultYes && SaveExperimentAs() != 1) return;  // save cancelled
-    }
+    if (!OfferToSaveExperiment()) return;
     MainWindow* w = gMainWindow.data();
     if (!w) return;
     w->ending = true;

@@ -65,6 +65,9 @@ void OnNewExperimentMenu();
 void OnOpenExperimentMenu();
 void OpenExperimentFile();
 int SaveExperimentAs();  // 1 saved, 0 cancelled or failed
+// The save question of New, Open and Exit when the experiment is modified: true when the
+// command may go on (saved, answered No, or nothing to save).
+bool OfferToSaveExperiment();
 void SaveSimulationPicture();
 
 // schematic/builder/: the schematic window and its generation.

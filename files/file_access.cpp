@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 FileReadResult ReadWholeFile(const QString& path, qint64 maxSize, std::string* bytes) {
     bytes->clear();
     QFileInfo info(path);
@@ -11,8 +15,20 @@ FileReadResult ReadWholeFile(const QString& path, qint64 maxSize, std::string* b
     // A device, pipe or folder could block or never end.
     if (!info.isFile()) return FileReadResult::NotRegularFile;
     if (info.size() > maxSize) return FileReadResult::TooLarge;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return FileReadResult::Unreadable;
+    // Without blocking: a file of the system's (a kernel log) can look like an empty regular
+    // file and wait for ever on its first read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return FileReadResult::Unreadable;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return FileReadResult::NotRegularFile;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return FileReadResult::Unreadable;
+    }
     // The file may have grown since it was looked at: read one byte past the limit.
     QByteArray data = file.read(maxSize + 1);
     if (file.error() != QFileDevice::NoError) return FileReadResult::Unreadable;
@@ -26,9 +42,16 @@ bool WriteWholeFile(const QString& path, const std::string& bytes) {
     QFileInfo target(path);
     if (target.exists() && !target.isFile()) return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    // Unbuffered, so that every write reaches the system at once and reports its own
+    // error: a short file must never be committed over the earlier one (commit() renames
+    // the temporary file into place even when its final flush fails).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     qint64 size = static_cast<qint64>(bytes.size());
-    if (size > 0 && file.write(bytes.data(), size) != size) {
+    bool written = size == 0 || file.write(bytes.data(), size) == size;
+    // A file system may take the bytes and find no room for them only when they go to the
+    // disk (delayed allocation, a network or removable disk): sync before the rename.
+    written = written && file.flush() && file.error() == QFileDevice::NoError && ::fsync(file.handle()) == 0;
+    if (!written) {
         file.cancelWriting();
         return false;
     }

@@ -24,28 +24,31 @@ const FileDialogRequest kPictureDialog{
     "保存模拟图片：",
     "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*", "BMP", {}, {}};
 
-// A file dialog of the kind that starts in the folder its kind last ended in, and
-// remembers the folder of the path the user chose.
+// A file dialog of the kind that starts in the folder its kind last ended in. The open
+// dialog remembers the folder of the path the user chose; a save remembers it only once the
+// file is written, so that a folder that refused the file is not offered again.
 QString RunDialog(const FileDialogRequest& request, const char* folderValue, bool save) {
     FileDialogRequest r = request;
     r.folder = ReadDialogFolder(folderValue);
     QString path = save ? ShowSaveFileDialog(r) : ShowOpenFileDialog(r);
-    RememberDialogFolder(folderValue, path);
+    if (!save) RememberDialogFolder(folderValue, path);
     return path;
 }
 
 void ShowFailure(const char* text) { ShowMessageBox(text, "提示", kStyleWarning); }
 
-// The save question of New and Open: false unless a confirmed save really wrote the file, so
-// that a failed or cancelled save stops the command and the modified experiment stays, as it
-// does on exit. Answered No, the command goes on without saving.
-bool OfferToSave() {
+}  // namespace
+
+// False unless the command may go on: answered No, it goes on without saving; answered Yes,
+// only once the save really wrote the file. A failed or cancelled save, and a question
+// withdrawn with Escape or its close box, stop the command and the modified experiment stays.
+bool OfferToSaveExperiment() {
     if (gModified != 1) return true;
-    if (ShowMessageBox(kSaveQuestionText, "询问：", kStyleQuestion) != kResultYes) return true;
+    const int answer = ShowMessageBox(kSaveQuestionText, "询问：", kStyleQuestion);
+    if (answer == kResultNo) return true;
+    if (answer != kResultYes) return false;
     return SaveExperimentWithDialog() == SaveOutcome::Saved;
 }
-
-}  // namespace
 
 std::string ExperimentPassword() {
     std::string password =
@@ -66,18 +69,19 @@ SaveOutcome SaveExperimentWithDialog() {
     }
     // Only a file that is really on disk makes the experiment count as saved.
     gModified = 0;
+    RememberDialogFolder(kExperimentFolderValue, path);
     return SaveOutcome::Saved;
 }
 
 int SaveExperimentAs() { return SaveExperimentWithDialog() == SaveOutcome::Saved ? 1 : 0; }
 
 void OnNewExperimentMenu() {
-    if (!OfferToSave()) return;
+    if (!OfferToSaveExperiment()) return;
     ResetExperiment();
 }
 
 void OnOpenExperimentMenu() {
-    if (!OfferToSave()) return;
+    if (!OfferToSaveExperiment()) return;
     OpenExperimentFile();
 }
 
@@ -139,6 +143,7 @@ void SaveSimulationPicture() {
         ShowFailure(kPictureFailedText);
         return;
     }
+    RememberDialogFolder(kPictureFolderValue, path);
     if (ShowMessageBox(kPictureSavedQuestion, "", kStyleQuestion) == kResultYes) ViewSavedPicture(path);
 }
 

@@ -5,7 +5,9 @@
 #include <QFileIconProvider>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
@@ -49,6 +51,32 @@ private:
     QWidget* window_;
 };
 
+// The toolkit takes Escape and the close box of a question of Yes and No for No, which can
+// throw work away (No to "save?" discards it). Such a question gives neither answer then.
+class MessageBox : public QMessageBox {
+public:
+    static constexpr int kWithdrawn = -1;
+    using QMessageBox::QMessageBox;
+    bool withdrawOnEscape = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (withdrawOnEscape && e->matches(QKeySequence::Cancel)) {
+            done(kWithdrawn);
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (withdrawOnEscape && isVisible()) {
+            done(kWithdrawn);
+            e->accept();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+};
+
 // Files of a type that the filter names by itself ("电路实验文件(*.aie)") show that name in
 // the type column: the system's type database rarely knows the program's own files.
 class FilterFileTypes : public QFileIconProvider {
@@ -66,15 +94,31 @@ public:
             names_.insert(suffix, label.trimmed());
         }
     }
+    // Type and icon come from the name alone: the toolkit's own providers read a file's
+    // contents to tell its type, and a listed file of the system's (/proc/kmsg) can wait for
+    // ever on a read, which would freeze the dialog and the program with it.
     QString type(const QFileInfo& info) const override {
         if (info.isFile()) {
             auto it = names_.constFind(info.suffix().toLower());
             if (it != names_.constEnd()) return it.value();
         }
-        return QFileIconProvider::type(info);
+        // Folders, drives and the rest are told by the toolkit without reading anything.
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        const QMimeType mime = NamedType(info);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot() || info.isDir()) return QFileIconProvider::icon(info.isRoot() ? Drive : Folder);
+        const QMimeType mime = NamedType(info);
+        QIcon icon = QIcon::fromTheme(mime.iconName());
+        if (icon.isNull()) icon = QIcon::fromTheme(mime.genericIconName());
+        return icon.isNull() ? QFileIconProvider::icon(File) : icon;
     }
 
 private:
+    static QMimeType NamedType(const QFileInfo& info) {
+        return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
     QHash<QString, QString> names_;
 };
 
@@ -119,7 +163,7 @@ int ShowMessageBox(const std::string& text, const std::string& title, int style)
         }
         return yesNo ? kResultYes : kResultOk;
     }
-    QMessageBox box(ParentWindow());
+    MessageBox box(ParentWindow());
     KeepModalWindowShown(&box);
     AskForCloseButtonOnly(&box);
     box.setWindowTitle(ToQString(shownTitle));
@@ -134,6 +178,7 @@ int ShowMessageBox(const std::string& text, const std::string& title, int style)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
         box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
+        box.withdrawOnEscape = true;
     } else if (okCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
@@ -144,6 +189,7 @@ int ShowMessageBox(const std::string& text, const std::string& title, int style)
     }
     int r = box.exec();
     switch (r) {
+        case MessageBox::kWithdrawn: return kResultCancel;
         case QMessageBox::Yes: return kResultYes;
         case QMessageBox::No: return kResultNo;
         case QMessageBox::Cancel: return kResultCancel;

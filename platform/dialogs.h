@@ -24,7 +24,8 @@ inline constexpr int kStyleQuestion = 548;
 inline constexpr int kStyleWarning = 48;
 inline constexpr int kStyleError = 16;
 
-// Without a title of its own a box carries the default title "信息：".
+// Without a title of its own a box carries the default title "信息：". A question of Yes and
+// No answers Escape and its close box with kResultCancel: neither answer was given.
 int ShowMessageBox(const std::string& text, const std::string& title = "", int style = 0);
 
 struct FileDialogRequest {

@@ -230,7 +230,6 @@ void OnSchematicSaveButton() {
     request.defaultExtension = "BMP";
     request.folder = ReadDialogFolder(kPictureFolderValue);
     QString path = ShowSaveFileDialog(request);
-    RememberDialogFolder(kPictureFolderValue, path);
     if (path.isEmpty()) return;
     // BMP bytes whatever extension was chosen; success is told only once they are on disk.
     QByteArray bytes = CanvasGetPicture(SchematicCanvas());
@@ -239,6 +238,8 @@ void OnSchematicSaveButton() {
         ShowMessageBox(kSchematicSaveFailedMessage, "提示", kStyleInformation);
         return;
     }
+    // Remembered only once written, so that a folder that refused the picture is not offered again.
+    RememberDialogFolder(kPictureFolderValue, path);
     if (ShowMessageBox("成功保存电路图片，是否查看？", "", kStyleQuestion) == kResultYes)
         ViewSavedPicture(path);
 }

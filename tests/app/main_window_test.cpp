@@ -366,6 +366,26 @@ TEST_F(MainWindowTest, ExitAnsweredYesWithACancelledSaveKeepsRunning) {
     EXPECT_FALSE(window->isVisible());
 }
 
+// Escape or the close box on the save question withdraw it: the program keeps running with
+// the experiment, still modified, whether the question came from 退出 or the close box.
+TEST_F(MainWindowTest, ExitQuestionWithdrawnKeepsRunning) {
+    OpenWindow();
+    Show();
+    ComponentRecord lamp;
+    lamp.name = "电灯1";
+    lamp.kind = "电灯";
+    gComponents.Append(lamp);
+    gModified = 1;
+    script.messageAnswers.push_back(kResultCancel);
+    Control<QAction>("菜单_退出")->trigger();
+    script.messageAnswers.push_back(kResultCancel);
+    window->close();
+    EXPECT_EQ(script.calls.size(), 2u) << "asked each time, and no save dialog";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(gComponents.Size(), 1);
+    EXPECT_EQ(gModified, 1);
+}
+
 TEST_F(MainWindowTest, StartButtonEmptiesTheExperimentWithoutAsking) {
     OpenWindow();
     ComponentRecord lamp;

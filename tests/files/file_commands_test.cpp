@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/model.h"
 #include "app/services.h"
@@ -153,6 +158,82 @@ TEST_F(FilesCommands, FailedSaveIsReportedAndKeepsTheExperimentModified) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+// A full disk: a small file system filled to the last byte, in a mount namespace of a child
+// process's own. Whatever its size, a save that cannot put every byte on the disk fails, says
+// so, and leaves the earlier file byte for byte and the remembered folder as they were.
+TEST_F(FilesCommands, SaveOnAFullDiskKeepsTheEarlierFile) {
+    const QString disk = Path("disk");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("disk"));
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(report[0]);
+        std::string failures;
+        auto fail = [&](const std::string& what) { failures += what + "\n"; };
+        auto finish = [&](int code) {
+            (void)!write(report[1], failures.data(), failures.size());
+            _exit(code);
+        };
+        const uid_t uid = getuid();
+        const gid_t gid = getgid();
+        if (unshare(CLONE_NEWNS) != 0) {
+            // Not root: a user namespace of its own, mapped to the same user.
+            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) finish(77);
+            auto put = [](const char* file, const std::string& text) {
+                int fd = open(file, O_WRONLY);
+                if (fd >= 0) (void)!write(fd, text.data(), text.size()), close(fd);
+            };
+            put("/proc/self/setgroups", "deny");
+            put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+            put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+        }
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
+            finish(77);
+        const QString good = disk + "/实验.aie";
+        const std::string goodBytes(1128, 'g');
+        WriteBytes(good, goodBytes);
+        {
+            // Filled to the last byte: chunks down to one byte until none is taken.
+            int fd = open((disk + "/filler").toLocal8Bit().constData(), O_WRONLY | O_CREAT, 0600);
+            const std::string chunk(4096, 'f');
+            for (size_t n = chunk.size(); n > 0; n /= 2)
+                while (write(fd, chunk.data(), n) == static_cast<ssize_t>(n)) {}
+            close(fd);
+        }
+        for (size_t size : {size_t{1}, size_t{64}, size_t{4096}, size_t{16384}, size_t{16385}, size_t{100000}}) {
+            if (WriteWholeFile(good, std::string(size, 'n'))) fail("a save of " + std::to_string(size) + " bytes succeeded");
+            if (ReadBytes(good) != goodBytes) fail("a save of " + std::to_string(size) + " bytes changed the file");
+        }
+        // Through the program: a one-component experiment over the good file.
+        BuildExperiment();
+        gComponents.Remove(2);
+        gWires.Remove(2), gWires.Remove(1);
+        script.fileAnswers = {good};
+        if (SaveExperimentAs() != 0) fail("the save was reported as done");
+        if (gModified != 1) fail("the experiment no longer counts as modified");
+        if (Kinds() != std::vector<std::string>{"save", kSaveFailedText}) fail("the failure was not shown");
+        if (ReadBytes(good) != goodBytes) fail("the save through the program changed the file");
+        script.calls.clear();
+        SaveExperimentAs();
+        if (script.calls.empty() || script.calls[0].folder == disk) fail("the full disk's folder was remembered");
+        finish(0);
+    }
+    close(report[1]);
+    std::string failures;
+    char buffer[512];
+    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) failures.append(buffer, static_cast<size_t>(n));
+    close(report[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace of its own can be made here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(failures, "");
+}
+
 TEST_F(FilesCommands, NewAndOpenStopWhenTheOfferedSaveFails) {
     BuildExperiment();
     script.messageAnswers = {kResultYes, kResultOk};
@@ -207,6 +288,21 @@ TEST_F(FilesCommands, CancelledSaveDialogStopsNewAndOpen) {
     OnNewExperimentMenu();
     EXPECT_EQ(Kinds(), std::vector<std::string>{kSaveQuestionText});
     EXPECT_EQ(gComponents.Size(), 0);
+
+    // Withdrawn with Escape or the close box: neither saved nor discarded, nothing opened.
+    BuildExperiment();
+    const std::string modified = SerializeExperimentText();
+    for (void (*command)() : {OnNewExperimentMenu, OnOpenExperimentMenu}) {
+        script.calls.clear();
+        script.messageAnswers = {kResultCancel};
+        script.fileAnswers = {Path("kept.aie")};
+        command();
+        EXPECT_EQ(Kinds(), std::vector<std::string>{kSaveQuestionText});
+        EXPECT_EQ(SerializeExperimentText(), modified);
+        EXPECT_EQ(gModified, 1);
+    }
+    script.fileAnswers.clear();
+    gModified = 0;
 
     // Unmodified: nothing is asked.
     script.calls.clear();
@@ -293,6 +389,7 @@ TEST_F(FilesCommands, DialogsStartInTheFolderLastUsedForThem) {
     QDir(dir.path()).mkdir("lessons");
     QDir(dir.path()).mkdir("pictures");
     BuildExperiment();
+    CanvasCreate(NamedCanvas("元件画板"), 40, 30);
     auto folderOfLastCall = [&] { return script.calls.back().folder; };
 
     script.fileAnswers = {Path("lessons/实验.aie")};
@@ -309,6 +406,16 @@ TEST_F(FilesCommands, DialogsStartInTheFolderLastUsedForThem) {
     EXPECT_EQ(folderOfLastCall(), Path("pictures"));
     SaveExperimentAs();
     EXPECT_EQ(folderOfLastCall(), Path("lessons"));
+
+    // A save that failed (here: a folder that is not there) leaves the folder as it was.
+    script.fileAnswers = {Path("gone/实验.aie")};
+    EXPECT_EQ(SaveExperimentAs(), 0);
+    script.fileAnswers = {Path("gone/图.bmp")};
+    SaveSimulationPicture();
+    SaveExperimentAs();
+    EXPECT_EQ(folderOfLastCall(), Path("lessons"));
+    SaveSimulationPicture();
+    EXPECT_EQ(folderOfLastCall(), Path("pictures"));
 
     QDir(Path("lessons")).removeRecursively();
     OpenExperimentFile();

@@ -1,9 +1,16 @@
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QImage>
+#include <QMessageBox>
+#include <QMimeDatabase>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/canvas.h"
@@ -161,6 +168,44 @@ TEST(Dialogs, ScriptRecordsCallsAndAnswersInTurn) {
     InstallDialogScript(nullptr);
 }
 
+// Escape and the close box give neither Yes nor No to a question: No can throw work away.
+TEST(Dialogs, EscapeAndTheCloseBoxWithdrawAQuestion) {
+    auto button = [](QWidget* box, QMessageBox::StandardButton which) {
+        auto* b = qobject_cast<QMessageBox*>(box)->button(which);
+        EXPECT_EQ(b->text(), ToQString(which == QMessageBox::Yes ? "是(&Y)" : "否(&N)"));
+        return b;
+    };
+    struct Case {
+        const char* how;
+        int style;
+        std::function<void(QWidget*)> act;
+        int answer;
+    };
+    const Case cases[] = {
+        {"Escape", kStyleQuestion, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, kResultCancel},
+        {"close box", kStyleQuestion, [](QWidget* w) { w->close(); }, kResultCancel},
+        {"是", kStyleQuestion, [&](QWidget* w) { button(w, QMessageBox::Yes)->click(); }, kResultYes},
+        {"否", kStyleQuestion, [&](QWidget* w) { button(w, QMessageBox::No)->click(); }, kResultNo},
+        {"Escape on a notice", kStyleInformation, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, kResultOk},
+    };
+    // An earlier test may have ended the program (its exit path), which ends at once every
+    // loop started after it, the box's too: one pass of the application's own loop takes it.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    for (const Case& c : cases) {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                poll.stop();
+                EXPECT_EQ(box->findChildren<QPushButton*>().size(), c.style == kStyleQuestion ? 2 : 1) << c.how;
+                c.act(box);
+            }
+        });
+        poll.start(10);
+        EXPECT_EQ(ShowMessageBox("当前实验已经被修改，请问是否保存？", "询问：", c.style), c.answer) << c.how;
+    }
+}
+
 TEST(Dialogs, FilesOfTheProgramsOwnTypesShowTheFiltersName) {
     QTemporaryDir dir;
     for (const char* name : {"实验.aie", "图.BMP", "说明.txt"}) {
@@ -186,6 +231,30 @@ TEST(Dialogs, FilesOfTheProgramsOwnTypesShowTheFiltersName) {
         const QString path = dir.filePath(ToQString(c.file));
         const QString expected = c.shown ? ToQString(c.shown) : QFileIconProvider().type(QFileInfo(path));
         EXPECT_EQ(FileDialogTypeOf(c.filter, path), expected) << c.file;
+    }
+}
+
+// A listed file is never read: some files of the system wait for ever on a read (a kernel
+// log), which would freeze the dialog. The type comes from the name alone, whatever the
+// contents say.
+TEST(Dialogs, FileTypesComeFromTheNameAlone) {
+    QTemporaryDir dir;
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    for (const char* name : {"说明.txt", "无扩展名", "图.bmp"}) {
+        QFile f(dir.filePath(ToQString(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(png);
+    }
+    const QString pngType = QMimeDatabase().mimeTypeForName("image/png").comment();
+    struct Case {
+        const char* file;
+        const char* mime;  // what the name alone says
+    };
+    for (const Case& c : {Case{"说明.txt", "text/plain"}, Case{"无扩展名", "application/octet-stream"},
+                          Case{"图.bmp", "image/bmp"}}) {
+        const QString type = FileDialogTypeOf("电路实验文件(*.aie)|*.aie", dir.filePath(ToQString(c.file)));
+        EXPECT_EQ(type, QMimeDatabase().mimeTypeForName(c.mime).comment()) << c.file;
+        EXPECT_NE(type, pngType) << c.file;
     }
 }
 
