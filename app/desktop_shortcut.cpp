@@ -1,10 +1,10 @@
 // The desktop launcher that a start from a new place creates.
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include "app/app_settings.h"
 #include "app/menus.h"
+#include "files/file_access.h"
 #include "platform/gbk.h"
 #include "platform/shell.h"
 
@@ -46,13 +46,10 @@ void CreateDesktopShortcutIfMoved(const QString& programPath) {
     QString folder = DesktopFolder();
     if (!folder.isEmpty()) {
         QDir().mkpath(folder);
-        QSaveFile file(QDir(folder).filePath(ToQString(kShortcutFileName)));
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(DesktopEntryText(programPath).toUtf8());
-            if (file.commit())
-                QFile::setPermissions(file.fileName(), QFile::permissions(file.fileName()) |
-                                                           QFile::ExeOwner | QFile::ExeUser);
-        }
+        // A failed write (a full disk) keeps the launcher that was there.
+        const QString path = QDir(folder).filePath(ToQString(kShortcutFileName));
+        if (WriteWholeFile(path, DesktopEntryText(programPath).toUtf8().toStdString()))
+            QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
     }
     // Recorded whatever became of the launcher: a failure leaves the program running as usual.
     WriteRecordedProgramPath(programPath);

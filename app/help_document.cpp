@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "app/menus.h"
+#include "files/file_access.h"
 #include "platform/gbk.h"
 #include "platform/pictures.h"
 #include "platform/shell.h"
@@ -16,12 +16,9 @@ QString EnsureHelpDocument() {
     // An existing document is never replaced, whatever it holds.
     if (QFileInfo::exists(path)) return path;
     QDir().mkpath(folder);
-    // Written through a temporary file and a rename, so that a failed write never leaves a
-    // broken document behind that would then never be replaced.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(ReadResourceBytes(QStringLiteral(":/main/help/help.html")));
-        file.commit();
-    }
+    // Written through a temporary file and a rename, so that a failed write (a full disk)
+    // never leaves a broken document behind that would then never be replaced.
+    const QByteArray document = ReadResourceBytes(QStringLiteral(":/main/help/help.html"));
+    WriteWholeFile(path, std::string(document.constData(), static_cast<size_t>(document.size())));
     return path;
 }

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/menus.h"
 #include "app/model.h"
 #include "app/services.h"
 #include "files/experiment_text.h"
@@ -219,6 +220,9 @@ TEST_F(FilesCommands, SaveOnAFullDiskKeepsTheEarlierFile) {
         script.calls.clear();
         SaveExperimentAs();
         if (script.calls.empty() || script.calls[0].folder == disk) fail("the full disk's folder was remembered");
+        // The help document is written once and never replaced: never an empty one.
+        SetUserDataFolder(disk + "/data");
+        if (QFileInfo::exists(EnsureHelpDocument())) fail("a help document was left on the full disk");
         finish(0);
     }
     close(report[1]);
