@@ -18,9 +18,13 @@
 //   DBL_MAX (1.797e308): R = 5e73 gives 16 (5e76)^4 = 1.0e308, and U = 1e77 gives
 //   8 (5e76)^3 1e77 = 1.0e308. (The first alone would allow R up to 5.79e73.)
 // - A current is a voltage over a loop's resistance, which exceeds the tolerance 1e-7
-//   (a loop of less carries the infinite current): at most U / 1e-7 = 1e84 A, an ideal
-//   ammeter's sum of N such, 1e87; a voltage is a current times a part of the resistance
-//   it flowed through, at most U. Nothing multiplies two voltages or two currents.
+//   (a loop of less carries the infinite current): at most U / 1e-7 = 1e84 A (1e86 in a
+//   bridge whose arms of no resistance are taken at 1e-9), an ideal ammeter's sum of N
+//   such 1e89; a voltage is a current times a part of the resistance it flowed through,
+//   at most U. Nothing multiplies two voltages or two currents (no power U I is worked
+//   out anywhere), and the bounds of the rounding are such products times units.
+// - The ohmmeter's pass runs the same reductions with its own battery (1.5 or 9 V) and
+//   range resistance; a real meter's resistance is one resistance among the others.
 // - The smallest values (a current of 1e-7 V over N R, a voltage across a part of 1e-9)
 //   lie far above the doubles' normal range (2.2e-308): no result loses digits there.
 // - A rated current is a meter's range: a reading over it, or beside it, which a current
