@@ -1,5 +1,6 @@
 #include "files/experiment_text.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "solver/value_bounds.h"
 
 // ---- Writing ------------------------------------------------------------------------
 
@@ -71,9 +73,10 @@ namespace {
 // (zero or less where a typed value must be positive, a non-ideal meter without
 // resistance) makes the record unusable; a value merely beyond a knob's travel is brought
 // back. "Positive" is tested against 0, not the tolerance: a rated power makes a motor's
-// resistance V*V/P, which may be tiny, and a saved value is rounded to 13 digits.
+// resistance V*V/P, which may be tiny, and a saved value is rounded to 13 digits. Every
+// field is also held within its quantity's bound (value_bounds.h), used by the kind or not.
 enum class Rule : uint8_t {
-    Free,             // not used by the kind: any finite value is kept
+    Free,             // not used by the kind: any value within the bound is kept
     Positive,         // must exceed 0, else the record is skipped
     NonNegative,      // a negative value becomes 0
     Range,            // brought into [low, high]
@@ -92,12 +95,21 @@ struct IntRange {
     int high = 0;
 };
 
+// What a field that holds no number becomes: the value a new component of the kind has
+// (a meter's resistance is its ideal 0, which a non-ideal meter cannot take: such a
+// record stays unusable).
+struct KindDefaults {
+    int state, option;
+    double voltage, resistance, ratedCurrent, ratedVoltage, ratedPower;
+};
+
 struct KindLimits {
     const char* kind;
     IntRange state;
     IntRange option;
     ValueCheck voltage, resistance, ratedCurrent, ratedVoltage, ratedPower;
     bool probes;  // the probe tips are positions
+    KindDefaults defaults;
 };
 
 constexpr IntRange kNoInt{};
@@ -108,21 +120,39 @@ constexpr ValueCheck kMeter{Rule::MeterResistance};
 
 // One row per kind, in the order of the kinds table.
 constexpr KindLimits kLimits[] = {
-    {"电源", {true, 0, 4}, {true, 0, 1}, kPositive, kNonNegative, kFree, kFree, kFree, false},
-    {"开关", {true, 0, 1}, kNoInt, kFree, kFree, kFree, kFree, kFree, false},
-    {"电灯", {true, 0, 4}, kNoInt, kFree, kPositive, kFree, kPositive, kFree, false},
-    {"电阻", kNoInt, kNoInt, kFree, kPositive, kFree, kFree, kFree, false},
-    {"变阻器", {true, 0, 100}, kNoInt, kFree, kPositive, kFree, kFree, kFree, false},
-    {"电动机", kNoInt, kNoInt, kFree, kPositive, kFree, kPositive, kFree, false},
-    {"双流表", {true, 0, 2}, kNoInt, kFree, kMeter, kPositive, kFree, kFree, false},
-    {"单流表", kNoInt, kNoInt, kFree, kMeter, kPositive, kFree, kFree, false},
-    {"双压表", {true, 0, 2}, kNoInt, kFree, kMeter, kFree, kPositive, kFree, false},
-    {"单压表", kNoInt, kNoInt, kFree, kMeter, kFree, kPositive, kFree, false},
-    {"单流计", kNoInt, kNoInt, kFree, kMeter, kPositive, kFree, kFree, false},
-    {"电阻箱", kNoInt, kNoInt, kFree, {Rule::Range, 0.0, 9999.9}, kFree, kFree, kFree, false},
+    {"电源", {true, 0, 4}, {true, 0, 1}, kPositive, kNonNegative, kFree, kFree, kFree, false, {0, 0, 6, 0, 0, 0, 0}},
+    {"开关", {true, 0, 1}, kNoInt, kFree, kFree, kFree, kFree, kFree, false, {0, 0, 0, 0, 0, 0, 0}},
+    {"电灯", {true, 0, 4}, kNoInt, kFree, kPositive, kFree, kPositive, kFree, false, {0, 0, 0, 10, 0, 6, 0}},
+    {"电阻", kNoInt, kNoInt, kFree, kPositive, kFree, kFree, kFree, false, {0, 0, 0, 100, 0, 0, 0}},
+    {"变阻器", {true, 0, 100}, kNoInt, kFree, kPositive, kFree, kFree, kFree, false, {50, 0, 0, 50, 0, 0, 0}},
+    {"电动机", kNoInt, kNoInt, kFree, kPositive, kFree, kPositive, kFree, false, {0, 0, 0, 18, 0, 6, 2}},
+    {"双流表", {true, 0, 2}, kNoInt, kFree, kMeter, kPositive, kFree, kFree, false, {0, 0, 0, 0, 3, 0, 0}},
+    {"单流表", kNoInt, kNoInt, kFree, kMeter, kPositive, kFree, kFree, false, {0, 0, 0, 0, 1, 0, 0}},
+    {"双压表", {true, 0, 2}, kNoInt, kFree, kMeter, kFree, kPositive, kFree, false, {0, 0, 0, 0, 0, 15, 0}},
+    {"单压表", kNoInt, kNoInt, kFree, kMeter, kFree, kPositive, kFree, false, {0, 0, 0, 0, 0, 10, 0}},
+    {"单流计", kNoInt, kNoInt, kFree, kMeter, kPositive, kFree, kFree, false, {0, 0, 0, 0, 0.001, 0, 0}},
+    {"电阻箱", kNoInt, kNoInt, kFree, {Rule::Range, 0.0, 9999.9}, kFree, kFree, kFree, false, {0, 0, 0, 10, 0, 0, 0}},
     {"多用表", {true, 1, 20}, {true, 1, 10}, {Rule::Range, 219.0, 231.0},
-     {Rule::Range, 84.0, 96.0}, kFree, kFree, kFree, true},
+     {Rule::Range, 84.0, 96.0}, kFree, kFree, kFree, true, {1, 1, 225, 90, 0, 0, 0}},
 };
+
+// Where a new multimeter's probe tips rest, from its place: x from left, y from top.
+constexpr int kPlusProbeRestDx = -1, kMinusProbeRestDx = 77, kProbeRestDy = 348;
+
+// What the notice calls the fields of a component record.
+struct FieldCaptions {
+    const char* state;
+    const char* option;
+    const char* voltage;
+    const char* resistance;
+};
+
+FieldCaptions CaptionsOf(const std::string& kind) {
+    if (kind == kKindSource) return {"电池节数", "极性", "电压", "内阻"};
+    if (kind == kKindRheostat) return {"触点位置", "选项", "电压", "电阻"};
+    if (kind == kKindMultimeter) return {"档位", "选项", "指针零位", "欧姆调零"};
+    return {"状态", "选项", "电压", "电阻"};
+}
 
 const KindLimits* FindLimits(const std::string& kind) {
     for (const KindLimits& row : kLimits)
@@ -158,68 +188,90 @@ int NameSerial(const std::string& name, const KindInfo& kind) {
     return serial;
 }
 
+// A number field as the program writes it: the whole text one number (ValueToText writes
+// nothing else). False for a field that holds none ("nan", "inf", "12abc", an empty field);
+// an overflowing exponent reads as an infinity, which the bounds bring back.
+bool ReadField(const std::string& field, double* value) {
+    bool found = false;
+    size_t consumed = 0;
+    const double v = TextToNumberEx(field, &found, &consumed);
+    if (!found || consumed != field.size()) return false;
+    *value = v;
+    return true;
+}
+
 struct Reader {
     ExperimentContents* out;
     std::unordered_map<std::string, const KindInfo*> kindOfName;
     // Names without "理想": making a meter ideal or not must never meet another's name.
     std::unordered_set<std::string> displayNames;
+    // What the record being read had adjusted and given its default, told only when the
+    // record is kept.
+    std::vector<std::string> adjusted, defaulted;
 
-    bool ReadNumber(const std::string& field, double* value) {
-        double v = TextToNumber(field);
-        if (!std::isfinite(v)) return false;
-        *value = v;
-        return true;
+    void Note(bool byDefault, const std::string& owner, const char* caption, const std::string& value) {
+        (byDefault ? defaulted : adjusted).push_back(owner + "的" + caption + "改为" + value);
     }
 
-    bool ReadInt(const std::string& field, int* value) {
+    void Keep() {
+        out->adjustedValues += static_cast<int>(adjusted.size());
+        out->defaultedValues += static_cast<int>(defaulted.size());
+        out->adjustedNotes.insert(out->adjustedNotes.end(), adjusted.begin(), adjusted.end());
+        out->defaultedNotes.insert(out->defaultedNotes.end(), defaulted.begin(), defaulted.end());
+    }
+
+    // An int field: no number gives the fallback; beyond 32 bits the number is cut to the
+    // nearest int, and a used field is brought into its range; either change is told.
+    void ReadInt(const std::string& field, const std::string& owner, const char* caption, int fallback,
+                 int low, int high, bool ranged, int* value) {
         double v = 0.0;
-        if (!ReadNumber(field, &v)) return false;
-        // Beyond 32 bits the number is cut to the nearest int; the fields a kind uses are
-        // then brought into their range, where the change is counted.
-        *value = TruncateToInt(v);
-        return true;
-    }
-
-    void ClampInt(int* value, int low, int high) {
-        if (*value < low) {
-            *value = low;
-            ++out->adjustedValues;
-        } else if (*value > high) {
-            *value = high;
-            ++out->adjustedValues;
+        if (!ReadField(field, &v)) {
+            *value = ranged ? (fallback < low ? low : fallback > high ? high : fallback) : fallback;
+            Note(true, owner, caption, ValueToText(*value));
+            return;
         }
+        if (std::isinf(v)) v = v > 0 ? DBL_MAX : -DBL_MAX;
+        const double whole = std::trunc(v);
+        *value = TruncateToInt(whole);
+        if (ranged) *value = *value < low ? low : *value > high ? high : *value;
+        if (static_cast<double>(*value) != whole) Note(false, owner, caption, ValueToText(*value));
     }
 
-    void ClampRange(const IntRange& range, int* value) {
-        if (range.used) ClampInt(value, range.low, range.high);
+    // A double field of a quantity: no number gives the fallback; then the value is held
+    // within the quantity's bound and checked by the rule. False when the value makes the
+    // record unusable.
+    bool ReadDouble(const std::string& field, const std::string& owner, const char* caption, double fallback,
+                    Quantity quantity, const ValueCheck& check, bool ideal, double* value) {
+        double read = 0.0;
+        const bool byDefault = !ReadField(field, &read);
+        double v = byDefault ? fallback : read;
+        const double bound = LargestValue(quantity);
+        if (v > bound) v = bound;
+        if (v < -bound) v = -bound;
+        if (!Check(check, ideal, &v)) return false;
+        *value = v;
+        if (byDefault || v != read) Note(byDefault, owner, caption, ValueToText(v));
+        return true;
     }
 
     // False when the value makes the record unusable.
-    bool Check(const ValueCheck& check, bool ideal, double* value) {
+    static bool Check(const ValueCheck& check, bool ideal, double* value) {
         switch (check.rule) {
             case Rule::Free:
                 return true;
             case Rule::Positive:
                 return *value > 0.0;
             case Rule::NonNegative:
-                if (*value < 0.0) {
-                    *value = 0.0;
-                    ++out->adjustedValues;
-                }
+                if (*value < 0.0) *value = 0.0;
                 return true;
             case Rule::Range:
                 // Repeated knob steps of 0.1 or 0.6 may end a hair beyond the travel.
-                if (*value < check.low - kTolerance || *value > check.high + kTolerance) {
+                if (*value < check.low - kTolerance || *value > check.high + kTolerance)
                     *value = *value < check.low ? check.low : check.high;
-                    ++out->adjustedValues;
-                }
                 return true;
             case Rule::MeterResistance:
                 if (ideal) {
-                    if (*value != 0.0) {
-                        *value = 0.0;
-                        ++out->adjustedValues;
-                    }
+                    *value = 0.0;
                     return true;
                 }
                 return *value > 0.0;
@@ -235,34 +287,46 @@ struct Reader {
             ++out->skippedRecords;
             return;
         }
+        adjusted.clear();
+        defaulted.clear();
         ComponentRecord c;
         c.name = f[0];
         c.kind = f[1];
-        bool ok = ReadInt(f[2], &c.state) && ReadInt(f[3], &c.option) && ReadInt(f[4], &c.left) &&
-                  ReadInt(f[5], &c.top) && ReadNumber(f[6], &c.voltage) &&
-                  ReadNumber(f[7], &c.resistance) && ReadNumber(f[8], &c.ratedCurrent) &&
-                  ReadNumber(f[9], &c.ratedVoltage) && ReadNumber(f[10], &c.ratedPower) &&
-                  ReadInt(f[12], &c.plusProbeX) && ReadInt(f[13], &c.plusProbeY) &&
-                  ReadInt(f[14], &c.minusProbeX) && ReadInt(f[15], &c.minusProbeY);
+        const std::string& n = c.name;
+        const KindDefaults& d = limits->defaults;
+        const FieldCaptions captions = CaptionsOf(c.kind);
+        const bool ideal = kind->isMeter && IsIdealName(c.name);
+        ReadInt(f[2], n, captions.state, d.state, limits->state.low, limits->state.high, limits->state.used,
+                &c.state);
+        ReadInt(f[3], n, captions.option, d.option, limits->option.low, limits->option.high, limits->option.used,
+                &c.option);
+        ReadInt(f[4], n, "左边位置", 0, -kCoordinateLimit, kCoordinateLimit, true, &c.left);
+        ReadInt(f[5], n, "上边位置", 0, -kCoordinateLimit, kCoordinateLimit, true, &c.top);
+        bool ok = ReadDouble(f[6], n, captions.voltage, d.voltage, Quantity::Voltage, limits->voltage, ideal,
+                             &c.voltage) &&
+                  ReadDouble(f[7], n, captions.resistance, d.resistance, Quantity::Resistance, limits->resistance,
+                             ideal, &c.resistance) &&
+                  ReadDouble(f[8], n, "额定电流", d.ratedCurrent, Quantity::Current, limits->ratedCurrent, ideal,
+                             &c.ratedCurrent) &&
+                  ReadDouble(f[9], n, "额定电压", d.ratedVoltage, Quantity::Voltage, limits->ratedVoltage, ideal,
+                             &c.ratedVoltage) &&
+                  ReadDouble(f[10], n, "额定功率", d.ratedPower, Quantity::Power, limits->ratedPower, ideal,
+                             &c.ratedPower);
         c.valueHidden = f[11] == "真" ? 1 : 0;
-        bool ideal = kind->isMeter && IsIdealName(c.name);
-        ok = ok && Check(limits->voltage, ideal, &c.voltage) &&
-             Check(limits->resistance, ideal, &c.resistance) &&
-             Check(limits->ratedCurrent, ideal, &c.ratedCurrent) &&
-             Check(limits->ratedVoltage, ideal, &c.ratedVoltage) &&
-             Check(limits->ratedPower, ideal, &c.ratedPower);
         if (!ok) {
             ++out->skippedRecords;
             return;
         }
-        ClampRange(limits->state, &c.state);
-        ClampRange(limits->option, &c.option);
-        ClampInt(&c.left, -kCoordinateLimit, kCoordinateLimit);
-        ClampInt(&c.top, -kCoordinateLimit, kCoordinateLimit);
-        if (limits->probes) {
-            for (int* p : {&c.plusProbeX, &c.plusProbeY, &c.minusProbeX, &c.minusProbeY})
-                ClampInt(p, -kCoordinateLimit, kCoordinateLimit);
-        }
+        const bool probes = limits->probes;
+        const int limit = probes ? kCoordinateLimit : 0;
+        ReadInt(f[12], n, "正表笔横坐标", probes ? c.left + kPlusProbeRestDx : 0, -limit, limit, probes,
+                &c.plusProbeX);
+        ReadInt(f[13], n, "正表笔纵坐标", probes ? c.top + kProbeRestDy : 0, -limit, limit, probes, &c.plusProbeY);
+        ReadInt(f[14], n, "负表笔横坐标", probes ? c.left + kMinusProbeRestDx : 0, -limit, limit, probes,
+                &c.minusProbeX);
+        ReadInt(f[15], n, "负表笔纵坐标", probes ? c.top + kProbeRestDy : 0, -limit, limit, probes,
+                &c.minusProbeY);
+        Keep();
         kindOfName.emplace(c.name, kind);
         displayNames.insert(DisplayName(c.name));
         out->components.Append(std::move(c));
@@ -290,7 +354,7 @@ struct Reader {
     }
 
     // Every vertex "x|y┇" with decimal integers; far coordinates are brought back.
-    bool CheckPath(std::string* path) {
+    bool CheckPath(const std::string& owner, std::string* path) {
         if (path->empty()) return true;
         if (!EndsWith(*path, "┇")) return false;
         std::string rebuilt;
@@ -310,7 +374,7 @@ struct Reader {
                                                      : v;
                 if (clamped != v) {
                     changed = true;
-                    ++out->adjustedValues;
+                    Note(false, owner, "路径坐标", ValueToText(clamped));
                 }
                 part = ValueToText(clamped);
             }
@@ -320,30 +384,41 @@ struct Reader {
         return true;
     }
 
-    // A wire record of at least 4 fields, once every component is known.
-    bool Wire(const std::vector<std::string>& f, bool loose, WireRecord* w) {
+    // A wire record of at least 4 fields, once every component is known; ordinal: its
+    // place among the file's wire records, which names it in the notice.
+    bool Wire(const std::vector<std::string>& f, bool loose, int ordinal, WireRecord* w) {
+        adjusted.clear();
+        defaulted.clear();
+        const std::string owner = "第" + ValueToText(ordinal) + "条导线";
         w->endA = f[0];
         w->endB = f[1];
         w->path = f[2];
         double colour = 0.0;
-        if (!ReadNumber(f[3], &colour)) return false;
-        // Colours are 24-bit RGB values.
-        double whole = std::trunc(colour);
-        if (whole < 0.0 || whole > 0xFFFFFF) {
-            whole = whole < 0.0 ? 0.0 : 0xFFFFFF;
-            ++out->adjustedValues;
+        if (ReadField(f[3], &colour)) {
+            // Colours are 24-bit RGB values.
+            double whole = std::trunc(colour);
+            if (whole < 0.0 || whole > 0xFFFFFF) {
+                whole = whole < 0.0 ? 0.0 : 0xFFFFFF;
+                Note(false, owner, "颜色", ValueToText(static_cast<int>(whole)));
+            }
+            w->colour = static_cast<int>(whole);
+        } else {
+            w->colour = 0;  // black, the colour of a new wire
+            Note(true, owner, "颜色", ValueToText(w->colour));
         }
-        w->colour = static_cast<int>(whole);
-        if (!CheckPath(&w->path)) return false;
+        if (!CheckPath(owner, &w->path)) return false;
         if (loose) {
             // One free end and one terminal, and a drawn path.
             if (w->endA.empty() == w->endB.empty()) return false;
             const std::string& end = w->endA.empty() ? w->endB : w->endA;
-            return IsTerminal(end) && !w->path.empty();
+            if (!IsTerminal(end) || w->path.empty()) return false;
+        } else {
+            if (!IsTerminal(w->endA) || !IsTerminal(w->endB)) return false;
+            // Only a probe contact has no path.
+            if (w->path.empty() && !IsProbeTerminal(w->endA)) return false;
         }
-        if (!IsTerminal(w->endA) || !IsTerminal(w->endB)) return false;
-        // Only a probe contact has no path.
-        return !w->path.empty() || IsProbeTerminal(w->endA);
+        Keep();
+        return true;
     }
 };
 
@@ -351,7 +426,7 @@ struct Reader {
 
 ExperimentContents ReadExperimentText(const std::string& text) {
     ExperimentContents contents;
-    Reader reader{&contents, {}, {}};
+    Reader reader{&contents, {}, {}, {}, {}};
     struct PendingWire {
         std::vector<std::string> fields;
         bool loose;
@@ -373,9 +448,11 @@ ExperimentContents ReadExperimentText(const std::string& text) {
         }
     }
     // Wires are checked against every component read, in their own order.
+    int ordinal = 0;
     for (const PendingWire& p : pending) {
         WireRecord w;
-        if (p.fields.size() < 4 || !reader.Wire(p.fields, p.loose, &w)) {
+        ++ordinal;
+        if (p.fields.size() < 4 || !reader.Wire(p.fields, p.loose, ordinal, &w)) {
             ++contents.skippedRecords;
             continue;
         }
@@ -389,13 +466,35 @@ bool FitsExperimentLimits(const ExperimentContents& c) {
            c.wires.Size() + c.looseWires.Size() <= kMaxWires + kMaxProbeContacts;
 }
 
+namespace {
+
+// The first few of the notes, in brackets: what the values were changed to.
+std::string NoteList(const std::vector<std::string>& notes) {
+    constexpr size_t kShown = 5;
+    std::string text = "（";
+    for (size_t k = 0; k < notes.size() && k < kShown; ++k) {
+        if (k > 0) text += "，";
+        text += notes[k];
+    }
+    if (notes.size() > kShown) text += "等";
+    return text + "）";
+}
+
+}  // namespace
+
 std::string ReadingNoticeText(const ExperimentContents& c) {
     std::string text;
-    if (c.skippedRecords > 0)
-        text += "实验文件中有" + ValueToText(c.skippedRecords) + "条记录无效（类别、名称、数值或导线端点不正确），已略去。";
-    if (c.adjustedValues > 0) {
+    auto line = [&text](const std::string& sentence) {
         if (!text.empty()) text += "\r\n";
-        text += "实验文件中有" + ValueToText(c.adjustedValues) + "个数值超出允许范围，已改为最接近的允许值。";
-    }
+        text += sentence;
+    };
+    if (c.skippedRecords > 0)
+        line("实验文件中有" + ValueToText(c.skippedRecords) + "条记录无效（类别、名称、数值或导线端点不正确），已略去。");
+    if (c.adjustedValues > 0)
+        line("实验文件中有" + ValueToText(c.adjustedValues) + "个数值超出允许范围，已改为最接近的允许值" +
+             NoteList(c.adjustedNotes) + "。");
+    if (c.defaultedValues > 0)
+        line("实验文件中有" + ValueToText(c.defaultedValues) + "个数值不是有效的数字，已改为默认值" +
+             NoteList(c.defaultedNotes) + "。");
     return text;
 }

@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "solver/value_bounds.h"
 
 namespace {
 
@@ -51,45 +52,48 @@ ParamOutcome ValidateParam(const std::string& op, const std::string& typed,
     // A number that overflows (1e999) would be stored as a text that reads back as 0.
     const bool finite = std::isfinite(number);
     const bool positive = whole && finite && Exceeds(number, 0.0);
+    // Beyond its quantity's bound a value would overflow the solve's arithmetic (see
+    // value_bounds.h): such a value is wrong input as any other that cannot be taken.
+    auto within = [&](Quantity q) { return positive && number <= LargestValue(q); };
 
     if (op == kOpSourceVoltage) {
         if (isZero) return ZeroRefused(panelName, "电压不能为零，请重新输入。");
-        if (positive) return Accept(ParamChange::SourceVoltage, number, typed);
+        if (within(Quantity::Voltage)) return Accept(ParamChange::SourceVoltage, number, typed);
         return WrongInput();
     }
     if (op == kOpResistance) {
         if (isZero) return ZeroRefused(componentName, "电阻不能为零，请重新输入。");
-        if (positive) return Accept(ParamChange::Resistance, number, trimmed);
+        if (within(Quantity::Resistance)) return Accept(ParamChange::Resistance, number, trimmed);
         return WrongInput();
     }
     if (op == kOpSourceResistance) {
         if (isZero || trimmed == "≈0") return Accept(ParamChange::SourceResistance, 0.0, "0", kColourBlack);
-        if (positive) return Accept(ParamChange::SourceResistance, number, trimmed, kColourRed);
+        if (within(Quantity::Resistance)) return Accept(ParamChange::SourceResistance, number, trimmed, kColourRed);
         return WrongInput();
     }
     if (op == kOpGalvanometerResistance || op == kOpAmmeterResistance) {
         if (isZero || trimmed == "≈0") return Accept(ParamChange::MeterIdeal, 0.0, "≈0", kColourBlack);
-        if (positive) return Accept(ParamChange::MeterReal, number, trimmed, kColourRed);
+        if (within(Quantity::Resistance)) return Accept(ParamChange::MeterReal, number, trimmed, kColourRed);
         return WrongInput();
     }
     if (op == kOpVoltmeterResistance) {
         if (compact == "∞" || trimmed == "无穷大") return Accept(ParamChange::MeterIdeal, 0.0, "∞", kColourBlack);
-        if (positive) return Accept(ParamChange::MeterReal, number, typed, kColourRed);
+        if (within(Quantity::Resistance)) return Accept(ParamChange::MeterReal, number, typed, kColourRed);
         return WrongInput(kStylePlain);
     }
     if (op == kOpRatedVoltage) {
         if (isZero) return ZeroRefused(panelName, "额定电压不能为零，请重新输入。");
-        if (positive) return Accept(ParamChange::RatedVoltage, number, trimmed);
+        if (within(Quantity::Voltage)) return Accept(ParamChange::RatedVoltage, number, trimmed);
         return WrongInput();
     }
     if (op == kOpRatedCurrent) {
         if (isZero) return ZeroRefused(panelName, "额定电流不能为零，请重新输入。");
-        if (positive) return Accept(ParamChange::RatedCurrent, number, trimmed);
+        if (within(Quantity::Current)) return Accept(ParamChange::RatedCurrent, number, trimmed);
         return WrongInput();
     }
     if (op == kOpRatedPower) {
         if (isZero) return ZeroRefused(panelName, "额定功率不能为零，请重新输入。");
-        if (positive) return Accept(ParamChange::RatedPower, number, trimmed);
+        if (within(Quantity::Power)) return Accept(ParamChange::RatedPower, number, trimmed);
         return WrongInput();
     }
     if (op == kOpCellCount) {
@@ -112,7 +116,8 @@ ParamOutcome ValidateParam(const std::string& op, const std::string& typed,
 }
 
 ParamOutcome RefuseUnstorable(const ParamOutcome& o, const ComponentRecord& r) {
-    if (o.change == ParamChange::RatedPower && !std::isfinite(r.ratedVoltage * r.ratedVoltage / o.value))
+    // Written so that an overflow (infinity) fails too.
+    if (o.change == ParamChange::RatedPower && !(r.ratedVoltage * r.ratedVoltage / o.value <= kMaxResistance))
         return WrongInput();
     return o;
 }

@@ -51,8 +51,8 @@ struct ParamOutcome {
 ParamOutcome ValidateParam(const std::string& operation, const std::string& typed,
                            const std::string& panelName, const std::string& componentName);
 // The outcome checked against the selected record: a rated power that would give the motor
-// a resistance beyond a double (a huge rated voltage over a tiny power) is refused as wrong
-// input, since an experiment file could store it but never read it back.
+// a resistance beyond the resistance bound (a huge rated voltage over a tiny power) is
+// refused as wrong input, as a resistance typed beyond it is.
 ParamOutcome RefuseUnstorable(const ParamOutcome& outcome, const ComponentRecord& record);
 // The ideal value chosen with the default radio of the meter layout (None for the other
 // operations).

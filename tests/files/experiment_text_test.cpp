@@ -162,16 +162,19 @@ TEST(FilesText, EarlierVersionRecordEndsTheReading) {
     EXPECT_EQ(script.calls[0].style, kStylePlain);
 }
 
-TEST(FilesText, FieldsReadAsTheNumbersTheyStartWith) {
+// A number field is read when it is wholly a number; one that merely starts with a number
+// holds none, and takes the kind's default (0 for a position), which the notice tells.
+TEST(FilesText, FieldsReadAsNumbersOnlyWhenWhollyNumbers) {
     struct Case {
         const char* hidden;
         const char* left;
         int valueHidden;
         int leftRead;
+        int defaulted;
     };
     const Case cases[] = {
-        {"真", "120", 1, 120},       {"假", " 120", 0, 120},  {"", "　１２０", 0, 120},
-        {"真 ", "12abc", 0, 12},     {"是", "-2.9", 0, -2},  {"1", "abc", 0, 0},
+        {"真", "120", 1, 120, 0},   {"假", " 120", 0, 120, 0}, {"", "　１２０", 0, 120, 0},
+        {"真 ", "12abc", 0, 0, 1},  {"是", "-2.9", 0, -2, 0},  {"1", "abc", 0, 0, 1},
     };
     for (const Case& c : cases) {
         ExperimentContents read =
@@ -179,6 +182,7 @@ TEST(FilesText, FieldsReadAsTheNumbersTheyStartWith) {
         ASSERT_EQ(read.components.Size(), 1) << c.left;
         EXPECT_EQ(read.components[1].valueHidden, c.valueHidden) << c.hidden;
         EXPECT_EQ(read.components[1].left, c.leftRead) << c.left;
+        EXPECT_EQ(read.defaultedValues, c.defaulted) << c.left;
         EXPECT_EQ(read.skippedRecords, 0);
     }
     // Two adjacent terminators give an empty record, which is passed over quietly.
@@ -234,10 +238,18 @@ TEST(FilesText, ChecksEveryValueRead) {
         {"resistance box beyond 9999.9", Record(With(Fields("电阻箱1", "电阻箱"), 8, "10000")), 1, 0, 0, 0, 1},
         {"far position", Record(With(Fields("电灯1", "电灯"), 5, "99999")), 1, 0, 0, 0, 1},
         {"position beyond 32 bits", Record(With(Fields("电灯1", "电灯"), 6, "-1e12")), 1, 0, 0, 0, 1},
-        {"overflowing number", Record(With(Fields("电灯1", "电灯"), 8, "1e999")), 0, 0, 0, 1, 0},
-        {"overflowing int", Record(With(Fields("电灯1", "电灯"), 5, "-1e400")), 0, 0, 0, 1, 0},
-        {"overflowing unused field", Record(With(Fields("电阻1", "电阻"), 11, "1e309")), 0, 0, 0, 1, 0},
-        {"nan is no number", Record(With(Fields("电阻1", "电阻"), 8, "nan")), 0, 0, 0, 1, 0},
+        {"overflowing number", Record(With(Fields("电灯1", "电灯"), 8, "1e999")), 1, 0, 0, 0, 1},
+        {"overflowing int", Record(With(Fields("电灯1", "电灯"), 5, "-1e400")), 1, 0, 0, 0, 1},
+        {"overflowing unused field", Record(With(Fields("电阻1", "电阻"), 11, "1e309")), 1, 0, 0, 0, 1},
+        {"negative beyond the bound", Record(With(Fields("电阻1", "电阻"), 7, "-1e300")), 1, 0, 0, 0, 1},
+        {"unused int beyond 32 bits", Record(With(Fields("电阻1", "电阻"), 3, "1e12")), 1, 0, 0, 0, 1},
+        {"resistance beyond the bound", Record(With(Fields("电阻1", "电阻"), 8, "1e308")), 1, 0, 0, 0, 1},
+        {"resistance at the bound", Record(With(Fields("电阻1", "电阻"), 8, "5e+073")), 1, 0, 0, 0, 0},
+        {"negative resistance beyond the bound", Record(With(Fields("电阻1", "电阻"), 8, "-1e999")), 0, 0, 0, 1, 0},
+        {"nan is no number", Record(With(Fields("电阻1", "电阻"), 8, "nan")), 1, 0, 0, 0, 0},
+        {"non-ideal meter of no number", Record(With(Fields("电流表1", "单流表"), 8, "nan")), 0, 0, 0, 1, 0},
+        {"colour of no number", lamp + Wire("电灯1∧", "电灯1∨", "1|2┇", "red"), 1, 1, 0, 0, 0},
+        {"colour beyond a double", lamp + Wire("电灯1∧", "电灯1∨", "1|2┇", "1e999"), 1, 1, 0, 0, 1},
         {"zero lamp resistance", Record(With(Fields("电灯1", "电灯"), 8, "0")), 0, 0, 0, 1, 0},
         {"negative resistor", Record(With(Fields("电阻1", "电阻"), 8, "-3")), 0, 0, 0, 1, 0},
         {"zero lamp rating", Record(With(Fields("电灯1", "电灯"), 10, "0")), 0, 0, 0, 1, 0},
@@ -310,5 +322,44 @@ TEST(FilesText, ClampedValuesAndTheNoticeShown) {
     EXPECT_EQ(script.calls[0].title, "提示");
     EXPECT_EQ(script.calls[0].text,
               "实验文件中有1条记录无效（类别、名称、数值或导线端点不正确），已略去。\r\n"
-              "实验文件中有2个数值超出允许范围，已改为最接近的允许值。");
+              "实验文件中有2个数值超出允许范围，已改为最接近的允许值（多用表1的档位改为20，多用表1的欧姆调零改为84）。");
+}
+
+// Values beyond their quantity's bound come back to it, and number fields that hold no
+// number take the kind's default; the notice says what each became (the first five).
+TEST(FilesText, BoundsAndFieldsOfNoNumberAreToldWithTheirNewValues) {
+    const std::string text =
+        Record(With(With(Fields("电源1", "电源"), 7, "1e999"), 8, "")) +
+        Record(With(Fields("电阻1", "电阻"), 8, "1e308")) +
+        Record(With(With(Fields("变阻器1", "变阻器"), 3, "nan"), 8, "inf")) +
+        Record(With(With(Fields("电灯1", "电灯"), 10, "12abc"), 9, "-1e100")) +
+        Record(With(Fields("电动机1", "电动机"), 11, "1e200")) +
+        Record(With(With(With(Fields("多用表1", "多用表"), 14, "x"), 5, "100"), 6, "200")) +
+        Record(With(With(Fields("电阻2", "电阻"), 7, "1e300"), 3, "1e12"));
+    DialogScript script;
+    InstallDialogScript(&script);
+    ParseExperimentText(text);
+    ASSERT_EQ(gComponents.Size(), 7);
+    EXPECT_EQ(gComponents[1].voltage, 1e77);
+    EXPECT_EQ(gSourceEmf, 1e77);
+    EXPECT_EQ(gComponents[1].resistance, 0);
+    EXPECT_EQ(gComponents[2].resistance, 5e73);
+    EXPECT_EQ(gComponents[3].state, 50);
+    EXPECT_EQ(gComponents[3].resistance, 50);
+    EXPECT_EQ(gComponents[4].ratedVoltage, 6);
+    EXPECT_EQ(gComponents[4].ratedCurrent, -1e84);
+    EXPECT_EQ(gComponents[5].ratedPower, 1e161);
+    EXPECT_EQ(gComponents[6].plusProbeY, 548);  // where a new multimeter's tip rests
+    EXPECT_EQ(gComponents[7].voltage, 1e77);
+    ASSERT_EQ(script.calls.size(), 1u);
+    EXPECT_EQ(script.calls[0].title, "提示");
+    EXPECT_EQ(script.calls[0].style, kStyleInformation);
+    EXPECT_EQ(script.calls[0].text,
+              "实验文件中有6个数值超出允许范围，已改为最接近的允许值（电源1的电压改为1e+077，电阻1的电阻改为5e+073，"
+              "电灯1的额定电流改为-1e+084，电动机1的额定功率改为1e+161，电阻2的状态改为2147483647等）。\r\n"
+              "实验文件中有5个数值不是有效的数字，已改为默认值（电源1的内阻改为0，变阻器1的触点位置改为50，"
+              "变阻器1的电阻改为50，电灯1的额定电压改为6，多用表1的正表笔纵坐标改为548）。");
+    // What was read is written as it now stands, and reads back without a notice.
+    const ExperimentContents again = ReadExperimentText(SerializeExperimentText());
+    EXPECT_EQ(again.adjustedValues + again.defaultedValues + again.skippedRecords, 0);
 }

@@ -17,6 +17,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/gbk.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -117,6 +118,44 @@ TEST(ParamValidation, OutcomesFollowTheRulesOfEachOperation) {
         } else {
             EXPECT_DOUBLE_EQ(o.value, c.value);
             EXPECT_EQ(o.boxText, c.text);
+        }
+    }
+}
+
+// Each operation takes values up to its quantity's bound, with the lessons' large values
+// (1e12 ohm, 1e15 ohm meters) well inside, and refuses anything beyond it as wrong input.
+TEST(ParamValidation, ValuesBeyondTheirQuantitysBoundAreWrongInput) {
+    struct Case {
+        const char* op;
+        ParamChange change;
+        const char* bound;   // the largest value taken
+        const char* beyond;  // the next value of 13 digits
+    };
+    const Case cases[] = {
+        {kOpSourceVoltage, ParamChange::SourceVoltage, "1e77", "1.000000000001e77"},
+        {kOpResistance, ParamChange::Resistance, "5e73", "5.000000000001e73"},
+        {kOpSourceResistance, ParamChange::SourceResistance, "5e73", "5.000000000001e73"},
+        {kOpGalvanometerResistance, ParamChange::MeterReal, "5e73", "5.000000000001e73"},
+        {kOpAmmeterResistance, ParamChange::MeterReal, "5e73", "5.000000000001e73"},
+        {kOpVoltmeterResistance, ParamChange::MeterReal, "5e73", "5.000000000001e73"},
+        {kOpRatedVoltage, ParamChange::RatedVoltage, "1e77", "1.000000000001e77"},
+        {kOpRatedCurrent, ParamChange::RatedCurrent, "1e84", "1.000000000001e84"},
+        {kOpRatedPower, ParamChange::RatedPower, "1e161", "1.000000000001e161"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.op);
+        const int style = std::string(c.op) == kOpVoltmeterResistance ? kStylePlain : kStyleInformation;
+        for (const char* typed : {c.bound, "1e12", "1e15"}) {
+            const ParamOutcome o = ValidateParam(c.op, typed, "电源1", "电阻1");
+            EXPECT_EQ(o.change, c.change) << typed;
+            EXPECT_EQ(o.value, TextToNumber(typed)) << typed;
+        }
+        for (const char* typed : {c.beyond, "1e308"}) {
+            const ParamOutcome o = ValidateParam(c.op, typed, "电源1", "电阻1");
+            EXPECT_EQ(o.change, ParamChange::None) << typed;
+            EXPECT_EQ(o.message, kWrongInputText) << typed;
+            EXPECT_EQ(o.title, "提示") << typed;
+            EXPECT_EQ(o.style, style) << typed;
         }
     }
 }
@@ -333,19 +372,19 @@ TEST(ParamDialogUi, TextThatOnlyStartsWithANumberLeavesTheResistorAlone) {
     EXPECT_EQ(GetControlText("电阻值编辑框"), "5");
 }
 
-// A motor's resistance is its rated voltage squared over the rated power; a power that makes
-// it overflow would be saved as a value that no experiment file can be read back with.
-TEST(ParamDialogUi, RatedPowerThatOverflowsTheMotorResistanceIsRefused) {
+// A motor's resistance is its rated voltage squared over the rated power; a power that takes
+// it beyond the resistance bound (or overflows it) is refused as a typed resistance would be.
+TEST(ParamDialogUi, RatedPowerThatTakesTheMotorResistanceBeyondItsBoundIsRefused) {
     DialogScript script;
     InstallDialogScript(&script);
-    Select(Make("电动机1", "电动机", 0, 0, 18, 0, 1e154));
+    Select(Make("电动机1", "电动机", 0, 0, 18, 0, 1e77));
     DialogUser user;
     user.steps.push_back([](QDialog* d) {
-        Type(d, "1e-5");
+        Type(d, "1.999999999999e80");  // 5.000000000003e73 ohm
         PressEnter(d);
         EXPECT_TRUE(d->isVisible());
         EXPECT_TRUE(Edit(d)->text().isEmpty());
-        Type(d, "10");
+        Type(d, "1e81");
         PressEnter(d);
     });
     user.Install();
@@ -354,8 +393,8 @@ TEST(ParamDialogUi, RatedPowerThatOverflowsTheMotorResistanceIsRefused) {
     ASSERT_EQ(script.calls.size(), 1u);
     EXPECT_EQ(script.calls[0].text, "输入内容不正确，请重新输入。");
     EXPECT_FALSE(user.stillOpen);
-    EXPECT_DOUBLE_EQ(gComponents[1].ratedPower, 10);
-    EXPECT_DOUBLE_EQ(gComponents[1].resistance, 1e307);
+    EXPECT_DOUBLE_EQ(gComponents[1].ratedPower, 1e81);
+    EXPECT_DOUBLE_EQ(gComponents[1].resistance, 1e73);
 }
 
 TEST(ParamDialogUi, DefaultRadioMakesTheMeterIdealAndIgnoresTheText) {
