@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTest>
 
 #include "app/accessibility.h"
@@ -375,6 +376,81 @@ TEST_F(Accessibility, PointOverOverlappingComponentsNamesTheOneDrawnOnTop) {
     EXPECT_EQ(nameAt(160, 160), QStringLiteral("电阻1"));  // inside both: the later one
     EXPECT_EQ(nameAt(110, 110), QStringLiteral("电灯1"));  // the lamp alone
     EXPECT_EQ(nameAt(20, 400), QString());                 // neither
+}
+
+// An experiment made in a larger window than this one's: the canvas does not scroll, so a
+// component wholly beyond it is drawn nowhere, and readers are told so (no place on screen,
+// not visible; the desktop bridge shows neither); its place stays where it would be drawn.
+TEST_F(Accessibility, ComponentBeyondTheCanvasIsToldAsNotOnScreen) {
+    OpenWindow();
+    Show();
+    auto* main = static_cast<QMainWindow*>(window.get());
+    main->showNormal();
+    main->resize(1272, 746);  // a 1280x800 screen's window
+    QCoreApplication::processEvents();
+    ReaderListening reader;
+    auto* canvas = Control<CanvasWidget>("显示画板");
+    const QSize large = canvas->size();
+    auto lampAt = [](const char* name, int left, int top) {
+        ComponentRecord lamp;  // 153 x 113
+        lamp.name = name;
+        lamp.kind = "电灯";
+        lamp.left = left;
+        lamp.top = top;
+        gComponents.Append(lamp);
+    };
+    // The smaller window's canvas is 256 pixels narrower and 32 lower.
+    const int partly = large.width() - 256 - 30;
+    lampAt("电灯1", 40, 40);
+    lampAt("电灯2", large.width() - 200, 40);  // on the large canvas only
+    lampAt("电灯3", 40, large.height() - 20);  // likewise, below
+    lampAt("电灯4", partly, 200);              // partly on the small canvas
+    RedrawCanvas(0, 0);
+    QAccessibleInterface* a = Accessible(canvas);
+    ASSERT_EQ(a->childCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(a->child(i)->state().offscreen) << i;
+        EXPECT_FALSE(a->child(i)->state().invisible) << i;
+    }
+
+    gSent.clear();
+    main->resize(1016, 714);  // opened on a 1024x768 screen
+    QCoreApplication::processEvents();
+    ASSERT_EQ(canvas->size(), large - QSize(256, 32));
+    const QPoint origin = canvas->mapToGlobal(QPoint(0, 0));
+    struct Expected {
+        bool seen;
+        QRect box;
+    };
+    const Expected expected[] = {
+        {true, {40, 40, 153, 113}},
+        {false, {large.width() - 200, 40, 153, 113}},
+        {false, {40, large.height() - 20, 153, 113}},
+        {true, {partly, 200, 153, 113}},
+    };
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface* c = a->child(i);
+        EXPECT_EQ(bool(c->state().offscreen), !expected[i].seen) << i;
+        EXPECT_EQ(bool(c->state().invisible), !expected[i].seen) << i;
+        EXPECT_EQ(c->rect(), expected[i].box.translated(origin)) << i;
+        // Readers that knew it on screen are told of the change.
+        EXPECT_EQ(Sent(QAccessible::StateChanged, c), expected[i].seen ? 0 : 1) << i;
+        EXPECT_EQ(Sent(QAccessible::LocationChanged, c), 0) << i;
+    }
+    // A point beyond the canvas names none of its components, one on it the one drawn there.
+    const QRect beyond = a->child(1)->rect();
+    EXPECT_EQ(a->childAt(beyond.center().x(), beyond.center().y()), nullptr);
+    EXPECT_EQ(a->childAt(origin.x() + canvas->width() - 5, origin.y() + 250), a->child(3));
+    EXPECT_EQ(a->childAt(origin.x() + canvas->width() + 5, origin.y() + 250), nullptr);
+
+    // The window made large again shows them again.
+    gSent.clear();
+    main->resize(1272, 746);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(a->child(1)->state().offscreen);
+    EXPECT_FALSE(a->child(1)->state().invisible);
+    EXPECT_EQ(Sent(QAccessible::StateChanged, a->child(1)), 1);
+    EXPECT_EQ(Sent(QAccessible::StateChanged, a->child(0)), 0);
 }
 
 namespace {
