@@ -64,8 +64,9 @@ private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// The edit box that only takes the keyboard focus away from the settings edits: no child
-// of its parent (see HidesFromReaders), and named for the moment the focus rests on it.
+// The layout's focus box, which neither Tab nor a click reaches (a polarity flip keeps the
+// focus on the polarity box): no child of its parent (see HidesFromReaders), and named
+// should the focus ever rest on it.
 class FocusHolderAccessible : public QAccessibleWidget {
 public:
     explicit FocusHolderAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
@@ -248,10 +249,13 @@ private:
 };
 
 // What a reader is told of one component: its name and kind as the settings panel shows
-// them, the hint box's words for its reading, and its picture box on the canvas.
+// them, the hint box's words for its reading, its picture box on the canvas, and whether
+// any of that box lies on the canvas: the canvas does not scroll, so a component placed in
+// a larger window than this one's can lie wholly beyond it, drawn nowhere.
 struct ComponentView {
     QString name, kind, reading;
     QRect box;  // canvas pixels
+    bool onCanvas = false;
     bool operator==(const ComponentView&) const = default;
 
     // The kind, and the reading after it: the reading reaches readers on every platform
@@ -259,7 +263,7 @@ struct ComponentView {
     QString Description() const { return reading.isEmpty() ? kind : kind + QStringLiteral("，") + reading; }
 };
 
-ComponentView ViewOfComponent(int index) {
+ComponentView ViewOfComponent(int index, const QWidget* canvas) {
     const ComponentRecord& c = gComponents[index];
     ComponentView v;
     v.name = ToQString(PanelNameText(index));
@@ -267,6 +271,7 @@ ComponentView ViewOfComponent(int index) {
     v.reading = ToQString(ComponentReadingText(index));
     int w = 0, h = 0;
     if (ComponentPictureSize(index, &w, &h)) v.box = QRect(c.left, c.top, w, h);
+    v.onCanvas = canvas && v.box.intersects(canvas->rect());
     return v;
 }
 
@@ -278,24 +283,28 @@ public:
     bool isValid() const override { return owner_ && index_ <= gComponents.Size(); }
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
-        if (t == QAccessible::Name) return ViewOfComponent(index_).name;
-        if (t == QAccessible::Description) return ViewOfComponent(index_).Description();
-        if (t == QAccessible::Value) return ViewOfComponent(index_).reading;
+        if (t == QAccessible::Name) return View().name;
+        if (t == QAccessible::Description) return View().Description();
+        if (t == QAccessible::Value) return View().reading;
         return {};
     }
+    // Its place, also where that lies beyond the canvas (its state then says so).
     QRect rect() const override {
         if (!isValid()) return {};
-        return ViewOfComponent(index_).box.translated(owner_->mapToGlobal(QPoint(0, 0)));
+        return View().box.translated(owner_->mapToGlobal(QPoint(0, 0)));
     }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
+    // Wholly beyond the canvas it is drawn nowhere: neither on screen nor visible.
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.invisible = !owner_ || !owner_->isVisible();
-        s.offscreen = !isValid() || !ViewOfComponent(index_).box.intersects(owner_->rect());
+        const bool seen = isValid() && owner_->isVisible() && View().onCanvas;
+        s.invisible = !seen;
+        s.offscreen = !seen;
         return s;
     }
 
 private:
+    ComponentView View() const { return ViewOfComponent(index_, owner_); }
     int index_;  // 1-based, into gComponents
 };
 
@@ -328,16 +337,19 @@ public:
             if (QAccessible::accessibleInterface(children_[i].id) == child) return static_cast<int>(i);
         return -1;
     }
-    // The topmost: a later component is drawn over an earlier one.
+    // The topmost: a later component is drawn over an earlier one. Beyond the canvas lie
+    // the other controls, whatever component's place reaches there.
     QAccessibleInterface* childAt(int x, int y) const override {
+        if (!rect().contains(x, y)) return nullptr;
         for (int i = childCount() - 1; i >= 0; --i)
             if (child(i)->rect().contains(x, y)) return child(i);
         return nullptr;
     }
 
     // Tells readers what changed since they were last told: components gone and come, and
-    // the names, descriptions (kind and reading) and places that differ. Nothing is worked out while no
-    // reader listens; one that comes later is told all that changed meanwhile.
+    // the names, descriptions (kind and reading), places and showing on the canvas (which a
+    // resized window changes) that differ. Nothing is worked out while no reader listens;
+    // one that comes later is told all that changed meanwhile.
     void Follow() {
         const bool listened = ReaderListens();
         const int n = gComponents.Size();
@@ -353,7 +365,7 @@ public:
         if (!listened) return;
         for (size_t i = 0; i < children_.size(); ++i) {
             Child& c = children_[i];
-            const ComponentView now = ViewOfComponent(static_cast<int>(i) + 1);
+            const ComponentView now = ViewOfComponent(static_cast<int>(i) + 1, widget());
             if (now == c.told) continue;
             QAccessibleInterface* a = QAccessible::accessibleInterface(c.id);
             auto tell = [a](QAccessible::Event type) {
@@ -365,6 +377,13 @@ public:
             // change on only for numeric values.
             if (now.Description() != c.told.Description()) tell(QAccessible::DescriptionChanged);
             if (now.box != c.told.box) tell(QAccessible::LocationChanged);
+            if (now.onCanvas != c.told.onCanvas) {
+                QAccessible::State changed;
+                changed.offscreen = true;
+                changed.invisible = true;
+                QAccessibleStateChangeEvent e(a, changed);
+                Tell(&e);
+            }
             c.told = now;
         }
         while (static_cast<int>(children_.size()) < n) {
@@ -381,7 +400,7 @@ private:
     QAccessibleInterface* Append() const {
         const int index = static_cast<int>(children_.size()) + 1;
         auto* a = new ComponentAccessible(widget(), index);
-        children_.push_back({QAccessible::registerAccessibleInterface(a), ViewOfComponent(index)});
+        children_.push_back({QAccessible::registerAccessibleInterface(a), ViewOfComponent(index, widget())});
         return a;
     }
     mutable std::vector<Child> children_;

@@ -31,6 +31,7 @@
 #include "app/picture_radio_button.h"
 #include "app/services.h"
 #include "app/tools.h"
+#include "platform/accessible_name.h"
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
@@ -339,7 +340,7 @@ void MainWindow::BindCanvas() {
 }
 
 // Screen readers and automated checks find every tool button, toolbar button and value
-// box by an accessible name: its Chinese caption, or the text of its label.
+// box by an accessible name: its Chinese caption, or the text of its label as it changes.
 void NameControlsForAccessibility(MainWindow* w) {
     const std::string toolPrefix = "单选框_";
     for (const char* name : kToolButtons)
@@ -354,9 +355,9 @@ void NameControlsForAccessibility(MainWindow* w) {
         if (!EndsWith(name, box)) continue;
         auto* label = w->findChild<QLabel*>(ToQString(name.substr(0, name.size() - box.size()) + "标签"));
         if (!label) continue;
-        QString text = label->text().trimmed();
-        while (text.endsWith(QChar(0xFF1A)) || text.endsWith(':')) text.chop(1);
-        edit->setAccessibleName(text);
+        // As the buddy of its label the box is renamed whenever the caption changes.
+        label->setBuddy(edit);
+        edit->setAccessibleName(AccessibleNameOfCaption(label->text()));
     }
     w->ui.提示编辑框->setAccessibleName(QStringLiteral("提示"));
 }
@@ -383,11 +384,11 @@ public:
 // Tab walks the controls that can be seen, in reading order: the toolbar's buttons, the tool
 // buttons (one stop at the chosen tool, the arrow keys choose among them), the experiment
 // canvas and the settings panel's value boxes (Qt passes over those disabled). Clicks take the focus as before: the buttons only by Tab, the canvas by both.
-// The program's own focus holders stay out of the walk but keep a place in it, so that Tab
-// from them goes on from where they lie: the two canvases behind the experiment canvas (the
-// reset and the colour bar give the focus to one) before it, and the focus box (which takes
-// it after a flip of the polarity box) after that box. The name and category boxes hand the
-// focus on to a canvas behind, so they are reached by a click only.
+// The hidden-value switch is a stop where it stands, over the end of the name box, while it
+// shows a picture. The program's own focus holders stay out of the walk but keep a place in
+// it, so that Tab from them goes on from where they lie: the two canvases behind the
+// experiment canvas (the reset and the colour bar give the focus to one) before it. The name
+// and category boxes hand the focus on to a canvas behind, so they are reached by a click only.
 void ArrangeKeyboardFocus(MainWindow* w) {
     std::vector<QWidget*> walk;
     auto add = [&walk](QWidget* c, Qt::FocusPolicy policy) {
@@ -408,15 +409,16 @@ void ArrangeKeyboardFocus(MainWindow* w) {
     add(w->ui.导线画板, Qt::ClickFocus);
     add(w->ui.显示画板, Qt::StrongFocus);
     add(w->ui.名称编辑框, Qt::ClickFocus);
+    add(w->ui.问对框, Qt::NoFocus);  // a stop while it shows a picture
+    w->ui.问对框->setProperty(kTabStopWhileShownProperty, true);
     add(w->ui.类别编辑框, Qt::ClickFocus);
     add(w->ui.电压编辑框, Qt::StrongFocus);
     add(w->ui.电阻值编辑框, Qt::StrongFocus);
     add(w->ui.触点位编辑框, Qt::StrongFocus);
-    add(w->ui.焦点编辑框, Qt::StrongFocus);  // NoFocus below, once it has its place
     add(w->ui.额压编辑框, Qt::StrongFocus);
     add(w->ui.额流编辑框, Qt::StrongFocus);
     for (size_t i = 1; i < walk.size(); ++i) QWidget::setTabOrder(walk[i - 1], walk[i]);
-    // setFocus() still reaches it; Tab and clicks never do.
+    // The layout's focus box stays out of every way of the focus: neither Tab nor a click.
     w->ui.焦点编辑框->setFocusPolicy(Qt::NoFocus);
     // The tool buttons are one stop, at the chosen tool.
     for (const char* name : kToolButtons)

@@ -12,6 +12,7 @@
 #include "app/model.h"
 #include "panels/param_validation.h"
 #include "panels/settings_panel.h"
+#include "platform/accessible_name.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/gbk.h"
@@ -28,21 +29,51 @@ bool IsMeterOperation(const std::string& op) {
     return op == kOpVoltmeterResistance || op == kOpGalvanometerResistance || op == kOpAmmeterResistance;
 }
 
-// The edit box's focus and Enter key go to the handlers; nothing else is intercepted.
+bool IsEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+// Whether the meter layout's ideal choice is shown and chosen.
+bool IdealChosen() {
+    auto* radio = gParamDialog ? gParamDialog->findChild<QRadioButton*>(ToQString(kParamDefaultRadio)) : nullptr;
+    return radio && !radio->isHidden() && radio->isChecked();
+}
+
+// The edit box's focus and Enter key go to the handlers; Enter on a choice or a button
+// confirms from the keyboard what the mouse confirms with the OK button; nothing else is
+// intercepted.
 class ParamEditFilter : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) {
-            OnParamEditGotFocus();
-        } else if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                OnParamEditKeyPressed(13);
-                return true;  // Enter never reaches the dialog's default-button logic
-            }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QString name = o->objectName();
+        if (e->type() == QEvent::FocusIn && name == ToQString(kParamEdit)) {
+            // Tab passing through the box, or the window given back, keeps the choice made;
+            // a click, the program and typing (below) choose the typed value.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+                reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                OnParamEditGotFocus();
+            return false;
         }
-        return false;
+        if (e->type() != QEvent::KeyPress || !IsEnter(static_cast<QKeyEvent*>(e))) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (name == ToQString(kParamEdit)) {
+            // The ideal value, when Tab brought the focus here with it chosen, as the OK button.
+            if (IdealChosen()) OnParamDialogOk();
+            else OnParamEditKeyPressed(13);
+            return true;  // Enter never reaches the dialog's default-button logic
+        }
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        if (k->isAutoRepeat()) return true;
+        if (name == ToQString(kParamDefaultRadio)) {
+            OnParamDefaultRadioEnter();
+        } else if (name == ToQString(kParamInputRadio)) {
+            OnParamInputRadioEnter();
+        } else if (auto* b = qobject_cast<QPushButton*>(o)) {
+            b->click();
+        } else {
+            return false;
+        }
+        return true;
     }
 };
 
@@ -87,7 +118,13 @@ void OpenParamDialog() {
     AskForCloseButtonOnly(dialog);
     RegisterControlRoot(dialog);
     auto* filter = new ParamEditFilter(dialog);
-    ui.参数编辑框->installEventFilter(filter);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.参数编辑框, ui.默认参数单选框, ui.输入参数单选框,
+                                                      ui.确定修改按钮, ui.取消修改按钮})
+        w->installEventFilter(filter);
+    // Typing a value chooses it, as a click into the box does.
+    QObject::connect(ui.参数编辑框, &QLineEdit::textEdited, [] {
+        if (!IsControlChecked(kParamInputRadio)) OnParamEditGotFocus();
+    });
     QObject::connect(ui.输入参数单选框, &QRadioButton::clicked, [] { OnParamInputRadioClicked(); });
     QObject::connect(ui.确定修改按钮, &QPushButton::clicked, [] { OnParamDialogOk(); });
     QObject::connect(ui.取消修改按钮, &QPushButton::clicked, [] { OnParamDialogCancel(); });
@@ -130,12 +167,13 @@ void OnParamDialogCreated(QDialog* dialog) {
     }
     // Input mode: a hint to input methods only, so that "≈0", "∞" and "无穷大" stay typable.
     edit->setInputMethodHints(op == kOpCellCount ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
-    // Screen readers name the edit box by its prompt, as the main window's boxes by their labels.
-    if (auto* prompt = dialog->findChild<QLabel*>(ToQString(kParamPrompt))) {
-        QString name = prompt->text().trimmed();
-        if (name.endsWith(QChar(0xFF1A))) name.chop(1);
-        edit->setAccessibleName(name);
-    }
+    // Screen readers name the edit box by its prompt, as the main window's boxes by their
+    // labels; the ideal choice is named by its caption, the other one (without a caption) by
+    // what it chooses.
+    if (auto* prompt = dialog->findChild<QLabel*>(ToQString(kParamPrompt)))
+        edit->setAccessibleName(AccessibleNameOfCaption(prompt->text()));
+    if (auto* typed = dialog->findChild<QRadioButton*>(ToQString(kParamInputRadio)))
+        typed->setAccessibleName(QStringLiteral("输入参数值"));
     SetControlFocus(kParamEdit);
     OnParamEditGotFocus();
 }
@@ -162,12 +200,21 @@ void OnParamDialogOk() {
         ConfirmTypedText();
         return;
     }
-    auto* radio = gParamDialog ? gParamDialog->findChild<QRadioButton*>(ToQString(kParamDefaultRadio)) : nullptr;
-    const bool defaultShown = radio ? !radio->isHidden() : false;
-    if (defaultShown && IsControlChecked(kParamDefaultRadio)) {
-        ApplyParamOutcome(DefaultParamOutcome(gParamOperation));
-    }
+    if (IdealChosen()) ApplyParamOutcome(DefaultParamOutcome(gParamOperation));
     CloseParamDialog();
+}
+
+void OnParamDefaultRadioEnter() {
+    SetControlChecked(kParamDefaultRadio, true);
+    SetControlChecked(kParamInputRadio, false);
+    OnParamDialogOk();
+}
+
+void OnParamInputRadioEnter() {
+    SetControlChecked(kParamInputRadio, true);
+    SetControlChecked(kParamDefaultRadio, false);
+    OnParamInputRadioClicked();
+    OnParamEditKeyPressed(13);
 }
 
 void OnParamEditKeyPressed(int keyCode) {

@@ -31,3 +31,7 @@ void OnParamInputRadioClicked();
 void OnParamDialogCancel();
 void OnParamDialogOk();
 void OnParamEditKeyPressed(int keyCode);
+// Enter on a choice of the meter layout: chooses it and confirms, the ideal value as the OK
+// button applies it, a typed value as Enter in the edit box (an empty box takes the focus).
+void OnParamDefaultRadioEnter();
+void OnParamInputRadioEnter();

@@ -88,7 +88,8 @@ void OnContactEditBoxReleased() {
         SetControlText(kContactBox, "┼");
         r->option = 0;
     }
-    SetControlFocus("焦点编辑框");
+    // The focus stays seen where the flip was made, so that the keyboard goes on from there.
+    SetControlFocus(kContactBox);
     RedrawCanvas(0, 0);
 }
 
@@ -177,8 +178,8 @@ bool IsPressKey(const QKeyEvent* k) {
 
 // Presses, releases and double-clicks on the panel's controls go to the handlers; the
 // value boxes take no typed keys (they are read-only), but Space or Enter on a focused one
-// does what the mouse does on it; the name and category boxes hand the focus on to the
-// canvas.
+// does what the mouse does on it, and on the hidden-value switch what its double click
+// does; the name and category boxes hand the focus on to the canvas.
 class PanelFilter : public QObject {
 public:
     using QObject::QObject;
@@ -196,6 +197,7 @@ public:
                                 : name == kRatedVoltageBox ? OnRatedVoltageEditBoxPressed
                                 : name == kRatedCurrentBox ? OnRatedCurrentEditBoxPressed
                                 : name == kContactBox      ? OnContactEditBoxReleased
+                                : name == kIndicatorBox    ? OnUnknownValueBoxDoubleClick
                                                            : nullptr;
             if (!handler) return false;
             // A key held down presses once, as a held mouse button does.

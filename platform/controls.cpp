@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/accessible_name.h"
 #include "platform/canvas.h"
 #include "platform/gbk.h"
 #include "platform/pictures.h"
@@ -102,8 +103,11 @@ void SetControlText(const char* name, const std::string& text) {
         // The edit keeps line breaks as "\n" only; the text set is what reads return.
         t->setProperty("labText", QByteArray::fromStdString(text));
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(o)) p->setPlainText(s);
-    else if (auto* l = qobject_cast<QLabel*>(o)) l->setText(s);
-    else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(s);
+    else if (auto* l = qobject_cast<QLabel*>(o)) {
+        l->setText(s);
+        // The box a caption names is read by the caption it shows now.
+        if (QWidget* named = l->buddy()) named->setAccessibleName(AccessibleNameOfCaption(s));
+    } else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(s);
     else if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(s);
     else if (auto* a = qobject_cast<QAction*>(o)) a->setText(s);
     else if (auto* w = qobject_cast<QWidget*>(o)) w->setWindowTitle(s);
@@ -204,6 +208,8 @@ void SetControlPicture(const char* name, int picture) {
             l->setPixmap(QPixmap::fromImage(*img));
         else
             l->clear();
+        // A picture box that Tab reaches is a stop only while it shows a picture.
+        if (l->property(kTabStopWhileShownProperty).toBool()) l->setFocusPolicy(img ? Qt::TabFocus : Qt::NoFocus);
     }
 }
 

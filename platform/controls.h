@@ -32,7 +32,9 @@ void SetControlVisible(const char* name, bool visible);
 // Text colour of an edit or label (Windows colour value).
 void SetControlTextColour(const char* name, int winColour);
 int GetControlTextColour(const char* name);
-// Picture of a picture box (handle of the picture store, 0 none).
+// Picture of a picture box (handle of the picture store, 0 none). A picture box with the
+// property below set true is a Tab stop while it shows a picture, and no stop while empty.
+inline constexpr const char* kTabStopWhileShownProperty = "tabStopWhileShown";
 void SetControlPicture(const char* name, int picture);
 int GetControlPicture(const char* name);
 // Mouse pointer of a control: kPointerDefault, kPointerCross, ... or a custom cursor

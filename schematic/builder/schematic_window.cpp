@@ -19,6 +19,7 @@
 #include "app/services.h"
 #include "files/file_access.h"
 #include "files/file_commands.h"
+#include "platform/accessible_name.h"
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
@@ -99,6 +100,9 @@ SchematicWindow::SchematicWindow() : QWidget(nullptr), ui(new Ui::SchematicWindo
     scroller->setGeometry(ui->电路图画板->geometry());
     scroller->setWidget(ui->电路图画板);
     scroller->lower();
+    // The buttons' captions are spread over the button ("刷 新"); readers say the word.
+    for (QPushButton* b : {ui->刷新按钮, ui->保存按钮, ui->退出按钮})
+        b->setAccessibleName(AccessibleNameOfCaption(b->text()));
     connect(ui->刷新按钮, &QPushButton::clicked, this, [] { OnSchematicRefreshButton(); });
     connect(ui->保存按钮, &QPushButton::clicked, this, [] { OnSchematicSaveButton(); });
     connect(ui->退出按钮, &QPushButton::clicked, this, [] { OnSchematicExitButton(); });

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTest>
 
 #include "app/accessibility.h"
@@ -200,6 +201,11 @@ TEST_F(Accessibility, SecondaryWindowsAreWindowsWithTheirCaptions) {
         EXPECT_EQ(a->text(QAccessible::Name), w->windowTitle());
         EXPECT_FALSE(w->windowTitle().isEmpty());
     }
+    // The schematic window's buttons say their words, not the spacing of their captions.
+    std::vector<QString> buttons;
+    for (const char* b : {"刷新按钮", "保存按钮", "退出按钮"})
+        buttons.push_back(Accessible(FindControl(b))->text(QAccessible::Name));
+    EXPECT_EQ(buttons, (std::vector<QString>{u"刷新"_s, u"保存"_s, u"退出"_s}));
     OnSchematicExitButton();
     CloseResistanceBoxWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -372,6 +378,81 @@ TEST_F(Accessibility, PointOverOverlappingComponentsNamesTheOneDrawnOnTop) {
     EXPECT_EQ(nameAt(20, 400), QString());                 // neither
 }
 
+// An experiment made in a larger window than this one's: the canvas does not scroll, so a
+// component wholly beyond it is drawn nowhere, and readers are told so (no place on screen,
+// not visible; the desktop bridge shows neither); its place stays where it would be drawn.
+TEST_F(Accessibility, ComponentBeyondTheCanvasIsToldAsNotOnScreen) {
+    OpenWindow();
+    Show();
+    auto* main = static_cast<QMainWindow*>(window.get());
+    main->showNormal();
+    main->resize(1272, 746);  // a 1280x800 screen's window
+    QCoreApplication::processEvents();
+    ReaderListening reader;
+    auto* canvas = Control<CanvasWidget>("显示画板");
+    const QSize large = canvas->size();
+    auto lampAt = [](const char* name, int left, int top) {
+        ComponentRecord lamp;  // 153 x 113
+        lamp.name = name;
+        lamp.kind = "电灯";
+        lamp.left = left;
+        lamp.top = top;
+        gComponents.Append(lamp);
+    };
+    // The smaller window's canvas is 256 pixels narrower and 32 lower.
+    const int partly = large.width() - 256 - 30;
+    lampAt("电灯1", 40, 40);
+    lampAt("电灯2", large.width() - 200, 40);  // on the large canvas only
+    lampAt("电灯3", 40, large.height() - 20);  // likewise, below
+    lampAt("电灯4", partly, 200);              // partly on the small canvas
+    RedrawCanvas(0, 0);
+    QAccessibleInterface* a = Accessible(canvas);
+    ASSERT_EQ(a->childCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(a->child(i)->state().offscreen) << i;
+        EXPECT_FALSE(a->child(i)->state().invisible) << i;
+    }
+
+    gSent.clear();
+    main->resize(1016, 714);  // opened on a 1024x768 screen
+    QCoreApplication::processEvents();
+    ASSERT_EQ(canvas->size(), large - QSize(256, 32));
+    const QPoint origin = canvas->mapToGlobal(QPoint(0, 0));
+    struct Expected {
+        bool seen;
+        QRect box;
+    };
+    const Expected expected[] = {
+        {true, {40, 40, 153, 113}},
+        {false, {large.width() - 200, 40, 153, 113}},
+        {false, {40, large.height() - 20, 153, 113}},
+        {true, {partly, 200, 153, 113}},
+    };
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface* c = a->child(i);
+        EXPECT_EQ(bool(c->state().offscreen), !expected[i].seen) << i;
+        EXPECT_EQ(bool(c->state().invisible), !expected[i].seen) << i;
+        EXPECT_EQ(c->rect(), expected[i].box.translated(origin)) << i;
+        // Readers that knew it on screen are told of the change.
+        EXPECT_EQ(Sent(QAccessible::StateChanged, c), expected[i].seen ? 0 : 1) << i;
+        EXPECT_EQ(Sent(QAccessible::LocationChanged, c), 0) << i;
+    }
+    // A point beyond the canvas names none of its components, one on it the one drawn there.
+    const QRect beyond = a->child(1)->rect();
+    EXPECT_EQ(a->childAt(beyond.center().x(), beyond.center().y()), nullptr);
+    EXPECT_EQ(a->childAt(origin.x() + canvas->width() - 5, origin.y() + 250), a->child(3));
+    EXPECT_EQ(a->childAt(origin.x() + canvas->width() + 5, origin.y() + 250), nullptr);
+
+    // The window made large again shows them again.
+    gSent.clear();
+    main->resize(1272, 746);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(a->child(1)->state().offscreen);
+    EXPECT_FALSE(a->child(1)->state().invisible);
+    EXPECT_EQ(Sent(QAccessible::StateChanged, a->child(1)), 1);
+    EXPECT_EQ(Sent(QAccessible::StateChanged, a->child(0)), 0);
+}
+
 namespace {
 
 // The control that has the keyboard focus, by its layout name (a toolbar button by its caption).
@@ -425,7 +506,7 @@ TEST_F(Accessibility, TabWalksTheControlsInSightInReadingOrder) {
     } while (walk.size() < 30 && walk.back() != QStringLiteral("元件画板") &&
              (walk.size() == 1 || walk.back() != walk.front()));
     const std::vector<QString> expected = {
-        u"显示画板"_s, u"电压编辑框"_s, u"电阻值编辑框"_s, u"触点位编辑框"_s,
+        u"显示画板"_s, u"问对框"_s, u"电压编辑框"_s, u"电阻值编辑框"_s, u"触点位编辑框"_s,
         u"新建"_s, u"打开"_s, u"保存"_s, u"模拟图"_s, u"电路图"_s, u"开始"_s, u"帮助"_s, u"退出"_s,
         u"单选框_电源"_s,  // the tool box is one stop, at the chosen tool
         u"显示画板"_s,
@@ -450,17 +531,42 @@ TEST_F(Accessibility, TabWalksTheControlsInSightInReadingOrder) {
     PressKey(Qt::Key_Tab);
     EXPECT_EQ(FocusName(), u"显示画板"_s);
 
-    // The polarity flipped from the keyboard puts the focus into the focus box, out of
-    // sight; Tab goes on to the control after the polarity box, Shift+Tab back to it.
+    // A polarity flipped from the keyboard or by a click leaves the focus, seen, on the
+    // polarity box; Tab goes on from there.
     SetControlFocus("触点位编辑框");
     PressKey(Qt::Key_Space);
     EXPECT_EQ(gComponents[1].option, 1);
-    EXPECT_EQ(FocusName(), u"焦点编辑框"_s);
+    EXPECT_EQ(FocusName(), u"触点位编辑框"_s);
     PressKey(Qt::Key_Tab);
     EXPECT_EQ(FocusName(), u"新建"_s);
-    SetControlFocus("焦点编辑框");
-    PressKey(Qt::Key_Backtab);
+    QTest::mouseClick(Control<QWidget>("触点位编辑框"), Qt::LeftButton);
+    EXPECT_EQ(gComponents[1].option, 0);
     EXPECT_EQ(FocusName(), u"触点位编辑框"_s);
+    PressKey(Qt::Key_Backtab);
+    EXPECT_EQ(FocusName(), u"电阻值编辑框"_s);
+
+    // The hidden-value switch, reached by Tab, is pressed by Space and Enter and shows the
+    // focus framed; with nothing selected it shows nothing and Tab passes it.
+    SetControlFocus("显示画板");
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), u"问对框"_s);
+    auto* indicator = Control<QLabel>("问对框");
+    const QImage framed = indicator->grab().toImage();
+    const QColor highlight = indicator->palette().color(QPalette::Highlight);
+    EXPECT_EQ(framed.pixelColor(0, 0), highlight);
+    EXPECT_EQ(framed.pixelColor(framed.width() - 1, framed.height() - 1), highlight);
+    PressKey(Qt::Key_Space);
+    EXPECT_EQ(gComponents[1].valueHidden, 1);
+    EXPECT_EQ(GetControlText("电压编辑框"), "未知");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(gComponents[1].valueHidden, 0);
+    EXPECT_EQ(FocusName(), u"问对框"_s);
+    PressKey(Qt::Key_Tab);
+    EXPECT_NE(indicator->grab().toImage().pixelColor(0, 0), highlight);
+    ResetExperiment();
+    SetControlFocus("显示画板");
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), u"电压编辑框"_s);
 }
 
 TEST_F(Accessibility, SpaceOrEnterOnAValueBoxDoesWhatAPressDoes) {
@@ -499,11 +605,13 @@ TEST_F(Accessibility, SpaceOrEnterOnAValueBoxDoesWhatAPressDoes) {
         opened.clear();
         QTest::keyClick(box, static_cast<Qt::Key>(c.key));
         EXPECT_EQ(opened, std::vector<std::string>{c.operation}) << c.record.kind << " " << c.box;
-        // Other keys, and the press keys with Ctrl, press nothing; the text stays.
+        // Other keys, and the press keys with Ctrl, Alt (Alt+Return opens the parameter
+        // dialog of a component on the canvas) or Meta, press nothing; the text stays.
         const std::string text = GetControlText(c.box);
         opened.clear();
         QTest::keyClick(box, Qt::Key_A);
-        QTest::keyClick(box, static_cast<Qt::Key>(c.key), Qt::ControlModifier);
+        for (Qt::KeyboardModifier held : {Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier})
+            QTest::keyClick(box, static_cast<Qt::Key>(c.key), held);
         EXPECT_TRUE(opened.empty()) << c.box;
         EXPECT_EQ(GetControlText(c.box), text);
     }
@@ -538,6 +646,42 @@ TEST_F(Accessibility, SpaceOrEnterOnAValueBoxDoesWhatAPressDoes) {
     EXPECT_EQ(GetControlText("触点位编辑框"), "┼");
 }
 
+// Each value box is read by the caption beside it as the selected component sets it, and
+// by the first captions again once the panel is emptied.
+TEST_F(Accessibility, ValueBoxesAreReadByTheCaptionsShown) {
+    OpenWindow();
+    Show();
+    auto names = [] {
+        std::vector<QString> read;
+        for (const char* box : {"电压编辑框", "触点位编辑框", "额流编辑框"})
+            read.push_back(Accessible(FindControl(box))->text(QAccessible::Name));
+        return read;
+    };
+    const std::vector<QString> first = {u"电压(Ⅴ)"_s, u"触点位置(%)"_s, u"额定电流(A)"_s};
+    EXPECT_EQ(names(), first);
+    struct Case {
+        ComponentRecord record;
+        std::vector<QString> read;
+    };
+    const Case cases[] = {
+        {Record("电动机1", "电动机"), {u"电压(Ⅴ)"_s, u"触点位置(%)"_s, u"额定功率(W)"_s}},
+        {Record("电源1", "电源"), {u"电压(Ⅴ)"_s, u"左侧极性(L)"_s, u"额定电流(A)"_s}},
+        {Record("电源1", "电源", 2), {u"节数(Ν)"_s, u"左侧极性(L)"_s, u"额定电流(A)"_s}},
+        {Record("电灯1", "电灯"), first},
+    };
+    for (const Case& c : cases) {
+        gComponents = List<ComponentRecord>();
+        gComponents.Append(c.record);
+        ShowComponentSettings(1);
+        EXPECT_EQ(names(), c.read) << c.record.kind << " " << c.record.state;
+    }
+    gComponents = List<ComponentRecord>();
+    gComponents.Append(Record("电动机1", "电动机"));
+    ShowComponentSettings(1);
+    ResetExperiment();
+    EXPECT_EQ(names(), first);
+}
+
 TEST_F(Accessibility, ParameterEditAndValueSwitchAreNamed) {
     OpenWindow();
     Show();
@@ -551,8 +695,23 @@ TEST_F(Accessibility, ParameterEditAndValueSwitchAreNamed) {
         gParamOperation = operation;
         OpenParamDialog();
     }
-    SetParamDialogRunner(nullptr);
     EXPECT_EQ(names, (std::vector<QString>{u"请输入参数值"_s, u"请输入干电池数"_s, u"请选择或输入参数值"_s}));
+    // The meter layout's two choices: the ideal value by its caption, and the typed value.
+    names.clear();
+    SetParamDialogRunner([&](QDialog* d) {
+        for (const char* radio : {"默认参数单选框", "输入参数单选框"}) {
+            QAccessibleInterface* a = Accessible(d->findChild<QWidget*>(ToQString(radio)));
+            EXPECT_EQ(a->role(), QAccessible::RadioButton) << radio;
+            names.push_back(a->text(QAccessible::Name));
+        }
+        d->reject();
+    });
+    for (const char* operation : {"修改电压表内阻", "修改电流计内阻"}) {
+        gParamOperation = operation;
+        OpenParamDialog();
+    }
+    SetParamDialogRunner(nullptr);
+    EXPECT_EQ(names, (std::vector<QString>{u"无穷大"_s, u"输入参数值"_s, u"约等于零"_s, u"输入参数值"_s}));
 
     // The hidden-value switch: named, and its press does what its double click does.
     gComponents.Append(Record("电灯1", "电灯"));

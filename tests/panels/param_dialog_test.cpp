@@ -419,6 +419,110 @@ TEST(ParamDialogUi, DefaultRadioMakesTheMeterIdealAndIgnoresTheText) {
     EXPECT_EQ(GetControlText("电阻值编辑框"), "∞");
 }
 
+namespace {
+
+// The keyboard as a user has it: keys go to the focused control of the active dialog.
+void Key(QDialog* d, Qt::Key key) { QTest::keyClick(d->focusWidget(), key); }
+// Tab (or Shift+Tab) until the named control has the focus.
+bool TabTo(QDialog* d, const char* name, Qt::Key key) {
+    for (int i = 0; i < 6 && d->focusWidget()->objectName() != ToQString(name); ++i) Key(d, key);
+    return d->focusWidget()->objectName() == ToQString(name);
+}
+
+}  // namespace
+
+// The ideal value chosen and confirmed from the keyboard, with Enter wherever the focus is
+// then; Tab passing through the edit box keeps the choice, typing a value changes it.
+// (Tab reaches the two choices at the chosen one; the arrow keys choose between them.)
+TEST(ParamDialogUi, IdealValueIsChosenAndAppliedFromTheKeyboard) {
+    auto chooseIdeal = [](QDialog* d) {
+        ASSERT_TRUE(TabTo(d, kParamInputRadio, Qt::Key_Backtab));
+        Key(d, Qt::Key_Up);
+        ASSERT_EQ(d->focusWidget(), Radio(d, kParamDefaultRadio));
+        EXPECT_TRUE(Radio(d, kParamDefaultRadio)->isChecked());
+    };
+    struct Case {
+        const char* how;
+        std::function<void(QDialog*)> keys;
+        bool ideal;         // the meter became ideal
+        double resistance;  // what the record holds then
+    };
+    const Case cases[] = {
+        {"Enter on the choice",
+         [&](QDialog* d) {
+             chooseIdeal(d);
+             Key(d, Qt::Key_Return);
+         },
+         true, 0},
+        {"Tab through the edit box and Enter there",
+         [&](QDialog* d) {
+             chooseIdeal(d);
+             ASSERT_TRUE(TabTo(d, kParamEdit, Qt::Key_Tab));
+             EXPECT_TRUE(Radio(d, kParamDefaultRadio)->isChecked());
+             EXPECT_FALSE(Radio(d, kParamInputRadio)->isChecked());
+             Key(d, Qt::Key_Enter);
+         },
+         true, 0},
+        {"Enter on OK",
+         [&](QDialog* d) {
+             chooseIdeal(d);
+             ASSERT_TRUE(TabTo(d, "确定修改按钮", Qt::Key_Tab));
+             EXPECT_TRUE(Radio(d, kParamDefaultRadio)->isChecked());
+             Key(d, Qt::Key_Return);
+         },
+         true, 0},
+        {"typing a value chooses it",
+         [&](QDialog* d) {
+             chooseIdeal(d);
+             ASSERT_TRUE(TabTo(d, kParamEdit, Qt::Key_Tab));
+             Edit(d)->clear();
+             QTest::keyClicks(Edit(d), "2000");
+             EXPECT_FALSE(Radio(d, kParamDefaultRadio)->isChecked());
+             EXPECT_TRUE(Radio(d, kParamInputRadio)->isChecked());
+             Key(d, Qt::Key_Return);
+         },
+         false, 2000},
+        {"a click into the edit box chooses the typed value as before",
+         [&](QDialog* d) {
+             chooseIdeal(d);
+             QTest::mouseClick(Edit(d), Qt::LeftButton);
+             EXPECT_TRUE(Radio(d, kParamInputRadio)->isChecked());
+             Key(d, Qt::Key_Return);
+         },
+         false, 55},
+        {"Enter on the other choice confirms the typed value",
+         [](QDialog* d) {
+             ASSERT_TRUE(TabTo(d, kParamInputRadio, Qt::Key_Backtab));
+             Key(d, Qt::Key_Return);
+         },
+         false, 55},
+        {"Enter on Cancel",
+         [&](QDialog* d) {
+             chooseIdeal(d);
+             ASSERT_TRUE(TabTo(d, "取消修改按钮", Qt::Key_Tab));
+             Key(d, Qt::Key_Return);
+         },
+         false, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        gComponents = List<ComponentRecord>();
+        gWires = List<WireRecord>();
+        Select(Make("电压表1", "单压表", 0, 0, 1000, 0, 15));
+        DialogUser user;
+        user.steps.push_back([&](QDialog* d) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            Type(d, "55");
+            c.keys(d);
+        });
+        user.Install();
+        OnResistanceEditBoxPressed();
+        EXPECT_FALSE(user.stillOpen);
+        EXPECT_EQ(gComponents[1].name, c.ideal ? "理想电压表1" : "电压表1");
+        EXPECT_EQ(gComponents[1].resistance, c.resistance);
+    }
+}
+
 TEST(ParamDialogUi, OkOnAnEmptyBoxClosesWithoutChange) {
     Select(Make("电阻1", "电阻", 0, 0, 5));
     DialogUser user;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "platform/accessible_name.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/gbk.h"
@@ -32,6 +33,18 @@ TEST(Gbk, RoundTripsThroughQString) {
     EXPECT_EQ(q, QStringLiteral("翠岭格物坊 V3.7 ∧∨○◎●┇"));
     EXPECT_EQ(FromQString(q), text);
     EXPECT_EQ(std::string("电源").size(), 4u) << "narrow literals are GBK bytes";
+}
+
+TEST(AccessibleName, ACaptionReadsWithoutWhatOnlyLaysItOut) {
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"电压(Ⅴ)：", u"电压(Ⅴ)"},        {u" 额定功率(W)： ", u"额定功率(W)"}, {u"刷 新", u"刷新"},
+        {u"退　 出", u"退出"},              {u"请输入参数值：", u"请输入参数值"}, {u"&Open", u"Open"},
+        {u"R && D:", u"R & D"},             {u"Save as", u"Save as"},            {u"电压 6 V", u"电压 6 V"},
+        {u"", u""},
+    };
+    for (const auto& [caption, name] : cases)
+        EXPECT_EQ(AccessibleNameOfCaption(QString::fromUtf16(caption)), QString::fromUtf16(name))
+            << QString::fromUtf16(caption).toStdString();
 }
 
 TEST(Colour, WindowsValuesHaveRedInTheLowByte) {
