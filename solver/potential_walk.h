@@ -116,11 +116,14 @@ void Walk(Source& source, const Item<typename Source::Handle>& root) {
                 roundoff = std::max(roundoff, parts[static_cast<size_t>(k)].item.roundoff);
             }
             const double across = vp - vm;
-            SolveBridge(r5, across, v, cur);
+            double used[5];
+            SolveBridge(r5, across, v, cur, used);
             double ec[5], ev[5];
             BridgeRounding(r5, roundoff, across, ep + em + u * AbsoluteValue(across), cur, ec);
+            // An arm's voltage is its current times the resistance the formula took for it,
+            // a tiny one in place of none where the formula gives no number.
             for (int k = 0; k < 5; ++k)
-                ev[k] = r5[k] * ec[k] + (parts[static_cast<size_t>(k)].item.roundoff + u) * AbsoluteValue(v[k]);
+                ev[k] = used[k] * ec[k] + (parts[static_cast<size_t>(k)].item.roundoff + u) * AbsoluteValue(v[k]);
             const double vP = vp - v[0], vQ = vp - v[3];
             const double eP = ep + ev[0] + u * AbsoluteValue(vP), eQ = ep + ev[3] + u * AbsoluteValue(vQ);
             const double pairs[5][4] = {{vp, ep, vP, eP}, {vP, eP, vm, em}, {vP, eP, vQ, eQ}, {vp, ep, vQ, eQ}, {vQ, eQ, vm, em}};

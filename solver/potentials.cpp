@@ -1,5 +1,6 @@
 // Equivalent resistances, the source current and the walk of potentials down the tree of
 // pseudo elements.
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -171,7 +172,7 @@ struct TextSource {
 };
 }  // namespace
 
-double SolveBridge(const double r[5], double u, double v[5], double i[5]) {
+double SolveBridge(const double r[5], double u, double v[5], double i[5], double used[5]) {
     auto attempt = [&](const double* a) {
         const double A = a[0], B = a[1], C = a[2], D = a[3], E = a[4];
         const double d1 = D * D * (A * B + A * E + A * C + B * E + B * C) +
@@ -199,9 +200,13 @@ double SolveBridge(const double r[5], double u, double v[5], double i[5]) {
     double req = attempt(r);
     bool finite = std::isfinite(req);
     for (int k = 0; k < 5; ++k) finite = finite && std::isfinite(v[k]) && std::isfinite(i[k]);
-    if (finite) return req;
+    if (finite) {
+        if (used) std::copy(r, r + 5, used);
+        return req;
+    }
     double safe[5];
     for (int k = 0; k < 5; ++k) safe[k] = r[k] > 1e-9 ? r[k] : 1e-9;
+    if (used) std::copy(safe, safe + 5, used);
     return attempt(safe);
 }
 

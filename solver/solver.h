@@ -128,7 +128,8 @@ RoundingBounds SourceRounding(double emf, double internalResistance, double resi
 // The voltages v and currents i of the five arms of a bridge of resistances r under the
 // voltage u, and its equivalent resistance; a bridge whose formula gives no number (arms of
 // zero resistance on both sides of an inner node) is taken with those arms at a tiny value.
-double SolveBridge(const double r[5], double u, double v[5], double i[5]);
+// used: the arms' resistances as the formula took them (nullptr: not wanted).
+double SolveBridge(const double r[5], double u, double v[5], double i[5], double used[5] = nullptr);
 double BridgeResistance(double r1, double r2, double r3, double r4, double r5, double u,
                         double* v1, double* v2, double* v3, double* v4, double* v5);
 // Bounds of the rounding in SolveBridge's currents i (into e), for arms whose resistances

@@ -130,8 +130,19 @@ private:
         return Bridge(r.data(), 1, v, c);
     }
 
-    // The bridge of five arms a to e under the voltage u, as the solve works it out.
+    // The bridge of five arms a to e under the voltage u, as the solve works it out: where
+    // the formula gives no number (arms of no resistance on both sides of an inner node),
+    // with those arms at the tiny value the solve takes for them.
     static Exact Bridge(const Exact* a, Exact u, Exact* v, Exact* i) {
+        const Exact r = BridgeFormula(a, u, v, i);
+        bool finite = std::isfinite(r);
+        for (int k = 0; k < 5; ++k) finite = finite && std::isfinite(v[k]) && std::isfinite(i[k]);
+        if (finite) return r;
+        Exact safe[5];
+        for (int k = 0; k < 5; ++k) safe[k] = a[k] > 1e-9 ? a[k] : static_cast<Exact>(1e-9);
+        return BridgeFormula(safe, u, v, i);
+    }
+    static Exact BridgeFormula(const Exact* a, Exact u, Exact* v, Exact* i) {
         const Exact A = a[0], B = a[1], C = a[2], D = a[3], E = a[4];
         const Exact d1 = D * D * (A * B + A * E + A * C + B * E + B * C) + E * E * (A * B + A * D + A * C + B * D + B * C) +
                          2 * (A * B * D * E + B * C * D * E + A * C * D * E);
@@ -162,7 +173,8 @@ struct Check {
         ++values;
         // Within a unit of the long double, the two agree exactly.
         if (error <= 1e-18 * static_cast<double>(std::fabs(exact))) return;
-        const double ratio = bound > 0 ? error / bound : HUGE_VAL;
+        // (an exact value that is no number is a difference of its own)
+        const double ratio = bound > 0 && !std::isnan(error) ? error / bound : HUGE_VAL;
         if (ratio > worst) worst = ratio, where = what;
     }
     void Results(const std::vector<Reference::Leaf>& exact, const ResultList& results, int first,
@@ -180,19 +192,23 @@ struct Check {
 
 std::string PartName(const std::string& name, bool minus) { return name + (minus ? "∨" : "∧"); }
 
-// A random tree over resistors of 1e-2 to 1e8 ohm and rheostat parts: groups of two to four
-// in series or parallel and bridges of five, nested until one is left.
+// A random tree over resistors of 1e-2 to 1e8 ohm, parts of no resistance (resistors of 0
+// ohm, rheostat parts whose slider stands at their end: they short a parallel group they
+// lie in) and rheostat parts: groups of two to four in series or parallel and bridges of
+// five, nested until one is left.
 std::string RandomTree(PseudoList& pseudo) {
     std::vector<std::string> pool;
     const int resistors = RandomInteger(2, 24), rheostats = RandomInteger(0, 4);
     for (int k = 1; k <= resistors; ++k) {
         const std::string name = "电阻" + std::to_string(k);
-        AddComponent(name, kKindResistor, std::pow(10.0, RandomInteger(-200, 800) / 100.0));
+        const double r = RandomInteger(1, 12) == 1 ? 0.0 : std::pow(10.0, RandomInteger(-200, 800) / 100.0);
+        AddComponent(name, kKindResistor, r);
         pool.push_back(name);
     }
     for (int k = 1; k <= rheostats; ++k) {
         const std::string name = "变阻器" + std::to_string(k);
-        AddComponent(name, kKindRheostat, RandomInteger(1, 2000) / 10.0, RandomInteger(1, 99));
+        const int slider = RandomInteger(1, 8) == 1 ? 100 * RandomInteger(0, 1) : RandomInteger(1, 99);
+        AddComponent(name, kKindRheostat, RandomInteger(1, 2000) / 10.0, slider);
         pool.push_back(name + "左");
         pool.push_back(name + "右");
     }
@@ -311,6 +327,9 @@ TEST(SolverRoundingBounds, RandomExperimentsLieWithinTheirBounds) {
     for (int size : {12, 60, 250, 1000}) {
         for (int seed = 1; seed <= (size == 1000 ? 6 : 20); ++seed) {
             limit_experiments::Generate(static_cast<uint64_t>(seed), limit_experiments::Scaled(size));
+            // Resistors of 0 ohm, which the reductions take as parts of no resistance.
+            for (ComponentRecord& c : gComponents)
+                if (TextIs(c.kind, kKindResistor) && RandomInteger(1, 8) == 1) c.resistance = 0.0;
             for (Attempt& a : gAttempts) a.seen = false;
             SolveCircuit();
             for (int mode : {kModeSolve, kModeOhmmeter}) {

@@ -394,3 +394,26 @@ TEST(SolverRoundingNoise, FloorsLieFarBelowRealReadings) {
         }
     }
 }
+
+// An ideal voltmeter whose two ends are potentials of the main solve alone takes their
+// floor alone: the offset between the main solve and the ohmmeter's pass, and its sums,
+// are no part of its reading. 1e10 V over 1 ohm and 1e15 ohm (or 2e15) at the source's
+// plus end reads some 1e-5 V, a few units in the last place of the potentials, which the
+// floor of a reading across the passes would take for noise.
+TEST(SolverRoundingNoise, VoltmeterWithinOnePassTakesNoFloorOfTheOffset) {
+    for (double large : {1e15, 2e15}) {
+        InitGlobals();
+        AddSource(1e10, 0);
+        AddComponent("电阻1", kKindResistor, 1);
+        AddComponent("电阻2", kKindResistor, large);
+        AddComponent("理想电压表1", kKindVoltmeter).ratedVoltage = 3;
+        Chain({"电源1∧", "电阻1∧", "电阻1∨", "电阻2∧", "电阻2∨", "电源1∨", "理想电压表1∧", "电阻1∧", "理想电压表1∨",
+               "电阻1∨"});
+        SolveCircuit();
+        const double v = Meter("理想电压表1").voltageReading;
+        EXPECT_NE(v, 0.0) << large;
+        EXPECT_EQ(v, RawReading("理想电压表1")) << large;
+        // The difference of two potentials near 1e10 V: within two units of their last place.
+        EXPECT_NEAR(v, 1e10 / (1 + large), 4 * kUnitRoundoff * 1e10) << large;
+    }
+}
