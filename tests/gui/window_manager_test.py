@@ -66,9 +66,9 @@ SELECT_TOOL = (5, 78, 77, 24)
 BLACK = 0x000000
 QUIET = 0.5           # seconds without a change on the screen that show the program is done drawing
 # Seconds for any one condition. Every wait is for the condition itself, so a passing run
-# is as fast as the machine; the limit only has to be beyond what a condition that does come
-# takes on a heavily loaded machine (a run at a load of 22 on 8 cores took 5 s for the
-# slowest one), so that the test fails on a fault and not on a busy machine.
+# is as fast as the machine allows; the limit is far beyond what any condition that does
+# come takes on a heavily loaded machine (the whole test took about 3 minutes at a load of
+# 22 to 28 on 8 cores), so that the test fails on a fault and not on a busy machine.
 WAIT = 120.0
 
 children = []
@@ -865,7 +865,7 @@ def settled(d, window):
             last[:] = [frame, 0]
         return frame if last[1] >= 3 else None
 
-    return wait_for("the window settled", still)
+    return wait_for("%s settled in a frame of the window manager's" % d.name(window), still)
 
 
 def wait_for_quietly(condition, timeout=WAIT):
