@@ -42,8 +42,10 @@ QWidget* DialWindow();
 
 // Client sizes of the instrument windows: their faces and status bars, nothing more (the
 // designed outer sizes held a frame that the toolkit does not count).
-inline constexpr int kMultimeterClientWidth = 421;   // the status bar's width
-inline constexpr int kMultimeterClientHeight = 629;  // the status bar's bottom
+// The multimeter's status bar is never written to: the window is its face alone, without
+// the empty band the bar would leave under it.
+inline constexpr int kMultimeterClientWidth = 420;
+inline constexpr int kMultimeterClientHeight = 612;
 inline constexpr int kDialClientWidth = 4 + 451 + 4;
 inline constexpr int kDialClientHeight = 4 + 232 + 4;
 inline constexpr int kResBoxClientWidth = 500;

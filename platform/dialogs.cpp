@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
-#include <QWindow>
 #include <algorithm>
 
 #include "platform/gbk.h"
@@ -137,11 +136,8 @@ void ShowWholeDetailColumns(QFileDialog& dialog) {
 void KeepModalWindowShown(QWidget* window) { new Unminimise(window); }
 
 void AskForCloseButtonOnly(QWidget* window) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    window->winId();
-    // The X11 window types the toolkit writes besides its own; read when the flags change.
-    constexpr int kToolbarType = 0x8;
-    window->windowHandle()->setProperty("_q_xcb_wm_window_type", kToolbarType);
+    // A dialog by type (the window's own, never another kind's): window managers frame,
+    // focus and place a dialog as one. The flags become the Motif hints.
     window->setWindowFlags((window->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) &
                            ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));

@@ -62,10 +62,10 @@ struct DialogScript {
 // that on every dialog, and take the owner along), which would leave a program whose only
 // window that takes input is out of sight. It is shown again at once.
 void KeepModalWindowShown(QWidget* window);
-// A modal window of fixed size has no use for minimise or maximise: the window is made
-// now (before it is shown) asking the window manager for a close button alone. Window
-// managers that read the Motif hints need only those; others (openbox among them) take it
-// from the window's type alone, so the window names itself a toolbar first, then a dialog.
+// A modal window of fixed size has no use for minimise or maximise: it asks the window
+// manager for a title bar with a close button alone (the Motif hints), staying a dialog.
+// Window managers that read those hints offer only close and move; others keep their own
+// buttons on a dialog (openbox a minimise button), which KeepModalWindowShown answers.
 void AskForCloseButtonOnly(QWidget* window);
 
 // Installs a script (nullptr: real dialogs again). The script must outlive its use.

@@ -13,10 +13,19 @@ its canvas scrolls to the diagram's right edge, and its exit button and Escape c
 It then places an ammeter, a resistance box, a multimeter and a source with the tool
 buttons; the parameter dialog opened from the settings panel has a fixed size without a
 maximise action or a resize handle, and comes back at once when the window manager
-minimises it (openbox offers that on every dialog); the instrument windows, opened with
-right clicks, belong to the main window, stay wholly on the screen with their frames,
-have fixed sizes without a maximise action, stay above the main window after a click on
-the canvas and are minimised with it; the schematic window's title bar is on the screen.
+minimises it (openbox offers that on every dialog); the parameter dialog, the message box
+of a wrong value typed into it and the about box are dialogs by type asking for a close
+button alone, framed with a title bar, allowed to be closed and moved, and have the
+keyboard focus as soon as they are shown; the instrument windows, opened with right
+clicks, belong to the main window, stay wholly on the screen with their frames, have fixed
+sizes without a maximise action, stay above the main window after a click on the canvas
+and are minimised with it; the schematic window's title bar is on the screen.
+
+Where metacity is installed, the dialogs and the instrument windows are checked under it
+too (at 1024x768): window managers differ most in how they frame and focus dialogs.
+
+Every wait is for a condition on the screen or in the window manager's properties, with
+a limit far beyond what a loaded machine needs, never a fixed pause.
 
 Usage: window_manager_test.py PROGRAM. Exit 0 passed, 1 failed, 77 skipped (tools missing).
 Every process it starts dies with it (own process groups, killed on the way out, and a
@@ -31,6 +40,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 SIZES = [(1280, 800), (1024, 768)]
@@ -54,7 +64,12 @@ VALUE_BOXES = [("电压编辑框", (60, 72, 68, 20)), ("电阻值编辑框", (60
 TOOLBAR_WIDTH, TOOLBAR_HEIGHT, TOOLBAR_BUTTONS = 679, 28, 8
 SELECT_TOOL = (5, 78, 77, 24)
 BLACK = 0x000000
-WAIT = 20.0           # seconds for any one condition
+QUIET = 0.5           # seconds without a change on the screen that show the program is done drawing
+# Seconds for any one condition. Every wait is for the condition itself, so a passing run
+# is as fast as the machine allows; the limit is far beyond what any condition that does
+# come takes on a heavily loaded machine (the whole test took about 3 minutes at a load of
+# 22 to 28 on 8 cores), so that the test fails on a fault and not on a busy machine.
+WAIT = 120.0
 
 children = []
 failures = []
@@ -105,6 +120,36 @@ def wait_for(what, condition, timeout=WAIT):
         if time.time() > deadline:
             raise TestFailure("timed out waiting for " + what)
         time.sleep(0.05)
+
+
+class Spy:
+    """The values a property of a window takes from now on, each change as it comes (xprop
+    -spy), so that a change the program undoes at once is seen all the same."""
+
+    def __init__(self, d, window, name):
+        # Line by line: into a pipe xprop would hold its output back in a buffer.
+        self.process = start(["stdbuf", "-oL", "xprop", "-spy", "-id", str(window), name], d.env,
+                             stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, encoding="utf-8", errors="replace")
+        self.lines = []
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.append(line)
+
+    def seen(self, *texts):
+        """Whether lines holding these texts came, in this order."""
+        i = 0
+        for line in list(self.lines):
+            if i < len(texts) and texts[i] in line:
+                i += 1
+        return i == len(texts)
+
+    def stop(self):
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGTERM)
+        self.process.wait()
 
 
 class XImage(ctypes.Structure):
@@ -165,6 +210,31 @@ class Display:
         left, right, top, bottom = (int(g) for g in m.groups())
         x, y, w, h = client
         return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def focus(self):
+        """The window that has the keyboard focus."""
+        m = re.search(r"\d+", self.run("xdotool", "getwindowfocus", "-f"))
+        return int(m.group(0)) if m else None
+
+    def framed(self, window):
+        """Whether the window manager put the window into a frame of its own (its parent is
+        not the root) with a title bar above it."""
+        tree = self.run("xwininfo", "-tree", "-id", str(window))
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree)
+        root = re.search(r"Root window id: (0x[0-9a-f]+)", tree)
+        extents = self.extents(window)
+        return bool(parent and root and parent.group(1) != root.group(1) and extents and extents[2] >= 10)
+
+    def menu_shown(self):
+        """Whether one of the program's menus has dropped down: a window of the program shown
+        past the window manager (override-redirect) that is no tooltip (the toolkit names a
+        menu's type only the first time it shows it)."""
+        for w in re.findall(r"\d+", self.run("xdotool", "search", "--onlyvisible", "--class", "circuitlab")):
+            info = self.run("xwininfo", "-id", w)
+            if ("Override Redirect State: yes" in info and "IsViewable" in info
+                    and "TOOLTIP" not in self.prop(int(w), "_NET_WM_WINDOW_TYPE")):
+                return True
+        return False
 
     def transient_for(self, window):
         m = re.search(r"0x[0-9a-f]+", self.prop(window, "WM_TRANSIENT_FOR"))
@@ -295,12 +365,15 @@ def open_display(width, height, home):
     return Display(int(number), env, (width, height))
 
 
-def run_size(program, width, height):
-    print("== %dx%d" % (width, height), flush=True)
+def run_size(program, width, height, wm="openbox"):
+    """Everything under openbox; under another window manager the dialogs and the instrument
+    windows, whose frames are the window manager's."""
+    print("== %s %dx%d" % (wm, width, height), flush=True)
     with tempfile.TemporaryDirectory(prefix="lab-gui-") as home:
         try:
             d = open_display(width, height, home)
-            start(["openbox"], d.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            d.wm = wm
+            start([wm], d.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             wait_for("the window manager", lambda: "window id" in d.prop(None, "_NET_SUPPORTING_WM_CHECK"))
             log_path = os.path.join(home, "program.log")
             failed_before = len(failures)
@@ -309,11 +382,16 @@ def run_size(program, width, height):
             try:
                 main = wait_for("the main window", lambda: d.find(MAIN_TITLE))
                 wait_maximised(d, main, width)
-                check_tab_order(d, main)
-                check_restored_main_window(d, main, width, height)
-                check_wide_schematic(d, main, width, height, home)
-                check_file_dialog_frame(d, main)
-                check_windows(d, main, width, height)
+                if wm == WINDOW_MANAGERS[0]:
+                    check_tab_order(d, main)
+                    check_restored_main_window(d, main, width, height)
+                    check_wide_schematic(d, main, width, height, home)
+                    check_file_dialog_frame(d, main)
+                    check_windows(d, main, width, height)
+                else:
+                    on_canvas, panel_left = place_components(d, main)
+                    check_dialog_frames(d, main, panel_left)
+                    open_instrument_windows(d, on_canvas)
             finally:
                 d.close()
                 if len(failures) > failed_before or sys.exc_info()[0]:
@@ -337,10 +415,19 @@ def central_area(d, main):
     return central, (cx + 20, (cy + central[1]) // 2)
 
 
+def open_menu(d, main):
+    """Drops the menu "文件" down; keys typed from then on go to the menus."""
+    d.click(*central_area(d, main)[1])
+    if not wait_for_quietly(d.menu_shown):
+        raise TestFailure("the menu did not drop down; windows %s, active %s"
+                          % ([d.name(w) for w in d.windows()], d.name(d.active())))
+
+
 def menu_item(d, main, downs):
     """Chooses the item `downs` steps down the menu "文件" (separators are stepped over)."""
-    d.click(*central_area(d, main)[1])
+    open_menu(d, main)
     d.key(*(["Down"] * downs + ["Return"]))
+    wait_for("the menu closed", lambda: not d.menu_shown())
 
 
 def check_tab_order(d, main):
@@ -364,10 +451,22 @@ def check_tab_order(d, main):
     # The select tool first, so that the click that puts the focus on the canvas places nothing.
     d.click(central[0] + SELECT_TOOL[0] + SELECT_TOOL[2] // 2, central[1] + SELECT_TOOL[1] + SELECT_TOOL[3] // 2)
     d.click(central[0] + CANVAS_AT[0] + 300, central[1] + CANVAS_AT[1] + 200)
-    time.sleep(0.3)
 
     def screen():
         return d.grab(cx, cy, cw, ch)
+
+    def quiet_screen():
+        """The screen once the program has stopped drawing on it (unchanged for QUIET s)."""
+        last = [screen(), time.time()]
+
+        def quiet():
+            now = screen()
+            if now != last[0]:
+                last[:] = [now, time.time()]
+            return time.time() - last[1] >= QUIET
+
+        wait_for("the program to finish drawing", quiet)
+        return last[0]
 
     def changed_pixels(before, after):
         points = []
@@ -380,15 +479,14 @@ def check_tab_order(d, main):
         x, y, w, h = rect
         return x - margin <= point[0] < x + w + margin and y - margin <= point[1] < y + h + margin
 
-    before = screen()
+    before = quiet_screen()
     left_name, left, last_right = "the experiment canvas", canvas, 0
     for step, (name, rect) in enumerate(stops, 1):
         d.key("Tab")
-        if not wait_for_quietly(lambda: screen() != before, 3.0):
+        if not wait_for_quietly(lambda: screen() != before):
             check(False, "Tab %d from the canvas shows the focus nowhere in sight (%s expected)" % (step, name))
             return
-        time.sleep(0.15)  # the rest of the repaint
-        after = screen()
+        after = quiet_screen()  # the whole repaint
         points = changed_pixels(before, after)
         stray = [p for p in points if not inside(p, left) and not inside(p, rect)]
         arrived = [p for p in points if inside(p, rect)]
@@ -409,13 +507,20 @@ def check_restored_main_window(d, main, width, height):
     title = d.extents(main)[2]
     d.click(width // 2, fy + title // 2, times=2)
     wait_for("the restored main window", lambda: not d.maximised(main))
-    time.sleep(0.3)  # the program checks the restored frame once the window manager is done
+    minimum = d.size_hints(main)["minimum"]
+
+    def restored():
+        # The program checks the restored frame once the window manager is done with it.
+        frame = d.frame(main)
+        return frame and on_screen(frame, width, height) and d.client(main)[2:] == minimum
+
+    wait_for_quietly(restored)
     frame = settled(d, main)
     x, y, w, h = frame
-    check(x >= 0 and y >= 0 and x + w <= width and y + h <= height,
+    check(on_screen(frame, width, height),
           "the restored main window lies on the %dx%d screen with its frame: %s" % (width, height, frame))
     client = d.client(main)[2:]
-    check(client == d.size_hints(main)["minimum"], "the restored main window has its designed size: %s" % (client,))
+    check(client == minimum, "the restored main window has its designed size: %s" % (client,))
     d.click(x + w // 2, y + d.extents(main)[2] // 2, times=2)
     wait_maximised(d, main, width)
 
@@ -463,13 +568,32 @@ def check_wide_schematic(d, main, width, height, home):
     menu_item(d, main, 1)  # "新建实验": the experiment was not changed, nothing is asked
 
 
+def on_screen(frame, width, height):
+    x, y, w, h = frame
+    return x >= 0 and y >= 0 and x + w <= width and y + h <= height
+
+
 def check_comes_back(d, main, dialog, what):
     """A modal dialog that the window manager minimises, taking the main window along, is
-    shown again at once with the main window."""
-    d.run("xdotool", "windowminimize", str(dialog))
-    time.sleep(0.3)
-    check(wait_for_quietly(lambda: not d.iconic(dialog) and not d.iconic(main)),
-          "%s comes back with the main window when minimised" % what)
+    shown again at once with the main window (where the window manager minimises dialogs)."""
+    if "_NET_WM_ACTION_MINIMIZE" not in d.allowed(dialog):
+        return
+    spy = Spy(d, dialog, "WM_STATE")
+    try:
+        wait_for("the state of %s" % what, lambda: spy.seen("Normal"))
+        # Openbox now and then drops a request to minimise (the state stays Normal): asked
+        # again until it has minimised the window, however briefly.
+        deadline = time.time() + WAIT
+        while not spy.seen("Normal", "Iconic") and time.time() < deadline:
+            d.run("xdotool", "windowminimize", str(dialog))
+            wait_for_quietly(lambda: spy.seen("Normal", "Iconic"), 5.0)
+        check(wait_for_quietly(lambda: spy.seen("Normal", "Iconic", "Normal")
+                               and not d.iconic(dialog) and not d.iconic(main)),
+              "%s comes back with the main window when minimised: its states %s, the main window %s"
+              % (what, [l.split(":")[1].strip() for l in spy.lines if "window state" in l],
+                 "minimised" if d.iconic(main) else "shown"))
+    finally:
+        spy.stop()
     d.run("xdotool", "windowactivate", str(dialog))
     wait_for("%s active" % what, lambda: d.active() == dialog)
 
@@ -503,12 +627,17 @@ def check_param_dialog(d, main, panel_left):
 # window manager. Client x of the OK button's middle column, and the top of the first control.
 PARAM_PLAIN, PARAM_METER, ABOUT = "修改电源电压", "修改电流表内阻", "关于"
 PARAM_PLAIN_CLIENT, PARAM_METER_CLIENT, ABOUT_CLIENT = (244, 93), (244, 121), (242, 140)
+MULTIMETER_CLIENT = (420, 612)  # the face
 PARAM_OK_COLUMN, PARAM_PROMPT_TOP = 48 + 60 // 2, 5
 ABOUT_OK_COLUMN, ABOUT_TITLE_TOP = 87 + 68 // 2, 8
 RESISTANCE_BOX = (60 + 34, 44 + 92 + 10)  # "电阻值编辑框" in the settings panel
 SELECT_TOOL_AT = (SELECT_TOOL[0] + SELECT_TOOL[2] // 2, SELECT_TOOL[1] + SELECT_TOOL[3] // 2)  # its middle
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x08, 0x10, 0x20, 0x40
 NO_MAXIMISE = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
+# Window managers the test runs under (the first one required, the others where installed),
+# and whether each keeps a minimise action on every dialog by its own policy.
+WINDOW_MANAGERS = ["openbox", "metacity"]
+DIALOGS_MINIMISE = {"openbox": True, "metacity": False}
 
 
 def motif_decorations(d, window):
@@ -529,20 +658,53 @@ def band_under(d, window, column):
 
 
 def check_close_only(d, window, what, resizable=False):
-    """The window asks for a close button and neither minimise nor maximise; the window
-    manager lets a fixed window be neither minimised, maximised nor resized (openbox takes
-    that from the window's type alone), and draws only its close button."""
+    """A dialog by its type that asks for a close button and neither minimise nor maximise
+    (the Motif hints), framed with a title bar. The window manager lets it be closed and
+    moved; a fixed one neither maximised nor resized; minimised only where the window
+    manager keeps that on every dialog (openbox, and the program brings it back)."""
+    types = re.findall(r"_NET_WM_WINDOW_TYPE_\w+", d.prop(window, "_NET_WM_WINDOW_TYPE"))
+    check(types[:1] == ["_NET_WM_WINDOW_TYPE_DIALOG"] and set(types) <= {"_NET_WM_WINDOW_TYPE_DIALOG",
+                                                                       "_NET_WM_WINDOW_TYPE_NORMAL"},
+          "%s is a dialog by its type and nothing else: %s" % (what, types))
     functions, decorations = d.motif_functions(window), motif_decorations(d, window)
     check(functions is not None and functions & 0x20 and not functions & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE)
           and decorations is not None and not decorations & (MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE),
           "%s asks for a close button only: functions %s, decorations %s" % (what, functions, decorations))
+    check(d.framed(window), "%s has a title bar: frame extents %s" % (what, d.extents(window)))
     allowed = d.allowed(window)
+    check({"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"} <= allowed,
+          "%s can be closed and moved: %s" % (what, sorted(allowed)))
     if resizable:
         check("_NET_WM_ACTION_RESIZE" in allowed, "%s can be resized: %s" % (what, sorted(allowed)))
     else:
-        check(not allowed & (NO_MAXIMISE | {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MINIMIZE"}),
-              "%s can be neither minimised, maximised nor resized: %s" % (what, sorted(allowed)))
-        check("_NET_WM_ACTION_CLOSE" in allowed, "%s can be closed: %s" % (what, sorted(allowed)))
+        check(not allowed & (NO_MAXIMISE | {"_NET_WM_ACTION_RESIZE"}),
+              "%s can be neither maximised nor resized: %s" % (what, sorted(allowed)))
+    if not DIALOGS_MINIMISE[d.wm]:
+        check("_NET_WM_ACTION_MINIMIZE" not in allowed, "%s cannot be minimised: %s" % (what, sorted(allowed)))
+
+
+def check_keys_reach(d, window, what):
+    """Keys typed now reach the window: the window manager has given it the focus by itself."""
+    check(wait_for_quietly(lambda: d.active() == window and d.focus() == window),
+          "%s has the keyboard focus: active %s, focus %s, the window %s" % (what, d.active(), d.focus(), window))
+
+
+def check_instrument_frame(d, window, title):
+    """An instrument window: fixed in size (WM_NORMAL_HINTS), asking for no maximise (the
+    Motif hints), framed, and allowed to be closed and moved but neither maximised nor resized."""
+    hints = d.size_hints(window)
+    client = d.client(window)[2:]
+    check(hints["minimum"] == client and hints["maximum"] == client,
+          "%s has a fixed size: %s, client %s" % (title, hints, client))
+    functions, decorations = d.motif_functions(window), motif_decorations(d, window)
+    check(functions is not None and not functions & MWM_FUNC_MAXIMIZE
+          and decorations is not None and not decorations & MWM_DECOR_MAXIMIZE,
+          "%s asks for no maximise: functions %s, decorations %s" % (title, functions, decorations))
+    check(d.framed(window), "%s has a title bar: frame extents %s" % (title, d.extents(window)))
+    allowed = d.allowed(window)
+    check({"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"} <= allowed
+          and not allowed & (NO_MAXIMISE | {"_NET_WM_ACTION_RESIZE"}),
+          "%s can be closed and moved, neither maximised nor resized: %s" % (title, sorted(allowed)))
 
 
 def check_fitted(d, window, what, client, column, first_top):
@@ -575,15 +737,18 @@ def check_dialog_frames(d, main, panel_left):
     dialog = wait_for("the plain parameter dialog", lambda: d.find(PARAM_PLAIN))
     check_fitted(d, dialog, "the plain parameter dialog", PARAM_PLAIN_CLIENT, PARAM_OK_COLUMN, PARAM_PROMPT_TOP)
     check_close_only(d, dialog, "the plain parameter dialog")
+    check_keys_reach(d, dialog, "the plain parameter dialog")
     d.type("1k")
     d.key("Return")
-    box = wait_for("the message box", lambda: d.find("提示"))
+    box = wait_for("the message box of a wrong value", lambda: d.find("提示"))
     settled(d, box)
     check(d.transient_for(box) == dialog, "the message box belongs to the parameter dialog")
     check_close_only(d, box, "the message box")
+    check_keys_reach(d, box, "the message box")
     check_comes_back(d, main, box, "the message box")
     d.key("Return")
     wait_for("the message box closed", lambda: d.find("提示") is None)
+    check_keys_reach(d, dialog, "the plain parameter dialog after the message box")
     d.key("Escape")
     wait_for("the plain parameter dialog closed", lambda: d.find(PARAM_PLAIN) is None)
 
@@ -594,69 +759,72 @@ def check_dialog_frames(d, main, panel_left):
     dialog = wait_for("the meter parameter dialog", lambda: d.find(PARAM_METER))
     check_fitted(d, dialog, "the meter parameter dialog", PARAM_METER_CLIENT, PARAM_OK_COLUMN, PARAM_PROMPT_TOP)
     check_close_only(d, dialog, "the meter parameter dialog")
+    check_keys_reach(d, dialog, "the meter parameter dialog")
     d.key("Escape")
     wait_for("the meter parameter dialog closed", lambda: d.find(PARAM_METER) is None)
 
     # "关于", the last item of the menu "帮助" beside "文件".
-    d.click(*central_area(d, main)[1])
+    open_menu(d, main)
     d.key("Right", "Up", "Return")
     about = wait_for("the about box", lambda: d.find(ABOUT))
     check(d.transient_for(about) == main, "the about box belongs to the main window")
     check_fitted(d, about, "the about box", ABOUT_CLIENT, ABOUT_OK_COLUMN, ABOUT_TITLE_TOP)
     check_close_only(d, about, "the about box")
+    check_keys_reach(d, about, "the about box")
     check_comes_back(d, main, about, "the about box")
     d.key("Return")
     wait_for("the about box closed", lambda: d.find(ABOUT) is None)
 
 
-def check_windows(d, main, width, height):
-    cx, cy = d.client(main)[:2]
+def place_components(d, main):
+    """An ammeter, a resistance box, a multimeter and a source, placed with the tool buttons;
+    the source, placed last, is in the settings panel. Gives where the canvas point (x, y) is
+    on the screen and the settings panel's left edge in the central area (140 px from the
+    window's designed right edge, the client area 8 px narrower than that)."""
     central = central_area(d, main)[0]
 
-    def at(x, y):
-        return central[0] + x, central[1] + y
-
     def on_canvas(x, y):
-        return at(CANVAS_AT[0] + x, CANVAS_AT[1] + y)
+        return central[0] + CANVAS_AT[0] + x, central[1] + CANVAS_AT[1] + y
 
-    def place(tool, x, y):
-        d.click(*at(*TOOL_AT[tool]))
+    for tool, (x, y) in (("电流表", (150, 120)), ("电阻箱", (150, 400)), ("多用表", (420, 300)), ("电源", (150, 260))):
+        d.click(central[0] + TOOL_AT[tool][0], central[1] + TOOL_AT[tool][1])
         d.click(*on_canvas(x, y))
+    return on_canvas, d.client(main)[2] + 8 - 140
 
-    # Components, each opened with a right click on it (which also chooses the select tool).
-    place("电流表", 150, 120)
-    place("电阻箱", 150, 400)
-    place("多用表", 420, 300)
-    place("电源", 150, 260)
-    # The source, placed last, is in the settings panel (its left edge 140 px from the window's
-    # designed right edge, the client area 8 px narrower than that).
-    check_param_dialog(d, main, d.client(main)[2] + 8 - 140)
-    check_dialog_frames(d, main, d.client(main)[2] + 8 - 140)
+
+def open_instrument_windows(d, on_canvas):
+    """The instrument windows, each opened with a right click on its component (which also
+    chooses the select tool); in this order no window opened covers the next one clicked."""
     opened = {}
-    # In this order no window opened covers the next component clicked.
     for title, (x, y) in ((DIAL, (150, 120)), (MULTIMETER, (420, 300)), (BOX, (150, 400))):
         d.click(*on_canvas(x, y), button=3)
         opened[title] = wait_for(title, lambda: d.find(title))
         settled(d, opened[title])
-    main_frame = d.frame(main)
-
     for title, window in opened.items():
-        fx, fy, fw, fh = d.frame(window)
-        check(d.transient_for(window) == main, "%s belongs to the main window" % title)
-        check(fx >= 0 and fy >= 0 and fx + fw <= width and fy + fh <= height,
-              "%s lies on the %dx%d screen with its frame: %s" % (title, width, height, (fx, fy, fw, fh)))
-        hints = d.size_hints(window)
-        client = d.client(window)[2:]
-        check(hints["minimum"] == client and hints["maximum"] == client,
-              "%s has a fixed size: %s, client %s" % (title, hints, client))
-        allowed = d.allowed(window)
-        check(not allowed & {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
-                             "_NET_WM_ACTION_RESIZE"},
-              "%s can be neither maximised nor resized: %s" % (title, sorted(allowed)))
-    dial_frame = d.frame(opened[DIAL])
-    check(dial_frame[:2] == (width // 2 - 233, 0),
-          "the dial's frame is centred by its designed width at the top of the screen: %s" % (dial_frame,))
-    check(d.frame(opened[MULTIMETER])[1] == main_frame[1],
+        check(d.transient_for(window) == main_of(d), "%s belongs to the main window" % title)
+        check_instrument_frame(d, window, title)
+    check(d.client(opened[MULTIMETER])[2:] == MULTIMETER_CLIENT,
+          "the multimeter's client area is its face, without an empty band: %s" % (d.client(opened[MULTIMETER]),))
+    return opened
+
+
+def main_of(d):
+    return d.find(MAIN_TITLE)
+
+
+def check_windows(d, main, width, height):
+    on_canvas, panel_left = place_components(d, main)
+    check_param_dialog(d, main, panel_left)
+    check_dialog_frames(d, main, panel_left)
+    opened = open_instrument_windows(d, on_canvas)
+    main_frame = d.frame(main)
+    for title, window in opened.items():
+        check(wait_for_quietly(lambda: on_screen(d.frame(window), width, height)),
+              "%s lies on the %dx%d screen with its frame: %s" % (title, width, height, d.frame(window)))
+    check(wait_for_quietly(lambda: d.frame(opened[DIAL])[:2] == (width // 2 - 233, 0)),
+          "the dial's frame is centred by its designed width at the top of the screen: %s"
+          % (d.frame(opened[DIAL]),))
+    check(wait_for_quietly(lambda: d.frame(opened[MULTIMETER])[1] == main_frame[1]),
           "the multimeter's frame top is the main window's: %s" % (d.frame(opened[MULTIMETER]),))
 
     # A click on the empty canvas activates the main window; the dial stays above it.
@@ -664,16 +832,14 @@ def check_windows(d, main, width, height):
     wait_for("the main window active", lambda: d.active() == main)
     stacking = d.windows()
     check(stacking.index(opened[DIAL]) > stacking.index(main), "the dial stays above the main window")
-    # A second right click on the ammeter leaves it there.
+    # A second right click on the ammeter leaves it there: seen once the program has handled
+    # what came after it (the schematic window opened from the menu "文件", its fifth item).
     d.click(*on_canvas(150, 120), button=3)
-    time.sleep(0.3)
+    menu_item(d, main, 5)
+    schematic = wait_for("the schematic window", lambda: d.find(SCHEMATIC))
     stacking = d.windows()
     check(stacking.index(opened[DIAL]) > stacking.index(main) and not d.iconic(opened[DIAL]),
           "the dial is still shown above the main window after a second right click")
-
-    # The schematic window from the menu "文件" (the fifth item is "画出电路图").
-    menu_item(d, main, 5)
-    schematic = wait_for("the schematic window", lambda: d.find(SCHEMATIC))
     sx, sy, sw, sh = settled(d, schematic)
     top = d.client(schematic)[1] - sy  # the title bar's height
     check(sx >= 0 and sy >= 0 and sx < width and sy + top <= height,
@@ -699,10 +865,10 @@ def settled(d, window):
             last[:] = [frame, 0]
         return frame if last[1] >= 3 else None
 
-    return wait_for("the window settled", still)
+    return wait_for("%s settled in a frame of the window manager's" % d.name(window), still)
 
 
-def wait_for_quietly(condition, timeout=5.0):
+def wait_for_quietly(condition, timeout=WAIT):
     try:
         return wait_for("", condition, timeout)
     except TestFailure:
@@ -722,6 +888,11 @@ def main():
     try:
         for width, height in SIZES:
             run_size(program, width, height)
+        for wm in WINDOW_MANAGERS[1:]:
+            if shutil.which(wm):
+                run_size(program, *SIZES[-1], wm=wm)
+            else:
+                print("not run under %s: not installed" % wm, flush=True)
     except TestFailure as e:
         failures.append(str(e))
         print("FAILED: " + str(e), flush=True)

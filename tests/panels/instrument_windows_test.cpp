@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "app/model.h"
@@ -187,8 +188,10 @@ TEST_F(InstrumentWindows, MultimeterWindowStepsAndNeedle) {
     OnCanvasRightUp(150, 200, 0);
     ASSERT_EQ(gMultimeterWindowOpen, 1);
     EXPECT_EQ(Caption(MultimeterWindow()), "多用表1设置面板");
-    EXPECT_EQ(MultimeterWindow()->size(), QSize(kMultimeterClientWidth, kMultimeterClientHeight))
-        << "no empty band under the meter";
+    EXPECT_EQ(MultimeterWindow()->size(), QSize(420, 612)) << "the face, no empty band under it";
+    for (const QWidget* child : MultimeterWindow()->findChildren<QWidget*>())
+        if (child->isVisible())
+            EXPECT_EQ(child->geometry(), QRect(0, 0, 420, 612)) << child->objectName().toStdString();
     EXPECT_EQ(gPanelSelectorPosition, 15);
     EXPECT_NE(gPanelFacePicture, 0);
     // The needle: red on the face canvas along the vertical through the pivot.
@@ -370,13 +373,15 @@ TEST_F(InstrumentWindows, WindowsOfTheMainWindowPlacedByTheirFrames) {
         QWidget* w = c.window();
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        // A window of the main window, which keeps it above itself; fixed, no maximise.
+        // A window of the main window, which keeps it above itself. Fixed: the size limits
+        // of its native window are what the window manager reads (WM_NORMAL_HINTS), and
+        // they alone keep it from offering maximise or resize; what it then allows is the
+        // window test's to see.
         EXPECT_EQ(w->windowType(), Qt::Dialog);
         EXPECT_EQ(w->parentWidget(), &main);
         EXPECT_EQ(w->windowHandle()->transientParent(), main.windowHandle());
-        EXPECT_EQ(w->minimumSize(), c.client);
-        EXPECT_EQ(w->maximumSize(), c.client);
-        EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(w->windowHandle()->minimumSize(), c.client);
+        EXPECT_EQ(w->windowHandle()->maximumSize(), c.client);
         EXPECT_NE(w->frameGeometry(), w->geometry()) << "framed";
         // The multimeter: its frame's right edge 3 px beyond the canvas, its top the main
         // window's top.

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QTest>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/dialogs.h"
@@ -59,6 +61,22 @@ TEST(WindowFit, FrameLargerThanTheAreaStartsAtTheAreasCorner) {
         {{0, 0}, {1300, 900}, panels, {48, 30}},
     };
     for (const Case& c : cases) EXPECT_EQ(FrameTopLeftInArea(c.at, c.frame, c.area), c.placed) << c.frame.width();
+}
+
+// What the window manager is asked for a window given a fixed size, on a plain window that
+// would ask for a maximise button and any size: fixed size limits (WM_NORMAL_HINTS) and no
+// maximise button (the Motif hints are written from the flags).
+TEST(WindowFit, FixedWindowAsksForNeitherMaximiseNorResize) {
+    QWidget window(nullptr, Qt::Window);
+    window.show();
+    ASSERT_TRUE(window.windowHandle()->flags() & Qt::WindowMaximizeButtonHint) << "a window that asks for it";
+    window.hide();
+    FixWindowSize(&window, 300, 200);
+    window.show();
+    EXPECT_EQ(window.windowHandle()->minimumSize(), QSize(300, 200));
+    EXPECT_EQ(window.windowHandle()->maximumSize(), QSize(300, 200));
+    EXPECT_FALSE(window.windowHandle()->flags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowHandle()->flags() & Qt::WindowCloseButtonHint);
 }
 
 TEST(WindowFit, ModalWindowComesBackWhenMinimised) {
