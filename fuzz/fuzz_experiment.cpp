@@ -8,13 +8,17 @@
 // keeps is then put into the model and solved as opening the file would, so that a
 // circuit the solver cannot take (too deep, too large) shows up here too.
 //
-// Then the schematic is reduced from the model as a request would (without the drawing),
-// three ways: as the request runs it, which stops as soon as the diagram can no longer fit
-// the window; to its end; and to its end with the builder's passes on the node texts, the
-// reference of its passes on the index. The index passes must give what the text passes
-// give, field for field; a diagram that the whole reduction draws must come out of the
-// request unchanged, and one it refuses must be refused by the request too, the same way
-// or as too large before the end. No reduction may stall.
+// Then the schematic is reduced from the model as a request would (without the drawing):
+// as the request runs it, which stops as soon as the diagram can no longer fit the window,
+// and to its end. A diagram that the whole reduction draws must come out of the request
+// unchanged, and one it refuses must be refused by the request too, the same way or as too
+// large before the end. Where it is cheap (ReferenceWork below: small nets, which is where
+// faults of the passes on the index show), the reduction is also run to its end with the
+// builder's passes on the node texts, the reference of the passes on the index, and must
+// give the same, field for field. No reduction may stall.
+//
+// The request runs on every input; the checks beyond it keep within budgets of work
+// (below), so that inputs up to the limits of a file take seconds, not minutes.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -75,19 +79,54 @@ bool SameResult(const SchematicResult& a, const SchematicResult& b) {
            a.boxWidth == b.boxWidth && a.boxHeight == b.boxHeight;
 }
 
+// Terminals and nodes of a node list.
+long long NetMeasure(const NodeList& nodes) {
+    long long measure = nodes.Size();
+    for (const std::string& node : nodes)
+        for (char c : node) measure += c == '|';
+    return measure;
+}
+
+// What the passes on the node texts cost. They scan the node texts for every terminal and,
+// for every rheostat of the net, again across its sections: their time grows with the
+// square of the net's terminals and nodes and with its rheostats. Measured in this build
+// over ladders and random meshes of up to 30 rheostats: 0.6 to 27 us a unit.
+long long ReferenceWork(const NodeList& prepared, int rheostats) {
+    const long long measure = NetMeasure(prepared);
+    return measure * measure * (rheostats + 1);
+}
+// The passes on the texts are compared up to this, under a second at worst (every seed is
+// below 13 000); beyond it they would take seconds to many minutes at the limits of a
+// file, so there only the program's own reductions run.
+constexpr long long kReferenceWorkLimit = 30000;
+
+// The passes on the index take time with the net in each sweep. A request stops as soon as
+// the diagram cannot fit, but the reduction to its end that checks it can go on for
+// hundreds of sweeps at the limits (20 s for a ladder of 499 rungs on a busy machine); it
+// is checked as far as this many sweeps times terminals and nodes (a few seconds at most).
+constexpr long long kWholeWorkLimit = 200000;
+struct BeyondBudget {};
+
 void CheckSchematic() {
+    // The request first, as the program makes it.
+    SchematicResult request;
+    BuildSchematic(request);
+    if (request.status == kSchematicStalled) Fail("a schematic reduction stalled");
+    // Both reductions start from the same prepared list.
+    const long long measure = NetMeasure(request.prepared);
     ReductionOptions toTheEnd;
     toTheEnd.refuseEarly = false;
-    SchematicResult whole, reference, request;
-    BuildSchematic(whole, nullptr, 0, toTheEnd);
-    int count = 0;
-    const ReductionPass* onTexts = TextSchematicPasses(&count);
-    BuildSchematic(reference, onTexts, count, toTheEnd);
-    BuildSchematic(request);
-    if (whole.status == kSchematicStalled || reference.status == kSchematicStalled ||
-        request.status == kSchematicStalled)
-        Fail("a schematic reduction stalled");
-    if (!SameResult(whole, reference)) Fail("the schematic passes on the index differ from those on the texts");
+    toTheEnd.afterSweep = [measure](int sweep, const NodeList&, const PseudoList&, int,
+                                    const FreeCircuitList&) {
+        if (sweep * measure > kWholeWorkLimit) throw BeyondBudget{};
+    };
+    SchematicResult whole;
+    try {
+        BuildSchematic(whole, nullptr, 0, toTheEnd);
+    } catch (const BeyondBudget&) {
+        return;
+    }
+    if (whole.status == kSchematicStalled) Fail("a schematic reduction stalled");
     if (whole.status == kSchematicDrawn) {
         if (!SameResult(request, whole)) Fail("the request differs from the whole reduction of a drawn diagram");
     } else if (request.status == kSchematicDrawn) {
@@ -96,6 +135,15 @@ void CheckSchematic() {
                (request.status != kSchematicTooLarge || request.sweeps > whole.sweeps)) {
         Fail("the request refuses otherwise than the whole reduction");
     }
+    // gRheostatModes: the rheostats the net holds, as the reduction just found them.
+    if (ReferenceWork(whole.prepared, gRheostatModes.Size()) > kReferenceWorkLimit) return;
+    int count = 0;
+    const ReductionPass* onTexts = TextSchematicPasses(&count);
+    toTheEnd.afterSweep = nullptr;
+    SchematicResult reference;
+    BuildSchematic(reference, onTexts, count, toTheEnd);
+    if (reference.status == kSchematicStalled) Fail("a schematic reduction on the texts stalled");
+    if (!SameResult(whole, reference)) Fail("the schematic passes on the index differ from those on the texts");
 }
 
 void Solve(const ExperimentContents& contents) {
