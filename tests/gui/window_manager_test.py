@@ -11,7 +11,9 @@ with its frame at its designed size. An experiment of 19 resistors in series, op
 the menu, gives a schematic wider than the screen: its window lies wholly on the screen,
 its canvas scrolls to the diagram's right edge, and its exit button and Escape close it.
 It then places an ammeter, a resistance box, a multimeter and a source with the tool
-buttons; the parameter dialog opened from the settings panel has a fixed size without a
+buttons; on the save question of 新建, 打开 and 退出 that follows, Escape and the close
+box stop the command and keep the experiment, and the open dialog shown /proc answers
+Escape; the parameter dialog opened from the settings panel has a fixed size without a
 maximise action or a resize handle, and comes back at once when the window manager
 minimises it (openbox offers that on every dialog); the parameter dialog, the message box
 of a wrong value typed into it and the about box are dialogs by type asking for a close
@@ -21,8 +23,8 @@ clicks, belong to the main window, stay wholly on the screen with their frames, 
 sizes without a maximise action, stay above the main window after a click on the canvas
 and are minimised with it; the schematic window's title bar is on the screen.
 
-Where metacity is installed, the dialogs and the instrument windows are checked under it
-too (at 1024x768): window managers differ most in how they frame and focus dialogs.
+Where metacity is installed, the save question, the dialogs and the instrument windows are
+checked under it too (at 1024x768): window managers differ most in how they frame and focus dialogs.
 
 Every wait is for a condition on the screen or in the window manager's properties, with
 a limit far beyond what a loaded machine needs, never a fixed pause.
@@ -390,6 +392,7 @@ def run_size(program, width, height, wm="openbox"):
                     check_windows(d, main, width, height)
                 else:
                     on_canvas, panel_left = place_components(d, main)
+                    check_save_question(d, main)
                     check_dialog_frames(d, main, panel_left)
                     open_instrument_windows(d, on_canvas)
             finally:
@@ -417,10 +420,14 @@ def central_area(d, main):
 
 def open_menu(d, main):
     """Drops the menu "文件" down; keys typed from then on go to the menus."""
-    d.click(*central_area(d, main)[1])
-    if not wait_for_quietly(d.menu_shown):
-        raise TestFailure("the menu did not drop down; windows %s, active %s"
-                          % ([d.name(w) for w in d.windows()], d.name(d.active())))
+    # A click can be lost on a loaded machine (seen about once in ten runs): clicked again
+    # only after a long wait, so that a menu slow to show is not closed by the next click.
+    for _ in range(3):
+        d.click(*central_area(d, main)[1])
+        if wait_for_quietly(d.menu_shown, WAIT / 3):
+            return
+    raise TestFailure("the menu did not drop down; windows %s, active %s"
+                      % ([d.name(w) for w in d.windows()], d.name(d.active())))
 
 
 def menu_item(d, main, downs):
@@ -729,6 +736,51 @@ def check_file_dialog_frame(d, main):
     wait_for("the open dialog closed", lambda: d.find(OPEN_DIALOG) is None)
 
 
+SAVE_QUESTION = "询问："
+MENU_DOWNS = {"新建实验": 1, "打开实验": 2, "退出": 7}
+
+
+def check_save_question(d, main):
+    """The experiment modified (components placed): on the save question of 新建, 打开 and
+    退出, Escape and the close box answer neither Yes nor No. The command stops: no dialog
+    follows, the program keeps running, and the experiment is still modified (the next
+    command asks again). Then, answered No, the open dialog shown /proc answers at once: it
+    lists the folder without reading its files (a kernel log there waits for ever on a read),
+    and Escape closes it with the experiment kept."""
+    for command in ("新建实验", "打开实验", "退出"):
+        for how, keys in (("Escape", ["Escape"]), ("the close box", ["alt+F4"])):
+            what = "the save question of %s" % command
+            menu_item(d, main, MENU_DOWNS[command])
+            box = wait_for(what, lambda: d.find(SAVE_QUESTION))
+            settled(d, box)
+            check_close_only(d, box, what)
+            check_keys_reach(d, box, what)
+            d.key(*keys)
+            closed = wait_for_quietly(lambda: d.find(SAVE_QUESTION) is None)
+            check(closed and main_of(d) == main and d.find(OPEN_DIALOG) is None
+                  and d.find("保存实验文件：") is None,
+                  "%s withdrawn with %s stops the command; windows %s"
+                  % (what, how, [d.name(w) for w in d.windows()]))
+    menu_item(d, main, MENU_DOWNS["打开实验"])
+    box = wait_for("the save question, still asked", lambda: d.find(SAVE_QUESTION))
+    check_keys_reach(d, box, "the save question of 打开实验")
+    d.key("n")  # 否(&N)
+    dialog = wait_for("the open dialog", lambda: d.find(OPEN_DIALOG))
+    settled(d, dialog)
+    d.type("/proc")
+    d.key("Return")
+    # The list of /proc is filled by then: Escape closes a completion list first, if shown.
+    d.key("Escape")
+    if not wait_for_quietly(lambda: d.find(OPEN_DIALOG) is None, WAIT / 3):
+        d.key("Escape")
+    check(wait_for_quietly(lambda: d.find(OPEN_DIALOG) is None), "the open dialog shown /proc answers Escape")
+    menu_item(d, main, MENU_DOWNS["新建实验"])
+    box = wait_for("the save question after the open dialog", lambda: d.find(SAVE_QUESTION))
+    check_keys_reach(d, box, "the save question of 新建实验")
+    d.key("Escape")
+    wait_for("the save question closed", lambda: d.find(SAVE_QUESTION) is None)
+
+
 def check_dialog_frames(d, main, panel_left):
     """The parameter dialog in both layouts, a message box over it and the about box: each
     fitted to its controls, asking for a close button only, and back when minimised."""
@@ -814,6 +866,7 @@ def main_of(d):
 
 def check_windows(d, main, width, height):
     on_canvas, panel_left = place_components(d, main)
+    check_save_question(d, main)
     check_param_dialog(d, main, panel_left)
     check_dialog_frames(d, main, panel_left)
     opened = open_instrument_windows(d, on_canvas)

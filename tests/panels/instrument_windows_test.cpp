@@ -189,9 +189,10 @@ TEST_F(InstrumentWindows, MultimeterWindowStepsAndNeedle) {
     ASSERT_EQ(gMultimeterWindowOpen, 1);
     EXPECT_EQ(Caption(MultimeterWindow()), "多用表1设置面板");
     EXPECT_EQ(MultimeterWindow()->size(), QSize(420, 612)) << "the face, no empty band under it";
-    for (const QWidget* child : MultimeterWindow()->findChildren<QWidget*>())
+    for (const QWidget* child : MultimeterWindow()->findChildren<QWidget*>()) {
         if (child->isVisible())
             EXPECT_EQ(child->geometry(), QRect(0, 0, 420, 612)) << child->objectName().toStdString();
+    }
     EXPECT_EQ(gPanelSelectorPosition, 15);
     EXPECT_NE(gPanelFacePicture, 0);
     // The needle: red on the face canvas along the vertical through the pivot.
