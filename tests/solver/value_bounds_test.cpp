@@ -47,7 +47,7 @@ void ExpectReading(const std::string& name, bool voltage, double exact, double r
 
 }  // namespace
 
-// The two resistors at the bound, and the longest series an experiment holds: an
+// Two resistors at the bound, and the longest series an experiment holds: an
 // ideal ammeter in the loop and an ideal voltmeter across the first resistor.
 TEST(ValueBoundsSolve, SeriesAtTheLargestValues) {
     struct Case {
