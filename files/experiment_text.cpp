@@ -214,8 +214,6 @@ struct Reader {
     }
 
     void Keep() {
-        out->adjustedValues += static_cast<int>(adjusted.size());
-        out->defaultedValues += static_cast<int>(defaulted.size());
         out->adjustedNotes.insert(out->adjustedNotes.end(), adjusted.begin(), adjusted.end());
         out->defaultedNotes.insert(out->defaultedNotes.end(), defaulted.begin(), defaulted.end());
     }
@@ -490,11 +488,11 @@ std::string ReadingNoticeText(const ExperimentContents& c) {
     };
     if (c.skippedRecords > 0)
         line("实验文件中有" + ValueToText(c.skippedRecords) + "条记录无效（类别、名称、数值或导线端点不正确），已略去。");
-    if (c.adjustedValues > 0)
-        line("实验文件中有" + ValueToText(c.adjustedValues) + "个数值超出允许范围，已改为最接近的允许值" +
+    if (!c.adjustedNotes.empty())
+        line("实验文件中有" + ValueToText(static_cast<int>(c.adjustedNotes.size())) + "个数值超出允许范围，已改为最接近的允许值" +
              NoteList(c.adjustedNotes) + "。");
-    if (c.defaultedValues > 0)
-        line("实验文件中有" + ValueToText(c.defaultedValues) + "个数值不是有效的数字，已改为默认值" +
+    if (!c.defaultedNotes.empty())
+        line("实验文件中有" + ValueToText(static_cast<int>(c.defaultedNotes.size())) + "个数值不是有效的数字，已改为默认值" +
              NoteList(c.defaultedNotes) + "。");
     return text;
 }

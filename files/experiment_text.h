@@ -32,9 +32,9 @@ struct ExperimentContents {
     List<WireRecord> wires{"wires"};
     List<WireRecord> looseWires{"looseWires"};
     int skippedRecords = 0;  // records left out: unknown kind, bad name, repeat, bad value or end
-    int adjustedValues = 0;  // values brought into their kind's range or their quantity's bound
-    int defaultedValues = 0;  // number fields that held no number, given the kind's default
-    // What each of those values became ("电阻1的电阻改为5e+073"), in reading order.
+    // What each value became ("电阻1的电阻改为5e+073"), in reading order: values brought into
+    // their kind's range or their quantity's bound, and number fields that held no number,
+    // given the kind's default.
     std::vector<std::string> adjustedNotes, defaultedNotes;
     int legacyFile = 0;      // reading stopped at a component record of an earlier version
 };

@@ -161,7 +161,7 @@ void CheckText(const std::string& text) {
     Solve(read);
     std::string written = SerializeExperimentText(read.components, read.wires, read.looseWires);
     ExperimentContents again = ReadExperimentText(written);
-    if (again.skippedRecords != 0 || again.adjustedValues != 0 || again.defaultedValues != 0 || again.legacyFile != 0)
+    if (again.skippedRecords != 0 || !again.adjustedNotes.empty() || !again.defaultedNotes.empty() || again.legacyFile != 0)
         Fail("a kept record does not read back cleanly");
     if (again.components.Size() != read.components.Size() || again.wires.Size() != read.wires.Size() ||
         again.looseWires.Size() != read.looseWires.Size())

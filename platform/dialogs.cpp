@@ -97,12 +97,10 @@ public:
     // contents to tell its type, and a listed file of the system's (/proc/kmsg) can wait for
     // ever on a read, which would freeze the dialog and the program with it.
     QString type(const QFileInfo& info) const override {
-        if (info.isFile()) {
-            auto it = names_.constFind(info.suffix().toLower());
-            if (it != names_.constEnd()) return it.value();
-        }
         // Folders, drives and the rest are told by the toolkit without reading anything.
         if (!info.isFile()) return QFileIconProvider::type(info);
+        auto it = names_.constFind(info.suffix().toLower());
+        if (it != names_.constEnd()) return it.value();
         const QMimeType mime = NamedType(info);
         return mime.comment().isEmpty() ? mime.name() : mime.comment();
     }

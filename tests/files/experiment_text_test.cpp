@@ -94,7 +94,7 @@ TEST(FilesText, RoundTripKeepsOrderAndRoundsTo13Digits) {
 
     ExperimentContents read = ReadExperimentText(text);
     EXPECT_EQ(read.skippedRecords, 0);
-    EXPECT_EQ(read.adjustedValues, 0);
+    EXPECT_TRUE(read.adjustedNotes.empty());
     ASSERT_EQ(read.components.Size(), 5);
     for (int i = 1; i <= 5; ++i) {
         const ComponentRecord& a = gComponents[i];
@@ -170,7 +170,7 @@ TEST(FilesText, FieldsReadAsNumbersOnlyWhenWhollyNumbers) {
         const char* left;
         int valueHidden;
         int leftRead;
-        int defaulted;
+        size_t defaulted;
     };
     const Case cases[] = {
         {"真", "120", 1, 120, 0},   {"假", " 120", 0, 120, 0}, {"", "　１２０", 0, 120, 0},
@@ -182,7 +182,7 @@ TEST(FilesText, FieldsReadAsNumbersOnlyWhenWhollyNumbers) {
         ASSERT_EQ(read.components.Size(), 1) << c.left;
         EXPECT_EQ(read.components[1].valueHidden, c.valueHidden) << c.hidden;
         EXPECT_EQ(read.components[1].left, c.leftRead) << c.left;
-        EXPECT_EQ(read.defaultedValues, c.defaulted) << c.left;
+        EXPECT_EQ(read.defaultedNotes.size(), c.defaulted) << c.left;
         EXPECT_EQ(read.skippedRecords, 0);
     }
     // Two adjacent terminators give an empty record, which is passed over quietly.
@@ -298,12 +298,13 @@ TEST(FilesText, ChecksEveryValueRead) {
         EXPECT_EQ(read.wires.Size(), c.wires) << c.what;
         EXPECT_EQ(read.looseWires.Size(), c.looseWires) << c.what;
         EXPECT_EQ(read.skippedRecords, c.skipped) << c.what;
-        EXPECT_EQ(read.adjustedValues, c.adjusted) << c.what;
+        EXPECT_EQ(static_cast<int>(read.adjustedNotes.size()), c.adjusted) << c.what;
         EXPECT_FALSE(read.legacyFile) << c.what;
         // What was read is written back and read again unchanged.
         std::string again = SerializeExperimentText(read.components, read.wires, read.looseWires);
         ExperimentContents reread = ReadExperimentText(again);
-        EXPECT_EQ(reread.skippedRecords + reread.adjustedValues, 0) << c.what;
+        EXPECT_EQ(reread.skippedRecords, 0) << c.what;
+        EXPECT_TRUE(reread.adjustedNotes.empty()) << c.what;
         EXPECT_EQ(SerializeExperimentText(reread.components, reread.wires, reread.looseWires), again) << c.what;
     }
 }
@@ -361,5 +362,6 @@ TEST(FilesText, BoundsAndFieldsOfNoNumberAreToldWithTheirNewValues) {
               "变阻器1的电阻改为50，电灯1的额定电压改为6，多用表1的正表笔纵坐标改为548）。");
     // What was read is written as it now stands, and reads back without a notice.
     const ExperimentContents again = ReadExperimentText(SerializeExperimentText());
-    EXPECT_EQ(again.adjustedValues + again.defaultedValues + again.skippedRecords, 0);
+    EXPECT_EQ(again.skippedRecords, 0);
+    EXPECT_TRUE(again.adjustedNotes.empty() && again.defaultedNotes.empty());
 }

@@ -92,7 +92,7 @@ TEST(FilesWrapper, GoldenFileReadsBackAndIsWrittenByteForByte) {
 
     ExperimentContents contents = ReadExperimentText(text);
     EXPECT_EQ(contents.skippedRecords, 0);
-    EXPECT_EQ(contents.adjustedValues, 0);
+    EXPECT_TRUE(contents.adjustedNotes.empty());
     EXPECT_EQ(contents.components.Size(), 7);
     EXPECT_EQ(contents.wires.Size(), 4);
     EXPECT_EQ(contents.looseWires.Size(), 1);

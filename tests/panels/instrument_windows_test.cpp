@@ -190,8 +190,8 @@ TEST_F(InstrumentWindows, MultimeterWindowStepsAndNeedle) {
     EXPECT_EQ(Caption(MultimeterWindow()), "多用表1设置面板");
     EXPECT_EQ(MultimeterWindow()->size(), QSize(420, 612)) << "the face, no empty band under it";
     for (const QWidget* child : MultimeterWindow()->findChildren<QWidget*>()) {
-        if (child->isVisible())
-            EXPECT_EQ(child->geometry(), QRect(0, 0, 420, 612)) << child->objectName().toStdString();
+        if (!child->isVisible()) continue;
+        EXPECT_EQ(child->geometry(), QRect(0, 0, 420, 612)) << child->objectName().toStdString();
     }
     EXPECT_EQ(gPanelSelectorPosition, 15);
     EXPECT_NE(gPanelFacePicture, 0);
