@@ -88,6 +88,12 @@ const KindInfo* FindKind(const std::string& kind) {
     return nullptr;
 }
 
+const NewComponentValues* FindNewComponentValues(const std::string& kind) {
+    for (const NewComponentValues& v : kNewComponentValues)
+        if (kind == v.kind) return &v;
+    return nullptr;
+}
+
 bool IsMeterKind(const std::string& kind) {
     const KindInfo* k = FindKind(kind);
     return k && k->isMeter;

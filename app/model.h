@@ -123,8 +123,39 @@ inline constexpr KindInfo kKinds[] = {
 };
 inline constexpr int kKindCount = 13;
 
+// What a new component of each kind holds besides its name and place: placement gives it
+// these, and the file reader gives them to a number field that holds no number. A meter's
+// resistance is its ideal 0; the multimeter's voltage is its needle's rest angle, to which
+// placement adds one of five small offsets.
+struct NewComponentValues {
+    const char* kind;
+    int state, option;
+    double voltage, resistance, ratedCurrent, ratedVoltage, ratedPower;
+};
+
+// One row per kind, in the order of the kinds table.
+inline constexpr NewComponentValues kNewComponentValues[] = {
+    {"电源", 0, 0, 6.0, 0, 0, 0, 0},
+    {"开关", 0, 0, 0, 0, 0, 0, 0},
+    {"电灯", 0, 0, 0, 10.0, 0, 6.0, 0},
+    {"电阻", 0, 0, 0, 100.0, 0, 0, 0},
+    {"变阻器", 50, 0, 0, 50.0, 0, 0, 0},
+    {"电动机", 0, 0, 0, 18.0, 0, 6.0, 2.0},
+    {"双流表", 0, 0, 0, 0, 3.0, 0, 0},
+    {"单流表", 0, 0, 0, 0, 1.0, 0, 0},
+    {"双压表", 0, 0, 0, 0, 0, 15.0, 0},
+    {"单压表", 0, 0, 0, 0, 0, 10.0, 0},
+    {"单流计", 0, 0, 0, 0, 0.001, 0, 0},
+    {"电阻箱", 0, 0, 0, 10.0, 0, 0, 0},
+    {"多用表", 1, 1, 225.0, 90.0, 0, 0, 0},
+};
+
+// Where a new multimeter's probe tips rest, from its left and top.
+inline constexpr int kPlusProbeRestDx = -1, kMinusProbeRestDx = 77, kProbeRestDy = 348;
+
 // The row of a kind text, or nullptr for an unknown kind.
 const KindInfo* FindKind(const std::string& kind);
+const NewComponentValues* FindNewComponentValues(const std::string& kind);
 bool IsMeterKind(const std::string& kind);
 // Picture box of a component (the source's box depends on its cell count).
 void ComponentPictureSize(const ComponentRecord& c, int* width, int* height);

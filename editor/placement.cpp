@@ -13,7 +13,8 @@ namespace {
 
 enum class Drawing { kPicture, kRheostat, kMeter, kMultimeter };
 
-// One row per tool, in the order the press compares the tool texts.
+// One row per tool, in the order the press compares the tool texts; the values a new
+// component holds are the kind's row of kNewComponentValues.
 struct PlacementRow {
     const char* tool;
     const char* kind;
@@ -24,25 +25,23 @@ struct PlacementRow {
     Drawing drawing;
     int picture, width, height;  // item of gComponentPictures and its drawn size
     int labelDx, labelDy;        // label at (left + labelDx, top + labelDy)
-    int state;
-    double voltage, resistance, ratedCurrent, ratedVoltage, ratedPower;
 };
 
 constexpr PlacementRow kPlacementRows[] = {
-    {"电源", "电源", "电源", "电源", 1, 35, 55, Drawing::kPicture, 1, 75, 110, 22, -35, 0, 6.0, 0, 0, 0, 0},
-    {"开关", "开关", "开关", "开关", 2, 77, 40, Drawing::kPicture, 3, 153, 80, 7, -12, 0, 0, 0, 0, 0, 0},
-    {"电灯", "电灯", "电灯", "电灯", 3, 77, 57, Drawing::kPicture, 5, 153, 113, 0, -12, 0, 0, 10.0, 0, 6.0, 0},
-    {"电阻", "电阻", "电阻", "电阻", 4, 60, 12, Drawing::kPicture, 10, 119, 24, 30, -20, 0, 0, 100.0, 0, 0, 0},
-    {"变阻器", "变阻器", "变阻器", "变阻器", 5, 104, 37, Drawing::kRheostat, 0, 0, 0, 0, -12, 50, 0, 50.0, 0, 0, 0},
-    {"电动机", "电动机", "电动机", "电动机", 6, 83, 59, Drawing::kPicture, 13, 165, 118, 0, -12, 0, 0, 18.0, 0, 6.0, 2.0},
-    {"双流表", "双流表", "理想电流表", "电流表", 7, 89, 83, Drawing::kMeter, 0, 0, 0, 0, -12, 0, 0, 0, 3.0, 0, 0},
-    {"双压表", "双压表", "理想电压表", "电压表", 8, 89, 83, Drawing::kMeter, 0, 0, 0, 0, -12, 0, 0, 0, 0, 15.0, 0},
-    {"单流计", "单流计", "理想电流计", "电流计", 9, 89, 83, Drawing::kMeter, 0, 0, 0, 0, -12, 0, 0, 0, 0.001, 0, 0},
-    {"电阻箱", "电阻箱", "电阻箱", "电阻箱", 10, 88, 56, Drawing::kPicture, 30, 175, 112, 0, -12, 0, 0, 10.0, 0, 0, 0},
-    {"多用表", "多用表", "多用表", "多用表", 11, 70, 126, Drawing::kMultimeter, 0, 0, 0, 0, -12, 1, 0, 90.0, 0, 0, 0},
+    {"电源", "电源", "电源", "电源", 1, 35, 55, Drawing::kPicture, 1, 75, 110, 22, -35},
+    {"开关", "开关", "开关", "开关", 2, 77, 40, Drawing::kPicture, 3, 153, 80, 7, -12},
+    {"电灯", "电灯", "电灯", "电灯", 3, 77, 57, Drawing::kPicture, 5, 153, 113, 0, -12},
+    {"电阻", "电阻", "电阻", "电阻", 4, 60, 12, Drawing::kPicture, 10, 119, 24, 30, -20},
+    {"变阻器", "变阻器", "变阻器", "变阻器", 5, 104, 37, Drawing::kRheostat, 0, 0, 0, 0, -12},
+    {"电动机", "电动机", "电动机", "电动机", 6, 83, 59, Drawing::kPicture, 13, 165, 118, 0, -12},
+    {"双流表", "双流表", "理想电流表", "电流表", 7, 89, 83, Drawing::kMeter, 0, 0, 0, 0, -12},
+    {"双压表", "双压表", "理想电压表", "电压表", 8, 89, 83, Drawing::kMeter, 0, 0, 0, 0, -12},
+    {"单流计", "单流计", "理想电流计", "电流计", 9, 89, 83, Drawing::kMeter, 0, 0, 0, 0, -12},
+    {"电阻箱", "电阻箱", "电阻箱", "电阻箱", 10, 88, 56, Drawing::kPicture, 30, 175, 112, 0, -12},
+    {"多用表", "多用表", "多用表", "多用表", 11, 70, 126, Drawing::kMultimeter, 0, 0, 0, 0, -12},
 };
 
-// The multimeter's needle rest angle: 225 plus one of five offsets, never exactly zeroed.
+// The multimeter's needle rest angle: its new value plus one of five offsets, never exactly zeroed.
 constexpr double kRestAngleOffsets[] = {-2.4, -3.0, 2.4, -1.2, 1.8};
 
 const PlacementRow* FindRow(const std::string& tool) {
@@ -58,7 +57,7 @@ void DrawNewPicture(const PlacementRow& row, int left, int top) {
             CanvasDrawPicture(parts, gComponentPictures[row.picture], left, top, kCopy, row.width,
                               row.height);
             break;
-        case Drawing::kRheostat: DrawRheostatSlider(left, top, row.state); break;
+        case Drawing::kRheostat: DrawRheostatSlider(left, top, FindNewComponentValues(row.kind)->state); break;
         case Drawing::kMeter: DrawMeter(row.kind, 0, left, top); break;
         case Drawing::kMultimeter: DrawMultimeter(); break;
     }
@@ -75,12 +74,14 @@ ComponentRecord NewRecord(const PlacementRow& row, const std::string& name, int 
     c.kind = row.kind;
     c.left = left;
     c.top = top;
-    c.state = row.state;
-    c.voltage = row.voltage;
-    c.resistance = row.resistance;
-    c.ratedCurrent = row.ratedCurrent;
-    c.ratedVoltage = row.ratedVoltage;
-    c.ratedPower = row.ratedPower;
+    const NewComponentValues& v = *FindNewComponentValues(row.kind);
+    c.state = v.state;
+    c.option = v.option;
+    c.voltage = v.voltage;
+    c.resistance = v.resistance;
+    c.ratedCurrent = v.ratedCurrent;
+    c.ratedVoltage = v.ratedVoltage;
+    c.ratedPower = v.ratedPower;
     return c;
 }
 
@@ -111,12 +112,11 @@ void PlaceMultimeter(const PlacementRow& row, int left, int top) {
     }
     gKindSerials[row.slot] = 1;
     ComponentRecord c = NewRecord(row, kMultimeterName, left, top);
-    c.option = 1;
-    c.voltage = 225.0 + kRestAngleOffsets[RandomInteger(1, 5) - 1];
-    c.plusProbeX = left - 1;
-    c.plusProbeY = top + 348;
-    c.minusProbeX = left + 77;
-    c.minusProbeY = top + 348;
+    c.voltage += kRestAngleOffsets[RandomInteger(1, 5) - 1];
+    c.plusProbeX = left + kPlusProbeRestDx;
+    c.plusProbeY = top + kProbeRestDy;
+    c.minusProbeX = left + kMinusProbeRestDx;
+    c.minusProbeY = top + kProbeRestDy;
     c.measuredResistance = kInfinity;
     gComponents.Append(c);
     gMultimeterIndex = gComponents.Size();

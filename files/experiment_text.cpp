@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -95,21 +96,12 @@ struct IntRange {
     int high = 0;
 };
 
-// What a field that holds no number becomes: the value a new component of the kind has
-// (a meter's resistance is its ideal 0, which a non-ideal meter cannot take: such a
-// record stays unusable).
-struct KindDefaults {
-    int state, option;
-    double voltage, resistance, ratedCurrent, ratedVoltage, ratedPower;
-};
-
 struct KindLimits {
     const char* kind;
     IntRange state;
     IntRange option;
     ValueCheck voltage, resistance, ratedCurrent, ratedVoltage, ratedPower;
     bool probes;  // the probe tips are positions
-    KindDefaults defaults;
 };
 
 constexpr IntRange kNoInt{};
@@ -120,24 +112,21 @@ constexpr ValueCheck kMeter{Rule::MeterResistance};
 
 // One row per kind, in the order of the kinds table.
 constexpr KindLimits kLimits[] = {
-    {"电源", {true, 0, 4}, {true, 0, 1}, kPositive, kNonNegative, kFree, kFree, kFree, false, {0, 0, 6, 0, 0, 0, 0}},
-    {"开关", {true, 0, 1}, kNoInt, kFree, kFree, kFree, kFree, kFree, false, {0, 0, 0, 0, 0, 0, 0}},
-    {"电灯", {true, 0, 4}, kNoInt, kFree, kPositive, kFree, kPositive, kFree, false, {0, 0, 0, 10, 0, 6, 0}},
-    {"电阻", kNoInt, kNoInt, kFree, kPositive, kFree, kFree, kFree, false, {0, 0, 0, 100, 0, 0, 0}},
-    {"变阻器", {true, 0, 100}, kNoInt, kFree, kPositive, kFree, kFree, kFree, false, {50, 0, 0, 50, 0, 0, 0}},
-    {"电动机", kNoInt, kNoInt, kFree, kPositive, kFree, kPositive, kFree, false, {0, 0, 0, 18, 0, 6, 2}},
-    {"双流表", {true, 0, 2}, kNoInt, kFree, kMeter, kPositive, kFree, kFree, false, {0, 0, 0, 0, 3, 0, 0}},
-    {"单流表", kNoInt, kNoInt, kFree, kMeter, kPositive, kFree, kFree, false, {0, 0, 0, 0, 1, 0, 0}},
-    {"双压表", {true, 0, 2}, kNoInt, kFree, kMeter, kFree, kPositive, kFree, false, {0, 0, 0, 0, 0, 15, 0}},
-    {"单压表", kNoInt, kNoInt, kFree, kMeter, kFree, kPositive, kFree, false, {0, 0, 0, 0, 0, 10, 0}},
-    {"单流计", kNoInt, kNoInt, kFree, kMeter, kPositive, kFree, kFree, false, {0, 0, 0, 0, 0.001, 0, 0}},
-    {"电阻箱", kNoInt, kNoInt, kFree, {Rule::Range, 0.0, 9999.9}, kFree, kFree, kFree, false, {0, 0, 0, 10, 0, 0, 0}},
+    {"电源", {true, 0, 4}, {true, 0, 1}, kPositive, kNonNegative, kFree, kFree, kFree, false},
+    {"开关", {true, 0, 1}, kNoInt, kFree, kFree, kFree, kFree, kFree, false},
+    {"电灯", {true, 0, 4}, kNoInt, kFree, kPositive, kFree, kPositive, kFree, false},
+    {"电阻", kNoInt, kNoInt, kFree, kPositive, kFree, kFree, kFree, false},
+    {"变阻器", {true, 0, 100}, kNoInt, kFree, kPositive, kFree, kFree, kFree, false},
+    {"电动机", kNoInt, kNoInt, kFree, kPositive, kFree, kPositive, kFree, false},
+    {"双流表", {true, 0, 2}, kNoInt, kFree, kMeter, kPositive, kFree, kFree, false},
+    {"单流表", kNoInt, kNoInt, kFree, kMeter, kPositive, kFree, kFree, false},
+    {"双压表", {true, 0, 2}, kNoInt, kFree, kMeter, kFree, kPositive, kFree, false},
+    {"单压表", kNoInt, kNoInt, kFree, kMeter, kFree, kPositive, kFree, false},
+    {"单流计", kNoInt, kNoInt, kFree, kMeter, kPositive, kFree, kFree, false},
+    {"电阻箱", kNoInt, kNoInt, kFree, {Rule::Range, 0.0, 9999.9}, kFree, kFree, kFree, false},
     {"多用表", {true, 1, 20}, {true, 1, 10}, {Rule::Range, 219.0, 231.0},
-     {Rule::Range, 84.0, 96.0}, kFree, kFree, kFree, true, {1, 1, 225, 90, 0, 0, 0}},
+     {Rule::Range, 84.0, 96.0}, kFree, kFree, kFree, true},
 };
-
-// Where a new multimeter's probe tips rest, from its place: x from left, y from top.
-constexpr int kPlusProbeRestDx = -1, kMinusProbeRestDx = 77, kProbeRestDy = 348;
 
 // What the notice calls the fields of a component record.
 struct FieldCaptions {
@@ -153,6 +142,17 @@ FieldCaptions CaptionsOf(const std::string& kind) {
     if (kind == kKindMultimeter) return {"档位", "选项", "指针零位", "欧姆调零"};
     return {"状态", "选项", "电压", "电阻"};
 }
+
+// Every kind read has the values of a new component to fall back on.
+constexpr bool EveryKindHasNewValues() {
+    for (const KindLimits& row : kLimits) {
+        bool found = false;
+        for (const NewComponentValues& v : kNewComponentValues) found = found || std::string_view(row.kind) == v.kind;
+        if (!found) return false;
+    }
+    return true;
+}
+static_assert(EveryKindHasNewValues());
 
 const KindLimits* FindLimits(const std::string& kind) {
     for (const KindLimits& row : kLimits)
@@ -291,7 +291,10 @@ struct Reader {
         c.name = f[0];
         c.kind = f[1];
         const std::string& n = c.name;
-        const KindDefaults& d = limits->defaults;
+        // A field that holds no number becomes what a new component of the kind has (a
+        // meter's resistance is its ideal 0, which a non-ideal meter cannot take: such a
+        // record stays unusable).
+        const NewComponentValues& d = *FindNewComponentValues(c.kind);
         const FieldCaptions captions = CaptionsOf(c.kind);
         const bool ideal = kind->isMeter && IsIdealName(c.name);
         ReadInt(f[2], n, captions.state, d.state, limits->state.low, limits->state.high, limits->state.used,

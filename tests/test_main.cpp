@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/model.h"
@@ -37,6 +38,13 @@ class FreshModel : public ::testing::EmptyTestEventListener {
         InstallDialogScript(nullptr);
         SeedRandom(12345);
         UseSessionFolders();
+    }
+    // A test that ends the program (its exit path) asks the application's loop to end; with
+    // no such loop running, the request would end at once every loop a later test starts
+    // (a modal box's, a wait for a signal): one pass of the loop takes it.
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
     }
 };
 }  // namespace

@@ -201,10 +201,6 @@ TEST(Dialogs, EscapeAndTheCloseBoxWithdrawAQuestion) {
         {"否", kStyleQuestion, [&](QWidget* w) { button(w, QMessageBox::No)->click(); }, kResultNo},
         {"Escape on a notice", kStyleInformation, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, kResultOk},
     };
-    // An earlier test may have ended the program (its exit path), which ends at once every
-    // loop started after it, the box's too: one pass of the application's own loop takes it.
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    QCoreApplication::exec();
     for (const Case& c : cases) {
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
