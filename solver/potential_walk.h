@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct Item {
     double roundoff = 0.0;
     double vp = 0.0, vm = 0.0, known = 0.0;
     RoundingBounds rounding = {};  // of vp, vm and known
+    // The bound of vp - vm itself where the walk knows one below the potentials' bounds
+    // together (their errors shared), else negative.
+    double across = -1.0;
 };
 
 // A part of a composite as the source gives it, and whether the composition writes it by
@@ -49,9 +53,20 @@ struct Part {
 // place of every result it rounds (kUnitRoundoff of its size). They grow with the depth of
 // the walk and with the parts a series adds up, and stay a few units in the last place of
 // the potentials where the circuit is small.
+//
+// A part not above the tolerance counts as none in a series sum, yet has the current's drop
+// across it: against the exact circuit, that drop is off only by what leaving such parts
+// out costs the current. With omission (that cost, relative, for the whole circuit: see
+// OmissionCost) not negative, the walk bounds the voltage across such a part of a series
+// by it, the current's bound and the rounding of the part's two ends, whose errors cancel
+// there, where the bounds of the two potentials would together make it all error; the
+// groups of such resistance (bridges, parallel groups) divide that voltage among their
+// arms. Gives whether a series held such a part that is a group (0 < resistance <= the
+// tolerance).
 template <class Source>
-void Walk(Source& source, const Item<typename Source::Handle>& root) {
+bool Walk(Source& source, const Item<typename Source::Handle>& root, double omission = -1.0) {
     using H = typename Source::Handle;
+    bool tinyGroup = false;
     thread_local std::vector<Item<H>> stack;
     thread_local std::vector<Part<H>> parts;
     stack.clear();
@@ -61,9 +76,10 @@ void Walk(Source& source, const Item<typename Source::Handle>& root) {
         stack.pop_back();
         const double vp = item.vp, vm = item.vm, r = item.resistance;
         const double ep = item.rounding.plus, em = item.rounding.minus;
+        const double eAcross = item.across >= 0.0 ? std::min(ep + em, item.across) : ep + em;
         // Where the element has no resistance its current comes from the branch it lies in.
         const double i = r > kTolerance ? (vp - vm) / r : item.known;
-        const double ei = r > kTolerance ? (ep + em) / r + AbsoluteValue(i) * (item.roundoff + 2 * kUnitRoundoff)
+        const double ei = r > kTolerance ? eAcross / r + AbsoluteValue(i) * (item.roundoff + 2 * kUnitRoundoff)
                                          : item.rounding.current;
         if (!item.composite) {
             source.Leaf(item, i, RoundingBounds{ep, em, ei});
@@ -75,11 +91,13 @@ void Walk(Source& source, const Item<typename Source::Handle>& root) {
         // the first is walked first.
         const size_t base = stack.size();
         // A part with the pair given for its "∧"-written form, and their bounds.
-        auto child = [&](const Part<H>& part, double a, double b, double known, const RoundingBounds& bounds) {
+        auto child = [&](const Part<H>& part, double a, double b, double known, const RoundingBounds& bounds,
+                         double across = -1.0) {
             if (!source.Enter(part.item)) return;
             Item<H>& c = stack.emplace_back(part.item);
             if (part.minus) c.vp = b, c.vm = a, c.known = -known, c.rounding = {bounds.minus, bounds.plus, bounds.current};
             else c.vp = a, c.vm = b, c.known = known, c.rounding = bounds;
+            c.across = across;
         };
         constexpr double u = kUnitRoundoff;
         if (glyph == '|') {
@@ -90,11 +108,13 @@ void Walk(Source& source, const Item<typename Source::Handle>& root) {
                 // A shorting part carries the whole current, shared among such parts.
                 const bool zero = part.item.resistance <= kTolerance;
                 const double known = zero ? i / zeroParts : 0.0;
-                child(part, vp, vm, known, {ep, em, zero ? ei / zeroParts + u * AbsoluteValue(known) : 0.0});
+                child(part, vp, vm, known, {ep, em, zero ? ei / zeroParts + u * AbsoluteValue(known) : 0.0},
+                      item.across);
             }
         } else if (glyph == '-') {
             // d adds up the resistances before the part, as the series resistance adds them
-            // (a part not above the tolerance counts as none there: its value is all error).
+            // (a part not above the tolerance counts as none there: its value is all error
+            // to the potentials after it).
             double d = 0.0, ed = 0.0;
             for (const Part<H>& part : parts) {
                 const double rk = part.item.resistance;
@@ -102,9 +122,18 @@ void Walk(Source& source, const Item<typename Source::Handle>& root) {
                 const double es = ed + (rk > kTolerance ? part.item.roundoff * rk : AbsoluteValue(rk)) + u * AbsoluteValue(s);
                 const double a = vp - i * d, b = vp - i * s;
                 const double ai = AbsoluteValue(i);
+                // The drop across a part of tiny resistance: i * rk, from the same vp and d.
+                double across = -1.0;
+                if (r > kTolerance && rk > 0.0 && rk <= kTolerance && part.item.composite) {
+                    tinyGroup = true;
+                    if (omission >= 0.0)
+                        across = rk * (ei + ai * (part.item.roundoff + omission)) +
+                                 u * (AbsoluteValue(i * d) + AbsoluteValue(a) + 2 * AbsoluteValue(i * s) + AbsoluteValue(b));
+                }
                 child(part, a, b, i,
                       {ep + ai * ed + AbsoluteValue(d) * ei + u * (AbsoluteValue(i * d) + AbsoluteValue(a)),
-                       ep + ai * es + AbsoluteValue(s) * ei + u * (AbsoluteValue(i * s) + AbsoluteValue(b)), ei});
+                       ep + ai * es + AbsoluteValue(s) * ei + u * (AbsoluteValue(i * s) + AbsoluteValue(b)), ei},
+                      across);
                 d += rk;
                 ed = es;
             }
@@ -119,7 +148,7 @@ void Walk(Source& source, const Item<typename Source::Handle>& root) {
             double used[5];
             SolveBridge(r5, across, v, cur, used);
             double ec[5], ev[5];
-            BridgeRounding(r5, roundoff, across, ep + em + u * AbsoluteValue(across), cur, ec);
+            BridgeRounding(r5, roundoff, across, eAcross + u * AbsoluteValue(across), cur, ec);
             // An arm's voltage is its current times the resistance the formula took for it,
             // a tiny one in place of none where the formula gives no number.
             for (int k = 0; k < 5; ++k)
@@ -132,6 +161,59 @@ void Walk(Source& source, const Item<typename Source::Handle>& root) {
         }
         std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end());
     }
+    return tinyGroup;
 }
+
+// What leaving parts out costs the currents of the circuit below root, relative: the
+// largest share that parts not above the tolerance take of the resistance they are left out
+// against (a series' tiny parts against its sum; a parallel group's one tiny but not zero
+// part, which the walk takes as shorting it, against the smallest of the other parts).
+// Infinite where the walk's currents are no share of the exact ones at all: shorting parts
+// that share a current equally, a bridge taken with stand-ins for arms of no resistance, a
+// current of no number.
+template <class Source>
+double OmissionCost(Source& source, const Item<typename Source::Handle>& root) {
+    using H = typename Source::Handle;
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    if (root.resistance <= kTolerance && AbsoluteValue(AbsoluteValue(root.known) - kInfinity) <= kTolerance) return kNone;
+    std::vector<Item<H>> stack{root};
+    std::vector<Part<H>> parts;
+    double cost = 0.0;
+    while (!stack.empty()) {
+        const Item<H> item = stack.back();
+        stack.pop_back();
+        if (!item.composite) continue;
+        parts.clear();
+        const char glyph = source.Parts(item, parts);
+        if (glyph == '-' && item.resistance > kTolerance) {
+            double left = 0.0;
+            for (const Part<H>& part : parts)
+                if (part.item.resistance <= kTolerance) left += AbsoluteValue(part.item.resistance);
+            cost = std::max(cost, left / item.resistance);
+        } else if (glyph == '|') {
+            int zeroParts = 0;
+            double shorting = 0.0, smallest = kNone;
+            for (const Part<H>& part : parts) {
+                const double rk = part.item.resistance;
+                if (rk <= kTolerance) ++zeroParts, shorting = AbsoluteValue(rk);
+                else smallest = std::min(smallest, rk);
+            }
+            if (zeroParts > 1) return kNone;
+            if (zeroParts == 1 && shorting > 0.0 && smallest < kNone) cost = std::max(cost, shorting / smallest);
+        } else if (glyph == '#' && parts.size() == 5) {
+            double r5[5], v[5], cur[5], used[5];
+            for (int k = 0; k < 5; ++k) r5[k] = parts[static_cast<size_t>(k)].item.resistance;
+            SolveBridge(r5, 1.0, v, cur, used);
+            if (!std::equal(r5, r5 + 5, used)) return kNone;
+        }
+        for (const Part<H>& part : parts)
+            if (part.item.composite) stack.push_back(part.item);
+    }
+    return cost;
+}
+
+// Leaving parts out may cost the currents at most this share of themselves for the walk to
+// take the closer bounds above (readings are then right to about that share).
+inline constexpr double kOmissionLimit = 1e-6;
 
 }  // namespace potential_walk

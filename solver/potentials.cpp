@@ -356,5 +356,10 @@ void DistributePotentials(const PseudoList& pseudo, const std::string& element, 
     TextSource source{pseudo, pass, results, names};
     potential_walk::Item<TextSource::Handle> root = TextSource::Looked(element, pseudo);
     root.vp = vp, root.vm = vm, root.known = knownCurrent, root.rounding = rounding;
-    potential_walk::Walk(source, root);
+    const size_t before = results.items.size();
+    if (!potential_walk::Walk(source, root)) return;
+    const double omission = potential_walk::OmissionCost(source, root);
+    if (!(omission <= potential_walk::kOmissionLimit)) return;
+    results.items.resize(before);
+    potential_walk::Walk(source, root, omission);
 }

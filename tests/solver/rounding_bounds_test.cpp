@@ -75,9 +75,9 @@ public:
             Exact d = 0;
             for (size_t k = 0; k < parts.size(); ++k) {
                 const Exact rk = Resistance(parts[k].first);
-                // The series resistance leaves out parts not above the tolerance; so does
-                // the exact sum, against which the walk's own sum is measured.
-                const Exact s = d + (rk > kTolerance ? rk : 0);
+                // The series resistance leaves out parts not above the tolerance, but the walk
+                // still drops the current times such a part's resistance across it.
+                const Exact s = d + rk;
                 child(k, vp - i * d, vp - i * s, i);
                 d = s;
             }
@@ -194,14 +194,18 @@ std::string PartName(const std::string& name, bool minus) { return name + (minus
 
 // A random tree over resistors of 1e-2 to 1e8 ohm, parts of no resistance (resistors of 0
 // ohm, rheostat parts whose slider stands at their end: they short a parallel group they
-// lie in) and rheostat parts: groups of two to four in series or parallel and bridges of
-// five, nested until one is left.
+// lie in), resistors of 1e-10 to 1e-6 ohm (those not above the tolerance count as none in
+// a series sum, yet have the current's drop across them) and rheostat parts: groups of two
+// to four in series or parallel and bridges of five, nested until one is left.
 std::string RandomTree(PseudoList& pseudo) {
     std::vector<std::string> pool;
     const int resistors = RandomInteger(2, 24), rheostats = RandomInteger(0, 4);
     for (int k = 1; k <= resistors; ++k) {
         const std::string name = "电阻" + std::to_string(k);
-        const double r = RandomInteger(1, 12) == 1 ? 0.0 : std::pow(10.0, RandomInteger(-200, 800) / 100.0);
+        const int kind = RandomInteger(1, 12);
+        const double r = kind == 1   ? 0.0
+                         : kind == 2 ? std::pow(10.0, RandomInteger(-1000, -600) / 100.0)
+                                     : std::pow(10.0, RandomInteger(-200, 800) / 100.0);
         AddComponent(name, kKindResistor, r);
         pool.push_back(name);
     }
@@ -327,9 +331,14 @@ TEST(SolverRoundingBounds, RandomExperimentsLieWithinTheirBounds) {
     for (int size : {12, 60, 250, 1000}) {
         for (int seed = 1; seed <= (size == 1000 ? 6 : 20); ++seed) {
             limit_experiments::Generate(static_cast<uint64_t>(seed), limit_experiments::Scaled(size));
-            // Resistors of 0 ohm, which the reductions take as parts of no resistance.
-            for (ComponentRecord& c : gComponents)
-                if (TextIs(c.kind, kKindResistor) && RandomInteger(1, 8) == 1) c.resistance = 0.0;
+            // Resistors of 0 ohm, and of some resistance not above the tolerance, which the
+            // reductions take as parts of no resistance.
+            for (ComponentRecord& c : gComponents) {
+                if (!TextIs(c.kind, kKindResistor)) continue;
+                const int kind = RandomInteger(1, 16);
+                if (kind <= 2) c.resistance = 0.0;
+                if (kind == 3) c.resistance = std::pow(10.0, RandomInteger(-1000, -700) / 100.0);
+            }
             for (Attempt& a : gAttempts) a.seen = false;
             SolveCircuit();
             for (int mode : {kModeSolve, kModeOhmmeter}) {

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/model_queries.h"
@@ -415,5 +417,125 @@ TEST(SolverRoundingNoise, VoltmeterWithinOnePassTakesNoFloorOfTheOffset) {
         EXPECT_EQ(v, RawReading("理想电压表1")) << large;
         // The difference of two potentials near 1e10 V: within two units of their last place.
         EXPECT_NEAR(v, 1e10 / (1 + large), 4 * kUnitRoundoff * 1e10) << large;
+    }
+}
+
+namespace {
+// The potentials of a network of resistors with the source's minus at 0 and its plus at
+// emf (no internal resistance), in long double: Gaussian elimination with pivoting over the
+// nodes 2 to n - 1 (node 0 is the minus, node 1 the plus).
+std::vector<long double> ExactPotentials(int nodes, const std::vector<std::tuple<int, int, long double>>& arms,
+                                         long double emf) {
+    const int n = nodes - 2;
+    std::vector<std::vector<long double>> m(static_cast<size_t>(n), std::vector<long double>(n + 1, 0.0L));
+    auto at = [&](int node) { return node - 2; };
+    for (const auto& [a, b, r] : arms) {
+        const long double g = 1 / r;
+        for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, a}}) {
+            if (p < 2) continue;
+            m[at(p)][at(p)] += g;
+            if (q >= 2) m[at(p)][at(q)] -= g;
+            else m[at(p)][n] += g * (q == 1 ? emf : 0);
+        }
+    }
+    for (int c = 0; c < n; ++c) {
+        int pivot = c;
+        for (int k = c + 1; k < n; ++k)
+            if (std::fabs(m[k][c]) > std::fabs(m[pivot][c])) pivot = k;
+        std::swap(m[c], m[pivot]);
+        for (int k = 0; k < n; ++k) {
+            if (k == c) continue;
+            const long double f = m[k][c] / m[c][c];
+            for (int j = c; j <= n; ++j) m[k][j] -= f * m[c][j];
+        }
+    }
+    std::vector<long double> v(static_cast<size_t>(nodes), 0.0L);
+    v[1] = emf;
+    for (int k = 0; k < n; ++k) v[static_cast<size_t>(k + 2)] = m[k][n] / m[k][k];
+    return v;
+}
+}  // namespace
+
+// 7 ohm from the source's plus to a; parts of no more resistance than the tolerance from a
+// to b and from c to the minus, an ideal ammeter (or galvanometer) from b to c; 1 Mohm from
+// a to d, 7 ohm from d to the minus, 1e12 ohm from c to d. The meter carries nearly the
+// whole current, 6/7 A at 6 V: the bridge these arms make is left out of the series sum,
+// which costs the current some 3e-9 of itself, and the meter reads its current to the
+// rounding of the bridge's voltage (some 1e-8 of it), not 0. With 0.05 ohm in place of the
+// 7, leaving the bridge out costs 4e-7 of the current, far above that rounding: the arm's
+// bound holds it.
+TEST(SolverRoundingNoise, IdealMeterBetweenTinyBridgeArmsReadsItsCurrent) {
+    enum class Arms { Motors, Resistors, Rheostats };
+    struct Case {
+        Arms arms;
+        const char* meter;
+        double emf;
+        double feed = 7;  // ohm from the plus to a
+    };
+    const Case cases[] = {
+        {Arms::Motors, "理想电流表1", 6},          {Arms::Resistors, "理想电流表1", 6},
+        {Arms::Rheostats, "理想电流表1", 6},       {Arms::Motors, "理想电流计1", 6},
+        {Arms::Resistors, "理想电流计1", 220},     {Arms::Motors, "理想电流表1", 1e77},
+        {Arms::Rheostats, "理想电流计1", 1e77},    {Arms::Resistors, "理想电流表1", 6, 0.05},
+    };
+    for (const Case& c : cases) {
+        InitGlobals();
+        AddSource(c.emf, 0);
+        AddComponent("电阻1", kKindResistor, c.feed);
+        AddComponent("电阻2", kKindResistor, 1e6);
+        AddComponent("电阻3", kKindResistor, 7);
+        AddComponent("电阻4", kKindResistor, 1e12);
+        const bool galvanometer = ContainsText(c.meter, "电流计");
+        AddComponent(c.meter, galvanometer ? kKindGalvanometer : kKindAmmeter).ratedCurrent = 3;
+        // The two tiny arms: their ends at a and b, and at c and the minus.
+        std::string ends[2][2], arm;
+        double tiny = 0;
+        for (int k = 1; k <= 2; ++k) {
+            const std::string n = std::to_string(k);
+            if (c.arms == Arms::Motors) {
+                ComponentRecord& m = AddComponent("电动机" + n, kKindMotor, 0.001 * 0.001 / 100);
+                m.ratedVoltage = 0.001;
+                m.ratedPower = 100;
+                gMotors.Append(MotorRecord{m.name, 0, 0, 0, 1, 0, 0});
+                ends[k - 1][0] = m.name + "∧", ends[k - 1][1] = m.name + "∨";
+                tiny = m.resistance;
+                arm = "电动机1";
+            } else if (c.arms == Arms::Resistors) {
+                AddComponent("电阻" + std::to_string(4 + k), kKindResistor, 1e-8);
+                ends[k - 1][0] = "电阻" + std::to_string(4 + k) + "∧", ends[k - 1][1] = "电阻" + std::to_string(4 + k) + "∨";
+                tiny = 1e-8;
+                arm = "电阻5";
+            } else {
+                // Slider at 1 and at 99: 1e-8 ohm of the coil between the wired terminals.
+                const std::string name = "变阻器" + n;
+                AddComponent(name, kKindRheostat, 1e-6, k == 1 ? 1 : 99);
+                ends[k - 1][0] = name + (k == 1 ? "左∧" : "左∨"), ends[k - 1][1] = name + (k == 1 ? "左∨" : "右∨");
+                tiny = 1e-6 * 0.01;
+                arm = "变阻器1左";
+            }
+        }
+        const std::string plus = std::string(c.meter) + "∧", minus = std::string(c.meter) + "∨";
+        Chain({"电源1∧", "电阻1∧", "电阻1∨", ends[0][0].c_str(), ends[0][1].c_str(), plus.c_str(), minus.c_str(),
+               ends[1][0].c_str(), ends[1][1].c_str(), "电源1∨", "电阻1∨", "电阻2∧", "电阻2∨", "电阻3∧", "电阻3∨",
+               "电源1∨", ends[1][0].c_str(), "电阻4∧", "电阻4∨", "电阻2∨"});
+        SolveCircuit();
+        // Nodes: 0 minus, 1 plus, 2 a, 3 b and c, 4 d.
+        const std::vector<long double> v =
+            ExactPotentials(5, {{1, 2, c.feed}, {2, 3, tiny}, {3, 0, tiny}, {2, 4, 1e6L}, {4, 0, 7.0L}, {3, 4, 1e12L}}, c.emf);
+        const long double exact = (v[2] - v[3]) / tiny;
+        const std::string what = std::string(c.meter) + " " + std::to_string(static_cast<int>(c.arms)) + " at " +
+                                 ::testing::PrintToString(c.emf) + " V, " + ::testing::PrintToString(c.feed) + " ohm";
+        const double reading = Meter(c.meter).currentReading;
+        EXPECT_NEAR(reading, static_cast<double>(exact), 1e-6 * std::fabs(static_cast<double>(exact))) << what;
+        EXPECT_EQ(reading, RawReading(c.meter)) << what;
+        // The arm from a to b carries that current, within its bound of the exact circuit's.
+        int found = 0;
+        for (const SolverResult& r : LastSolveResults()) {
+            if (r.name != arm) continue;
+            ++found;
+            EXPECT_LE(std::fabs(static_cast<long double>(r.current) - exact), r.rounding.current) << what;
+            EXPECT_LT(2 * r.rounding.current, std::fabs(r.current)) << what;
+        }
+        EXPECT_EQ(found, 1) << what;
     }
 }
