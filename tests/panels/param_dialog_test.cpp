@@ -397,6 +397,45 @@ TEST(ParamDialogUi, RatedPowerThatTakesTheMotorResistanceBeyondItsBoundIsRefused
     EXPECT_DOUBLE_EQ(gComponents[1].resistance, 1e73);
 }
 
+// A motor's resistance exactly at its bound is taken, whether typed or given by the rated
+// power (1e40 V squared over 2e6 W is the double 5e73 itself), and the next value beyond it
+// is refused. (A rated voltage typed leaves the resistance as it is.)
+TEST(ParamDialogUi, MotorResistanceExactlyAtItsBoundIsTaken) {
+    struct Case {
+        const char* how;
+        void (*press)();  // the panel's value box that opens the dialog
+        const char* beyond;
+        const char* bound;
+        double ratedPower;  // what the record holds then
+    };
+    const Case cases[] = {
+        {"rated power with the rated voltage set", OnRatedCurrentEditBoxPressed, "1.999999999999e6", "2e6", 2e6},
+        {"resistance", OnResistanceEditBoxPressed, "5.000000000001e73", "5e73", 4},
+    };
+    DialogScript script;
+    InstallDialogScript(&script);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        gComponents = List<ComponentRecord>();
+        script.calls.clear();
+        Select(Make("电动机1", "电动机", 0, 0, 18, 0, 1e40, 4));
+        DialogUser user;
+        user.steps.push_back([&](QDialog* d) {
+            Type(d, c.beyond);
+            PressEnter(d);
+            EXPECT_TRUE(d->isVisible());
+            Type(d, c.bound);
+            PressEnter(d);
+        });
+        user.Install();
+        c.press();
+        EXPECT_EQ(script.calls.size(), 1u);
+        EXPECT_FALSE(user.stillOpen);
+        EXPECT_EQ(gComponents[1].resistance, 5e73);
+        EXPECT_EQ(gComponents[1].ratedPower, c.ratedPower);
+    }
+}
+
 TEST(ParamDialogUi, DefaultRadioMakesTheMeterIdealAndIgnoresTheText) {
     Select(Make("电压表1", "单压表", 0, 0, 1000, 0, 15));
     gWires.Append(Wire("电压表1∧", "电源1∨"));
