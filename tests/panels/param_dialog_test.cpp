@@ -467,6 +467,17 @@ bool TabTo(QDialog* d, const char* name, Qt::Key key) {
     for (int i = 0; i < 6 && d->focusWidget()->objectName() != ToQString(name); ++i) Key(d, key);
     return d->focusWidget()->objectName() == ToQString(name);
 }
+// The user goes to another window and comes back: the dialog loses activation and gets it
+// again, its focus widget with it.
+void LeaveWindowAndComeBack(QDialog* d) {
+    QWidget other;
+    other.resize(120, 40);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+}
 
 }  // namespace
 
@@ -506,6 +517,16 @@ TEST(ParamDialogUi, IdealValueIsChosenAndAppliedFromTheKeyboard) {
          [&](QDialog* d) {
              chooseIdeal(d);
              ASSERT_TRUE(TabTo(d, "确定修改按钮", Qt::Key_Tab));
+             EXPECT_TRUE(Radio(d, kParamDefaultRadio)->isChecked());
+             Key(d, Qt::Key_Return);
+         },
+         true, 0},
+        {"the window left and given back with the focus in the edit box",
+         [&](QDialog* d) {
+             chooseIdeal(d);
+             ASSERT_TRUE(TabTo(d, kParamEdit, Qt::Key_Tab));
+             ASSERT_NO_FATAL_FAILURE(LeaveWindowAndComeBack(d));
+             ASSERT_EQ(d->focusWidget(), Edit(d));
              EXPECT_TRUE(Radio(d, kParamDefaultRadio)->isChecked());
              Key(d, Qt::Key_Return);
          },
@@ -560,6 +581,30 @@ TEST(ParamDialogUi, IdealValueIsChosenAndAppliedFromTheKeyboard) {
         EXPECT_EQ(gComponents[1].name, c.ideal ? "理想电压表1" : "电压表1");
         EXPECT_EQ(gComponents[1].resistance, c.resistance);
     }
+}
+
+// Enter on the typed-value choice with nothing typed asks for the value: the focus goes into
+// the box, where the value is then typed and confirmed.
+TEST(ParamDialogUi, EnterOnTheTypedValueChoiceWithAnEmptyBoxFocusesTheBox) {
+    DialogScript script;
+    InstallDialogScript(&script);
+    Select(Make("电流表1", "单流表", 0, 0, 0.5, 3));
+    DialogUser user;
+    user.steps.push_back([](QDialog* d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        ASSERT_TRUE(TabTo(d, kParamInputRadio, Qt::Key_Backtab));
+        Key(d, Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(d->focusWidget(), Edit(d));
+        EXPECT_TRUE(Radio(d, kParamInputRadio)->isChecked());
+        QTest::keyClicks(d->focusWidget(), "2");
+        Key(d, Qt::Key_Return);
+    });
+    user.Install();
+    OnResistanceEditBoxPressed();
+    EXPECT_TRUE(script.calls.empty());
+    EXPECT_FALSE(user.stillOpen);
+    EXPECT_EQ(gComponents[1].resistance, 2);
 }
 
 TEST(ParamDialogUi, OkOnAnEmptyBoxClosesWithoutChange) {
