@@ -397,6 +397,45 @@ TEST(ParamDialogUi, RatedPowerThatTakesTheMotorResistanceBeyondItsBoundIsRefused
     EXPECT_DOUBLE_EQ(gComponents[1].resistance, 1e73);
 }
 
+// A motor's resistance exactly at its bound is taken, whether typed or given by the rated
+// power (1e40 V squared over 2e6 W is the double 5e73 itself), and the next value beyond it
+// is refused. (A rated voltage typed leaves the resistance as it is.)
+TEST(ParamDialogUi, MotorResistanceExactlyAtItsBoundIsTaken) {
+    struct Case {
+        const char* how;
+        void (*press)();  // the panel's value box that opens the dialog
+        const char* beyond;
+        const char* bound;
+        double ratedPower;  // what the record holds then
+    };
+    const Case cases[] = {
+        {"rated power with the rated voltage set", OnRatedCurrentEditBoxPressed, "1.999999999999e6", "2e6", 2e6},
+        {"resistance", OnResistanceEditBoxPressed, "5.000000000001e73", "5e73", 4},
+    };
+    DialogScript script;
+    InstallDialogScript(&script);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        gComponents = List<ComponentRecord>();
+        script.calls.clear();
+        Select(Make("电动机1", "电动机", 0, 0, 18, 0, 1e40, 4));
+        DialogUser user;
+        user.steps.push_back([&](QDialog* d) {
+            Type(d, c.beyond);
+            PressEnter(d);
+            EXPECT_TRUE(d->isVisible());
+            Type(d, c.bound);
+            PressEnter(d);
+        });
+        user.Install();
+        c.press();
+        EXPECT_EQ(script.calls.size(), 1u);
+        EXPECT_FALSE(user.stillOpen);
+        EXPECT_EQ(gComponents[1].resistance, 5e73);
+        EXPECT_EQ(gComponents[1].ratedPower, c.ratedPower);
+    }
+}
+
 TEST(ParamDialogUi, DefaultRadioMakesTheMeterIdealAndIgnoresTheText) {
     Select(Make("电压表1", "单压表", 0, 0, 1000, 0, 15));
     gWires.Append(Wire("电压表1∧", "电源1∨"));
@@ -427,6 +466,17 @@ void Key(QDialog* d, Qt::Key key) { QTest::keyClick(d->focusWidget(), key); }
 bool TabTo(QDialog* d, const char* name, Qt::Key key) {
     for (int i = 0; i < 6 && d->focusWidget()->objectName() != ToQString(name); ++i) Key(d, key);
     return d->focusWidget()->objectName() == ToQString(name);
+}
+// The user goes to another window and comes back: the dialog loses activation and gets it
+// again, its focus widget with it.
+void LeaveWindowAndComeBack(QDialog* d) {
+    QWidget other;
+    other.resize(120, 40);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
 }
 
 }  // namespace
@@ -467,6 +517,16 @@ TEST(ParamDialogUi, IdealValueIsChosenAndAppliedFromTheKeyboard) {
          [&](QDialog* d) {
              chooseIdeal(d);
              ASSERT_TRUE(TabTo(d, "确定修改按钮", Qt::Key_Tab));
+             EXPECT_TRUE(Radio(d, kParamDefaultRadio)->isChecked());
+             Key(d, Qt::Key_Return);
+         },
+         true, 0},
+        {"the window left and given back with the focus in the edit box",
+         [&](QDialog* d) {
+             chooseIdeal(d);
+             ASSERT_TRUE(TabTo(d, kParamEdit, Qt::Key_Tab));
+             ASSERT_NO_FATAL_FAILURE(LeaveWindowAndComeBack(d));
+             ASSERT_EQ(d->focusWidget(), Edit(d));
              EXPECT_TRUE(Radio(d, kParamDefaultRadio)->isChecked());
              Key(d, Qt::Key_Return);
          },
@@ -521,6 +581,30 @@ TEST(ParamDialogUi, IdealValueIsChosenAndAppliedFromTheKeyboard) {
         EXPECT_EQ(gComponents[1].name, c.ideal ? "理想电压表1" : "电压表1");
         EXPECT_EQ(gComponents[1].resistance, c.resistance);
     }
+}
+
+// Enter on the typed-value choice with nothing typed asks for the value: the focus goes into
+// the box, where the value is then typed and confirmed.
+TEST(ParamDialogUi, EnterOnTheTypedValueChoiceWithAnEmptyBoxFocusesTheBox) {
+    DialogScript script;
+    InstallDialogScript(&script);
+    Select(Make("电流表1", "单流表", 0, 0, 0.5, 3));
+    DialogUser user;
+    user.steps.push_back([](QDialog* d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        ASSERT_TRUE(TabTo(d, kParamInputRadio, Qt::Key_Backtab));
+        Key(d, Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(d->focusWidget(), Edit(d));
+        EXPECT_TRUE(Radio(d, kParamInputRadio)->isChecked());
+        QTest::keyClicks(d->focusWidget(), "2");
+        Key(d, Qt::Key_Return);
+    });
+    user.Install();
+    OnResistanceEditBoxPressed();
+    EXPECT_TRUE(script.calls.empty());
+    EXPECT_FALSE(user.stillOpen);
+    EXPECT_EQ(gComponents[1].resistance, 2);
 }
 
 TEST(ParamDialogUi, OkOnAnEmptyBoxClosesWithoutChange) {
