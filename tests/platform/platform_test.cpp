@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -25,6 +26,18 @@ namespace {
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kRed = 0x0000FF;    // Windows colour values: red in the low byte
 constexpr int kBlue = 0xFF0000;
+
+// The working folder for a test's span.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& folder) : before_(QDir::currentPath()) {
+        EXPECT_TRUE(QDir::setCurrent(folder));
+    }
+    ~WorkingFolder() { QDir::setCurrent(before_); }
+
+private:
+    QString before_;
+};
 }  // namespace
 
 TEST(Gbk, RoundTripsThroughQString) {
@@ -248,6 +261,9 @@ TEST(Dialogs, FilesOfTheProgramsOwnTypesShowTheFiltersName) {
 // contents say.
 TEST(Dialogs, FileTypesComeFromTheNameAlone) {
     QTemporaryDir dir;
+    // Run in the files' own folder, so that a look at their contents finds them even when it
+    // is given a name without its folder.
+    const WorkingFolder here(dir.path());
     const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     for (const char* name : {"说明.txt", "无扩展名", "图.bmp"}) {
         QFile f(dir.filePath(ToQString(name)));
