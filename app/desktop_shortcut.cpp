@@ -4,7 +4,7 @@
 
 #include "app/app_settings.h"
 #include "app/menus.h"
-#include "files/file_access.h"
+#include "platform/file_access.h"
 #include "platform/gbk.h"
 #include "platform/shell.h"
 

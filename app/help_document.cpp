@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "app/menus.h"
-#include "files/file_access.h"
+#include "platform/file_access.h"
 #include "platform/gbk.h"
 #include "platform/pictures.h"
 #include "platform/shell.h"

@@ -14,6 +14,9 @@ inline constexpr const char* kExperimentPasswordSetting = "ExperimentFileKey";
 // The setting's value, or the default when it is missing or empty.
 std::string ExperimentPassword();
 
+// Experiment files are a few kilobytes; anything beyond this is not one of ours.
+inline constexpr qint64 kMaxExperimentFileSize = 4 * 1024 * 1024;
+
 inline constexpr const char* kSaveQuestionText = "当前实验已经被修改，请问是否保存？";
 inline constexpr const char* kSaveFailedText =
     "实验文件保存失败，实验没有保存。请检查保存位置是否可写、磁盘是否已满。";

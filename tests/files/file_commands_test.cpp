@@ -6,13 +6,17 @@
 #include <QStandardPaths>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,11 +25,11 @@
 #include "app/services.h"
 #include "files/experiment_text.h"
 #include "files/experiment_wrapper.h"
-#include "files/file_access.h"
 #include "files/file_commands.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/file_access.h"
 #include "platform/gbk.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
@@ -85,6 +89,55 @@ protected:
         for (int k = 1; k <= w; ++k)
             text += k <= w / 2 ? "电阻1∧⊙电阻1∨⊙1|2┇3|4┇⊙0‖" : "电阻1∧◎◎1|2┇3|4┇◎0‖";
         return text;
+    }
+
+    // Runs checks in a child process, whose mounts and limits end with it; every fault they
+    // name comes back, one a line. kNoChildSetUp from the checks: what they need cannot be
+    // made here, and the test is skipped.
+    using Fail = std::function<void(const std::string&)>;
+    static constexpr int kNoChildSetUp = 77;
+    static void RunInChild(const std::function<int(const Fail&)>& checks) {
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(report[0]);
+            std::string failures;
+            const int code = checks([&](const std::string& what) { failures += what + "\n"; });
+            (void)!write(report[1], failures.data(), failures.size());
+            _exit(code);
+        }
+        close(report[1]);
+        std::string failures;
+        char buffer[512];
+        for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) failures.append(buffer, static_cast<size_t>(n));
+        close(report[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == kNoChildSetUp) GTEST_SKIP() << "what the test needs cannot be made here";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(failures, "");
+    }
+
+    // Saves of each size over a file that holds goodBytes: each fails and leaves the file so.
+    static void ExpectSavesFail(const QString& path, const std::string& goodBytes,
+                                std::initializer_list<size_t> sizes, const Fail& fail) {
+        for (size_t size : sizes) {
+            const std::string save = "a save of " + std::to_string(size) + " bytes ";
+            if (WriteWholeFile(path, std::string(size, 'n'))) fail(save + "succeeded");
+            if (ReadBytes(path) != goodBytes) fail(save + "changed the file");
+        }
+    }
+    // The present experiment saved over that file through the program.
+    void ExpectProgramSaveFails(const QString& path, const std::string& goodBytes, const Fail& fail) {
+        script.calls.clear();
+        script.fileAnswers = {path};
+        if (SaveExperimentAs() != 0) fail("the save was reported as done");
+        if (gModified != 1) fail("the experiment no longer counts as modified");
+        if (Kinds() != std::vector<std::string>{"save", kSaveFailedText}) fail("the failure was not shown");
+        if (ReadBytes(path) != goodBytes) fail("the save through the program changed the file");
     }
 
     std::vector<std::string> Kinds() const {
@@ -161,27 +214,17 @@ TEST_F(FilesCommands, FailedSaveIsReportedAndKeepsTheExperimentModified) {
 
 // A full disk: a small file system filled to the last byte, in a mount namespace of a child
 // process's own. Whatever its size, a save that cannot put every byte on the disk fails, says
-// so, and leaves the earlier file byte for byte and the remembered folder as they were.
+// so, and leaves the earlier file byte for byte and the remembered folder as they were; so
+// does a save on a disk that fills during the write.
 TEST_F(FilesCommands, SaveOnAFullDiskKeepsTheEarlierFile) {
     const QString disk = Path("disk");
     ASSERT_TRUE(QDir(dir.path()).mkdir("disk"));
-    int report[2];
-    ASSERT_EQ(pipe(report), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(report[0]);
-        std::string failures;
-        auto fail = [&](const std::string& what) { failures += what + "\n"; };
-        auto finish = [&](int code) {
-            (void)!write(report[1], failures.data(), failures.size());
-            _exit(code);
-        };
+    RunInChild([&](const Fail& fail) {
         const uid_t uid = getuid();
         const gid_t gid = getgid();
         if (unshare(CLONE_NEWNS) != 0) {
             // Not root: a user namespace of its own, mapped to the same user.
-            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) finish(77);
+            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return kNoChildSetUp;
             auto put = [](const char* file, const std::string& text) {
                 int fd = open(file, O_WRONLY);
                 if (fd >= 0) (void)!write(fd, text.data(), text.size()), close(fd);
@@ -192,50 +235,68 @@ TEST_F(FilesCommands, SaveOnAFullDiskKeepsTheEarlierFile) {
         }
         if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
-            finish(77);
+            return kNoChildSetUp;
         const QString good = disk + "/实验.aie";
         const std::string goodBytes(1128, 'g');
         WriteBytes(good, goodBytes);
+        const QByteArray filler = (disk + "/filler").toLocal8Bit();
         {
             // Filled to the last byte: chunks down to one byte until none is taken.
-            int fd = open((disk + "/filler").toLocal8Bit().constData(), O_WRONLY | O_CREAT, 0600);
+            int fd = open(filler.constData(), O_WRONLY | O_CREAT, 0600);
             const std::string chunk(4096, 'f');
             for (size_t n = chunk.size(); n > 0; n /= 2)
                 while (write(fd, chunk.data(), n) == static_cast<ssize_t>(n)) {}
             close(fd);
         }
-        for (size_t size : {size_t{1}, size_t{64}, size_t{4096}, size_t{16384}, size_t{16385}, size_t{100000}}) {
-            if (WriteWholeFile(good, std::string(size, 'n'))) fail("a save of " + std::to_string(size) + " bytes succeeded");
-            if (ReadBytes(good) != goodBytes) fail("a save of " + std::to_string(size) + " bytes changed the file");
-        }
+        ExpectSavesFail(good, goodBytes, {1, 64, 4096, 16384, 16385, 100000}, fail);
         // Through the program: a one-component experiment over the good file.
         BuildExperiment();
         gComponents.Remove(2);
         gWires.Remove(2), gWires.Remove(1);
-        script.fileAnswers = {good};
-        if (SaveExperimentAs() != 0) fail("the save was reported as done");
-        if (gModified != 1) fail("the experiment no longer counts as modified");
-        if (Kinds() != std::vector<std::string>{"save", kSaveFailedText}) fail("the failure was not shown");
-        if (ReadBytes(good) != goodBytes) fail("the save through the program changed the file");
+        ExpectProgramSaveFails(good, goodBytes, fail);
         script.calls.clear();
         SaveExperimentAs();
         if (script.calls.empty() || script.calls[0].folder == disk) fail("the full disk's folder was remembered");
         // The help document is written once and never replaced: never an empty one.
         SetUserDataFolder(disk + "/data");
         if (QFileInfo::exists(EnsureHelpDocument())) fail("a help document was left on the full disk");
-        finish(0);
-    }
-    close(report[1]);
-    std::string failures;
-    char buffer[512];
-    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) failures.append(buffer, static_cast<size_t>(n));
-    close(report[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace of its own can be made here";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(failures, "");
+
+        // A disk that fills during the write: a few pages free, fewer than the save needs, so
+        // that the system takes the first bytes and then no more.
+        struct stat st {};
+        if (stat(filler.constData(), &st) != 0 || truncate(filler.constData(), st.st_size - 8192) != 0)
+            fail("no room was made");
+        struct statvfs room {};
+        statvfs(disk.toLocal8Bit().constData(), &room);
+        const size_t freeBytes = room.f_bavail * room.f_frsize;
+        if (freeBytes == 0 || freeBytes >= 16385) fail("the disk has " + std::to_string(freeBytes) + " bytes free");
+        ExpectSavesFail(good, goodBytes, {16385, 100000}, fail);
+        return 0;
+    });
+}
+
+// A save that the system takes only in part (here a limit on the size of a file; a disk that
+// fills during the write does the same): the first bytes are taken and then no more. The save
+// fails, says so, and leaves the earlier file; a save that fits is written.
+TEST_F(FilesCommands, SaveTakenOnlyInPartKeepsTheEarlierFile) {
+    const QString good = Path("实验.aie");
+    const std::string goodBytes(1128, 'g');
+    WriteBytes(good, goodBytes);
+    BuildExperiment();
+    constexpr size_t kLimit = 100;
+    ASSERT_GT(EncryptBytes(SerializeExperimentText(), ExperimentPassword()).size(), kLimit);
+    RunInChild([&](const Fail& fail) {
+        // Past the limit a write takes what fits and then fails with EFBIG, instead of the
+        // process being ended.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{kLimit, kLimit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return kNoChildSetUp;
+        ExpectSavesFail(good, goodBytes, {kLimit + 1, 4096, 100000}, fail);
+        ExpectProgramSaveFails(good, goodBytes, fail);
+        const std::string fits(kLimit, 'n');
+        if (!WriteWholeFile(good, fits) || ReadBytes(good) != fits) fail("a save that fits was not written");
+        return 0;
+    });
 }
 
 TEST_F(FilesCommands, NewAndOpenStopWhenTheOfferedSaveFails) {

@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImage>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -25,6 +28,18 @@ namespace {
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kRed = 0x0000FF;    // Windows colour values: red in the low byte
 constexpr int kBlue = 0xFF0000;
+
+// The working folder for a test's span.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& folder) : before_(QDir::currentPath()) {
+        EXPECT_TRUE(QDir::setCurrent(folder));
+    }
+    ~WorkingFolder() { QDir::setCurrent(before_); }
+
+private:
+    QString before_;
+};
 }  // namespace
 
 TEST(Gbk, RoundTripsThroughQString) {
@@ -248,6 +263,9 @@ TEST(Dialogs, FilesOfTheProgramsOwnTypesShowTheFiltersName) {
 // contents say.
 TEST(Dialogs, FileTypesComeFromTheNameAlone) {
     QTemporaryDir dir;
+    // Run in the files' own folder, so that a look at their contents finds them even when it
+    // is given a name without its folder.
+    const WorkingFolder here(dir.path());
     const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     for (const char* name : {"说明.txt", "无扩展名", "图.bmp"}) {
         QFile f(dir.filePath(ToQString(name)));
@@ -265,6 +283,82 @@ TEST(Dialogs, FileTypesComeFromTheNameAlone) {
         EXPECT_EQ(type, QMimeDatabase().mimeTypeForName(c.mime).comment()) << c.file;
         EXPECT_NE(type, pngType) << c.file;
     }
+}
+
+// Beside each entry of an open or save dialog: a folder the toolkit's folder icon, a drive its
+// drive icon, a file the icon of the type its name gives (the type's own, else its family's),
+// never one its contents would give. An icon theme of the test's own gives each type a colour;
+// the dialog shown is asked for each icon.
+TEST(Dialogs, FoldersShowTheFolderIconAndFilesTheIconOfTheirType) {
+    QTemporaryDir dir;
+    const WorkingFolder here(dir.path());
+    const QString theme = dir.filePath("icons/lab/16x16/mimetypes");
+    ASSERT_TRUE(QDir().mkpath(theme));
+    {
+        QFile index(dir.filePath("icons/lab/index.theme"));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=lab\nDirectories=16x16/mimetypes\n\n"
+                    "[16x16/mimetypes]\nSize=16\nType=Fixed\n");
+    }
+    auto swatch = [&](const char* name, QRgb colour) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString file = theme + '/' + name + ".png";
+        EXPECT_TRUE(image.save(file));
+        return QIcon(file);
+    };
+    const QIcon bmp = swatch("image-bmp", qRgb(255, 0, 0));
+    const QIcon anyImage = swatch("image-x-generic", qRgb(0, 0, 255));
+    const QIcon text = swatch("text-plain", qRgb(0, 160, 0));
+    swatch("image-png", qRgb(255, 200, 0));
+    struct Theme {
+        QStringList paths = QIcon::themeSearchPaths();
+        QString name = QIcon::themeName();
+        ~Theme() {
+            QIcon::setThemeSearchPaths(paths);
+            QIcon::setThemeName(name);
+        }
+    } restore;
+    QIcon::setThemeSearchPaths({dir.filePath("icons")});
+    QIcon::setThemeName("lab");
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("lessons"));
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    for (const char* name : {"图.bmp", "图.gif", "说明.txt", "无扩展名"}) {
+        QFile f(dir.filePath(ToQString(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(png);
+    }
+    auto picture = [](const QIcon& icon) {
+        return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QFileIconProvider toolkit;
+    const QIcon folder = toolkit.icon(QFileIconProvider::Folder), file = toolkit.icon(QFileIconProvider::File);
+    ASSERT_FALSE(picture(folder) == picture(file)) << "the toolkit gives folders and files one icon: the cases cannot tell them apart";
+    struct Case {
+        QString path;
+        QIcon icon;
+    };
+    const Case cases[] = {
+        {dir.filePath("lessons"), folder},
+        {QDir::rootPath(), toolkit.icon(QFileIconProvider::Drive)},
+        {dir.filePath(ToQString("图.bmp")), bmp},
+        {dir.filePath(ToQString("图.gif")), anyImage},  // no icon of its own in the theme
+        {dir.filePath(ToQString("说明.txt")), text},
+        {dir.filePath(ToQString("无扩展名")), file},    // a PNG picture by its contents
+    };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll.stop();
+        for (const Case& c : cases)
+            EXPECT_TRUE(picture(dialog->iconProvider()->icon(QFileInfo(c.path))) == picture(c.icon))
+                << c.path.toStdString();
+        dialog->reject();
+    });
+    poll.start(10);
+    EXPECT_TRUE(ShowOpenFileDialog({"打开实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}, dir.path()}).isEmpty());
 }
 
 TEST(SettingsStore, ValuesSurviveInTheirFile) {

@@ -246,6 +246,29 @@ TEST_F(SchematicWindowTest, SaveWritesBmpBytesAndReportsOnlyWhatWasWritten) {
     EXPECT_TRUE(QFileInfo::exists(bmp));
 }
 
+// The save dialog starts where the last written picture went: the folder is remembered once
+// the picture is written, and only then, so that a folder that refused it is not offered again.
+TEST_F(SchematicWindowTest, SaveRemembersTheFolderOnceThePictureIsWritten) {
+    LampCircuit();
+    LoadSchematicWindow();
+    QTemporaryDir dir;
+    const QString pictures = dir.filePath(QStringLiteral("pictures"));
+    const QString refusing = dir.filePath(QStringLiteral("refusing"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_TRUE(QDir().mkpath(refusing + QStringLiteral("/图.bmp")));  // a folder where the file would go
+    script.fileAnswers = {pictures + QStringLiteral("/图.bmp"), refusing + QStringLiteral("/图.bmp")};
+    script.messageAnswers = {kResultNo, kResultOk};
+    for (int save = 1; save <= 3; ++save) OnSchematicSaveButton();  // written, refused, cancelled
+    std::vector<QString> folders;
+    for (const DialogCall& c : script.calls)
+        if (c.kind == "save") folders.push_back(c.folder);
+    ASSERT_EQ(folders.size(), 3u);
+    EXPECT_NE(folders[0], pictures);
+    EXPECT_EQ(folders[1], pictures);
+    EXPECT_EQ(folders[2], pictures);
+    EXPECT_EQ(Messages(kSchematicSaveFailedMessage), 1);
+}
+
 TEST_F(SchematicWindowTest, LayoutFollowsTheWindowSize) {
     LampCircuit();
     LoadSchematicWindow();

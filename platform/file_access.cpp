@@ -1,4 +1,4 @@
-#include "files/file_access.h"
+#include "platform/file_access.h"
 
 #include <QFile>
 #include <QFileInfo>

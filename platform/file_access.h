@@ -1,12 +1,9 @@
-// Whole-file reading and writing for the file commands. Paths stay QString from the dialog
-// to the file call.
+// Whole-file reading and writing: the experiment files and pictures, the help document and
+// the desktop launcher. Paths stay QString from the dialog to the file call.
 #pragma once
 
 #include <QString>
 #include <string>
-
-// Experiment files are a few kilobytes; anything beyond this is not one of ours.
-inline constexpr qint64 kMaxExperimentFileSize = 4 * 1024 * 1024;
 
 enum class FileReadResult { Ok, NotRegularFile, TooLarge, Unreadable };
 
