@@ -169,8 +169,11 @@ bool IsIdealName(const std::string& name);
 // largest experiment still opens, solves and redraws at once. Placement stops here and a
 // file holding more is refused.
 inline constexpr int kMaxComponents = 1000;
-// Wires and loose wires together, as the wire tool counts them; the multimeter's two
-// probe contacts come on top.
+// Drawn wires and loose wires together, at most. The wire tool counts the probe contacts
+// with them (it draws no wire once gWires and gLooseWires hold kMaxWires records); the
+// probes' contacts come on top, up to kMaxWires + kMaxProbeContacts records in all. A file
+// is held to the same two counts, so that the contacts which earlier versions let pile up
+// beside fewer wires still open.
 inline constexpr int kMaxWires = 2000;
 inline constexpr int kMaxProbeContacts = 2;
 // The largest serial a name may carry (nine decimal digits), so that every name placed

@@ -1,11 +1,14 @@
 // The multimeter's probes: a select-tool press picks one up, the next press puts it down
 // on the other probe, a terminal, a loose wire's free end or bare canvas. What a probe
 // touches is kept as records of gWires, which the solver reads like wires.
+#include <vector>
+
 #include "app/model.h"
 #include "app/model_queries.h"
 #include "app/services.h"
 #include "editor/editor.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 
 namespace {
 
@@ -37,6 +40,39 @@ bool HandOverCoincidentContacts(const std::string& held, const std::string& othe
     }
     return changed;
 }
+
+// A contact held twice joins nothing that its first record does not (the solve reads
+// records as joins, in order, and a later copy finds its ends joined already), but copies
+// would pile up: each handover from a probe resting on the other's terminal made one, and
+// files of earlier versions hold them. The first of equal contacts stays. True when a
+// record went.
+bool DropRepeatedContacts() {
+    List<WireRecord> kept("gWires");
+    std::vector<const WireRecord*> contacts;
+    bool dropped = false;
+    for (const WireRecord& w : gWires) {
+        if (w.path.empty()) {
+            bool repeated = false;
+            for (const WireRecord* c : contacts) repeated = repeated || (c->endA == w.endA && c->endB == w.endB);
+            if (repeated) {
+                dropped = true;
+                continue;
+            }
+            contacts.push_back(&w);
+        }
+        kept.Append(w);
+    }
+    if (dropped) {
+        gWires.items = std::move(kept.items);
+        ClearWireSelection();
+    }
+    return dropped;
+}
+
+// Whether a put-down may add a record: the probes' contacts come on top of the wires, up
+// to the records that a file may hold (model.h). Short of it only where a probe holds
+// several terminals (a file's, or terminals of two components on one point).
+bool RoomForContact() { return gWires.Size() + gLooseWires.Size() < kMaxWires + kMaxProbeContacts; }
 
 // Takes out the held probe's records; a wire it had taken goes back to the loose wires.
 // True when a record was taken out.
@@ -136,6 +172,7 @@ void PutDownProbe(int x, int y) {
     const std::string heldTerminal = ProbeTerminal(held), otherTerminal = ProbeTerminal(otherProbe);
 
     const bool handedOver = HandOverCoincidentContacts(heldTerminal, otherTerminal);
+    DropRepeatedContacts();
 
     int touch = 0;
     {
@@ -149,7 +186,20 @@ void PutDownProbe(int x, int y) {
     }
 
     const bool tookOut = LiftHeldProbe(heldTerminal);
+    bool changedWiring = handedOver || tookOut;
+    const TerminalHit hit = touch == 0 ? FindTerminalAt(x, y) : TerminalHit{};
 
+    // At the limit the probe comes down touching nothing, as on bare canvas.
+    if ((touch == otherProbe || hit.found) && !RoomForContact()) {
+        MoveHeldTip(x, y);
+        gHeldProbe = 0;
+        ShowMessageBox(kWireLimitRefusal, "提示", kStylePlain);
+        if (changedWiring)
+            SolveCircuit();
+        else
+            RedrawCanvas(0, 0);
+        return;
+    }
     if (touch == otherProbe) {
         ComponentRecord& m = gComponents[gMultimeterIndex];
         *TipX(m, held) = *TipX(m, otherProbe);
@@ -162,12 +212,10 @@ void PutDownProbe(int x, int y) {
     if (touch == held) {
         // Pressed on the held probe's own body: it stays held. Its records were handed
         // over or taken out above, so the reading must follow the wiring now.
-        if (handedOver || tookOut) SolveCircuit();
+        if (changedWiring) SolveCircuit();
         return;
     }
 
-    bool changedWiring = handedOver || tookOut;
-    TerminalHit hit = FindTerminalAt(x, y);
     if (hit.found) {
         TouchTerminal(hit, heldTerminal);
         changedWiring = true;

@@ -463,8 +463,12 @@ ExperimentContents ReadExperimentText(const std::string& text) {
 }
 
 bool FitsExperimentLimits(const ExperimentContents& c) {
-    return c.components.Size() <= kMaxComponents &&
-           c.wires.Size() + c.looseWires.Size() <= kMaxWires + kMaxProbeContacts;
+    // The reader keeps no record without a path but a probe contact.
+    int contacts = 0;
+    for (const WireRecord& w : c.wires) contacts += w.path.empty() ? 1 : 0;
+    const int records = c.wires.Size() + c.looseWires.Size();
+    return c.components.Size() <= kMaxComponents && records - contacts <= kMaxWires &&
+           records <= kMaxWires + kMaxProbeContacts;
 }
 
 namespace {

@@ -42,8 +42,9 @@ struct ExperimentContents {
 // Reads and checks every record; touches no global.
 ExperimentContents ReadExperimentText(const std::string& text);
 
-// Whether what was read stays within what one experiment may hold (kMaxComponents,
-// kMaxWires and the probe contacts); a file beyond it is refused as a whole.
+// Whether what was read stays within what one experiment may hold: kMaxComponents, at most
+// kMaxWires wires and loose wires, and the probe contacts on top (model.h); a file beyond
+// it is refused as a whole.
 bool FitsExperimentLimits(const ExperimentContents& contents);
 
 // The message that tells the user what a reading left out or changed; empty when nothing.

@@ -1,0 +1,150 @@
+// Every file the program saves opens again: what the reader takes at each of its limits,
+// and whatever the program then makes of it through its own handlers, is written into a
+// text that the reader takes whole (nothing skipped, changed or beyond the limits).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/editor_fixture.h"
+#include "files/experiment_text.h"
+
+using namespace editor_test;
+
+namespace {
+
+// Records of the text, written as the program writes them.
+const std::string kLamp = "电灯1■电灯■0■0■0■0■0■10■0■6■0■假■0■0■0■0‖";  // ∧ snap (22, 96), ∨ (128, 96)
+const std::string kResistor = "电阻1■电阻■0■0■100■200■0■100■0■0■0■假■0■0■0■0‖";  // ∧ snap (101, 212)
+
+std::string Multimeter(const std::string& tips = "299■348■377■348", const std::string& values = "1■1■300■0■225■90") {
+    return "多用表1■多用表■" + values + "■0■0■0■假■" + tips + "‖";
+}
+
+std::string Repeated(const std::string& record, int times) {
+    std::string text;
+    for (int k = 0; k < times; ++k) text += record;
+    return text;
+}
+
+const std::string kWire = "电灯1∧⊙电灯1∨⊙1|2┇3|4┇⊙0‖";
+const std::string kLooseWire = "电灯1∧◎◎1|2┇3|4┇◎0‖";
+
+std::string Contact(const std::string& probe, const std::string& terminal) {
+    return "多用表1" + probe + "⊙" + terminal + "⊙⊙0‖";
+}
+
+// The canvases of the experiment area, and the opening of a text as the open command makes
+// it (read, checked against the limits, put into the model, solved), without its dialog.
+class FilesLimits : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        gCurrentTool = kToolSelect;
+    }
+
+    static void Open(const std::string& text) {
+        const ExperimentContents read = ReadExperimentText(text);
+        ASSERT_TRUE(FitsExperimentLimits(read));
+        ASSERT_EQ(ReadingNoticeText(read), "");
+        ApplyExperimentContents(read);
+        SolveCircuit();
+    }
+
+    // The file that a save would write now opens again, whole.
+    static void ExpectSavedFileOpens(const std::string& what) {
+        const std::string saved = SerializeExperimentText();
+        const ExperimentContents back = ReadExperimentText(saved);
+        EXPECT_TRUE(FitsExperimentLimits(back)) << what;
+        EXPECT_EQ(ReadingNoticeText(back), "") << what;
+        EXPECT_EQ(SerializeExperimentText(back.components, back.wires, back.looseWires), saved) << what;
+    }
+
+    static ComponentRecord& M() { return gComponents[gMultimeterIndex]; }
+    static void PickUp(int probe) {
+        if (probe == 1) Press(M().plusProbeX + 20, M().plusProbeY - 20);
+        else Press(M().minusProbeX - 20, M().minusProbeY - 20);
+        ASSERT_EQ(gHeldProbe, probe);
+    }
+    static int Records() { return gWires.Size() + gLooseWires.Size(); }
+};
+
+}  // namespace
+
+// Probe contacts come on top of the wires: at most 2 000 wires and loose wires, and at most
+// 2 002 records in all, so that the two contacts still fit beside the most wires and a
+// file of an earlier version, whose probes could pile contacts up, opens as before.
+TEST(FilesLimitsOfWires, ContactsComeOnTopOfTheWires) {
+    struct Case {
+        const char* what;
+        int wires, looseWires, contacts;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"2 000 wires and both probes' contacts", 1000, 1000, 2, true},
+        {"2 001 wires", 1000, 1001, 0, false},
+        {"2 002 wires", kMaxWires + kMaxProbeContacts, 0, 0, false},
+        {"a third contact beside 2 000 wires", kMaxWires, 0, 3, false},
+        {"contacts piled up beside fewer wires", 1990, 0, 12, true},
+    };
+    for (const Case& c : cases) {
+        std::string text = kLamp + Multimeter() + Repeated(kWire, c.wires);
+        for (int k = 1; k <= c.contacts; ++k) text += Contact(k % 2 ? "∧" : "∨", "电灯1∧");
+        text += Repeated(kLooseWire, c.looseWires);
+        const ExperimentContents read = ReadExperimentText(text);
+        ASSERT_EQ(read.wires.Size() + read.looseWires.Size(), c.wires + c.looseWires + c.contacts) << c.what;
+        EXPECT_EQ(FitsExperimentLimits(read), c.fits) << c.what;
+    }
+}
+
+// At the limit the probes still touch, hand over and move on without adding a record
+// beyond what a file holds; where a file's probe holds two terminals the other probe comes
+// down touching nothing, with the wire tool's message.
+TEST_F(FilesLimits, ProbesAtTheWireLimit) {
+    Open(kLamp + kResistor + Multimeter() + Repeated(kWire, kMaxWires));
+    PickUp(1);
+    Press(22, 96);  // ∧ on 电灯1∧
+    PickUp(2);
+    Press(128, 96);  // ∨ on 电灯1∨
+    EXPECT_EQ(Records(), kMaxWires + kMaxProbeContacts);
+    ExpectSavedFileOpens("both probes touching");
+    PickUp(2);
+    Press(32, 106);  // ∨ beside ∧ on 电灯1∧: the tips coincide
+    PickUp(1);
+    Press(128, 96);  // ∧ leaves to 电灯1∨, handing 电灯1∧ over to ∨, which holds it already
+    EXPECT_EQ(Records(), kMaxWires + kMaxProbeContacts);
+    ExpectSavedFileOpens("after a handover");
+    gCurrentTool = kToolWire;
+    Press(101, 212);
+    EXPECT_EQ(Records(), kMaxWires + kMaxProbeContacts) << "no wire beyond the limit";
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].text, kWireLimitRefusal);
+
+    // An earlier version's file: probe ∨ holds 电灯1∧ four times, at the limit.
+    InitGlobals();
+    dialogs.calls.clear();
+    Open(kLamp + kResistor + Multimeter() + Repeated(kWire, kMaxWires - 2) +
+         Repeated(Contact("∨", "电灯1∧"), 4));
+    PickUp(1);
+    Press(128, 96);
+    ASSERT_EQ(gWires.Size(), kMaxWires);
+    EXPECT_EQ(gWires.Last().endB, "电灯1∨");
+    ExpectSavedFileOpens("copies of a contact");
+
+    // Probe ∧ holds two terminals, as where terminals of two components meet at one point.
+    InitGlobals();
+    dialogs.calls.clear();
+    Open(kLamp + kResistor + Multimeter() + Repeated(kWire, kMaxWires) + Contact("∧", "电灯1∧") +
+         Contact("∧", "电灯1∨"));
+    PickUp(2);
+    Press(101, 212);
+    EXPECT_EQ(Records(), kMaxWires + kMaxProbeContacts);
+    EXPECT_EQ(M().minusProbeX, 101);
+    EXPECT_EQ(gHeldProbe, 0);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].text, kWireLimitRefusal);
+    ExpectSavedFileOpens("a probe refused at the limit");
+    PickUp(1);
+    Press(218, 210);  // ∧ lifts both its contacts and touches 电阻1∨
+    EXPECT_EQ(Records(), kMaxWires + 1);
+    ExpectSavedFileOpens("the probe holding two terminals moved");
+}
