@@ -148,3 +148,38 @@ TEST_F(FilesLimits, ProbesAtTheWireLimit) {
     EXPECT_EQ(Records(), kMaxWires + 1);
     ExpectSavedFileOpens("the probe holding two terminals moved");
 }
+
+// The largest serial a name may carry (999999999), and the most components: a file that
+// reaches them opens, places up to them and no further, and what it places reads back.
+TEST_F(FilesLimits, SerialsAndComponentsAtTheirLargest) {
+    Open("电阻999999998■电阻■0■0■0■0■0■10■0■0■0■假■0■0■0■0‖"
+         "理想电流表999999998■双流表■0■0■0■200■0■0■3■0■0■假■0■0■0■0‖"
+         "电压表999999998■单压表■0■0■200■200■0■1000■0■15■0■假■0■0■0■0‖"
+         "电灯999999999■电灯■0■0■200■0■0■10■0■6■0■假■0■0■0■0‖");
+    for (const char* tool : {"电阻", "双流表", "双压表", "单流计"}) {
+        gCurrentTool = tool;
+        Press(300, 300);
+    }
+    ASSERT_EQ(gComponents.Size(), 8);
+    EXPECT_EQ(gComponents[5].name, "电阻999999999");
+    EXPECT_EQ(gComponents[6].name, "理想电流表999999999");
+    EXPECT_EQ(gComponents[7].name, "理想电压表999999999");
+    EXPECT_EQ(gComponents[8].name, "理想电流计1");
+    for (const char* tool : {"电阻", "双流表", "双压表", "电灯"}) {
+        gCurrentTool = tool;
+        Press(300, 300);
+    }
+    EXPECT_EQ(gComponents.Size(), 8);
+    EXPECT_EQ(dialogs.calls.size(), 4u);
+    ExpectSavedFileOpens("serials used up");
+
+    InitGlobals();
+    std::string full;
+    for (int k = 1; k <= kMaxComponents; ++k)
+        full += "开关" + std::to_string(k) + "■开关■0■0■0■0■0■0■0■0■0■假■0■0■0■0‖";
+    Open(full);
+    gCurrentTool = "电阻";
+    Press(300, 300);
+    EXPECT_EQ(gComponents.Size(), kMaxComponents);
+    ExpectSavedFileOpens("components at their limit");
+}
