@@ -176,6 +176,14 @@ inline constexpr int kMaxComponents = 1000;
 // beside fewer wires still open.
 inline constexpr int kMaxWires = 2000;
 inline constexpr int kMaxProbeContacts = 2;
+// Positions further out than this lie on no canvas, so that the pixel arithmetic of
+// drawing and hit tests stays far inside int: a file's farther values are brought back,
+// and what moves by a displacement (the paths of a dragged component's wires, a probe
+// lifted off a terminal) stops here.
+inline constexpr int kCoordinateLimit = 16000;
+inline int WithinCoordinateLimit(int v) {
+    return v < -kCoordinateLimit ? -kCoordinateLimit : v > kCoordinateLimit ? kCoordinateLimit : v;
+}
 // The largest serial a name may carry (nine decimal digits), so that every name placed
 // reads back from a file.
 inline constexpr int kMaxSerial = 999999999;

@@ -370,9 +370,7 @@ struct Reader {
                 for (size_t i = start; i < part.size(); ++i)
                     if (part[i] < '0' || part[i] > '9') return false;
                 int v = std::stoi(part);
-                int clamped = v < -kCoordinateLimit ? -kCoordinateLimit
-                              : v > kCoordinateLimit ? kCoordinateLimit
-                                                     : v;
+                const int clamped = WithinCoordinateLimit(v);
                 if (clamped != v) {
                     changed = true;
                     Note(false, owner, "路径坐标", ValueToText(clamped));

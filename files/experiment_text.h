@@ -16,10 +16,6 @@ inline constexpr const char* kLooseWireSeparator = "◎";
 
 inline constexpr const char* kLegacyFileText = "这是以前版本的实验文件，3.7版后不再兼容。";
 
-// Positions further out than this lie on no canvas; farther values are brought back so
-// that the pixel arithmetic of drawing and hit tests stays far inside int.
-inline constexpr int kCoordinateLimit = 16000;
-
 std::string SerializeExperimentText(const List<ComponentRecord>& components,
                                     const List<WireRecord>& wires,
                                     const List<WireRecord>& looseWires);

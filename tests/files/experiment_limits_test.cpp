@@ -183,3 +183,29 @@ TEST_F(FilesLimits, SerialsAndComponentsAtTheirLargest) {
     EXPECT_EQ(gComponents.Size(), kMaxComponents);
     ExpectSavedFileOpens("components at their limit");
 }
+
+// Positions at the coordinate limit stay within it when the program moves them by a
+// displacement: the vertices of a dragged component's wires, and probe tips lifted off a
+// dragged component or by the ohmmeter's pass.
+TEST_F(FilesLimits, CoordinatesAtTheLimit) {
+    Open(kLamp + "电灯2■电灯■0■0■200■0■0■10■0■6■0■假■0■0■0■0‖" +
+         Multimeter("-16000■-16000■-16000■-16000") + "电灯1∧⊙电灯1∨⊙22|96┇16000|16000┇128|96┇⊙0‖" +
+         "电灯1∨⊙电灯2∧⊙128|96┇16000|16000┇222|96┇⊙0‖" + "电灯2∨⊙电灯1∧⊙328|96┇16000|16000┇22|96┇⊙0‖" +
+         Contact("∧", "电灯1∨") + Contact("∨", "电灯1∨") + "电灯1∧◎◎22|96┇16000|16000┇◎0‖");
+    Press(70, 40);  // the body of 电灯1
+    Move(110, 80);
+    Release(110, 80);
+    ASSERT_EQ(gComponents[1].left, 40);
+    EXPECT_EQ(gWires.Size(), 3) << "the probes were lifted off";
+    EXPECT_EQ(gWires[1].path, "62|136┇16000|16000┇168|136┇");
+    EXPECT_EQ(M().minusProbeY, -kCoordinateLimit);
+    ExpectSavedFileOpens("a drag");
+
+    // Both probes on the source with the ohmmeter: opening solves, and the pass lifts them.
+    InitGlobals();
+    Open("电源1■电源■0■0■0■0■6■0■0■0■0■假■0■0■0■0‖" + Multimeter("21■-16000■54■-16000", "4■1■300■0■225■90") +
+         Contact("∧", "电源1∧") + Contact("∨", "电源1∨"));
+    EXPECT_TRUE(gWires.Empty()) << "the pass lifted the probes";
+    EXPECT_EQ(M().plusProbeY, -kCoordinateLimit);
+    ExpectSavedFileOpens("the ohmmeter's pass");
+}
