@@ -3,10 +3,14 @@
 // text that the reader takes whole (nothing skipped, changed or beyond the limits).
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <string>
 
 #include "editor/editor_fixture.h"
 #include "files/experiment_text.h"
+#include "panels/instrument_windows.h"
+#include "panels/param_validation.h"
 
 using namespace editor_test;
 
@@ -40,6 +44,11 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         gCurrentTool = kToolSelect;
+    }
+    void TearDown() override {
+        CloseMultimeterWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EditorTest::TearDown();
     }
 
     static void Open(const std::string& text) {
@@ -208,4 +217,54 @@ TEST_F(FilesLimits, CoordinatesAtTheLimit) {
     EXPECT_TRUE(gWires.Empty()) << "the pass lifted the probes";
     EXPECT_EQ(M().plusProbeY, -kCoordinateLimit);
     ExpectSavedFileOpens("the ohmmeter's pass");
+}
+
+// Values read between a knob's steps, and values typed at their bounds: the program's edits
+// keep each within what the reader takes.
+TEST_F(FilesLimits, KnobsAndRatedValuesAtTheirBounds) {
+    struct Knobs {
+        const char* zeroAngle;
+        const char* fullScale;
+        int pressY;  // upper or lower half of both knobs
+    };
+    for (const Knobs& k : {Knobs{"230.9", "95.9", 0}, Knobs{"219.1", "84.1", 1}}) {
+        InitGlobals();
+        Open(Multimeter("299■348■377■348", std::string("1■1■300■0■") + k.zeroAngle + "■" + k.fullScale));
+        SetControlChecked("单选框_选择", true);
+        OnCanvasRightUp(350, 100, 0);
+        ASSERT_EQ(gMultimeterWindowOpen, 1);
+        OnMultimeterPanelPressed(335, k.pressY ? 371 : 360, 0);  // ohm knob
+        OnMultimeterPanelPressed(207, k.pressY ? 295 : 280, 0);  // zero knob
+        EXPECT_EQ(M().resistance, k.pressY ? 84 : 96) << k.fullScale;
+        EXPECT_EQ(M().voltage, k.pressY ? 219 : 231) << k.zeroAngle;
+        ExpectSavedFileOpens(k.zeroAngle);
+        CloseMultimeterWindow();
+    }
+
+    // Typed values at their bounds, written with 13 digits; a motor's resistance from its
+    // rated values at the bound, or none at all where the square of a file's rated voltage
+    // is 0: what the dialog takes is what the reader takes back.
+    struct Edit {
+        std::string record;
+        const char* operation;
+        const char* typed;
+    };
+    const std::string motor = "电动机1■电动机■0■0■0■0■0■18■0■1e+077■2■假■0■0■0■0‖";
+    const Edit edits[] = {
+        {"电动机1■电动机■0■0■0■0■0■18■0■1e-200■2■假■0■0■0■0‖", kOpRatedPower, "1"},
+        {motor, kOpRatedPower, "2e80"},
+        {motor, kOpRatedPower, "1.999999999999e80"},
+        {motor, kOpRatedPower, "2.0000000000001e80"},
+        {"电阻1■电阻■0■0■0■0■0■10■0■0■0■假■0■0■0■0‖", kOpResistance, "4.99999999999999999e73"},
+        {"电源1■电源■0■0■0■0■6■0■0■0■0■假■0■0■0■0‖", kOpSourceVoltage, "9.9999999999999999e76"},
+        {"电流表1■单流表■0■0■0■0■0■1■1■0■0■假■0■0■0■0‖", kOpRatedCurrent, "9.99999999999996e83"},
+    };
+    for (const Edit& e : edits) {
+        InitGlobals();
+        Open(e.record);
+        ShowComponentSettings(1);
+        const std::string name = gComponents[1].name;
+        ApplyParamOutcome(RefuseUnstorable(ValidateParam(e.operation, e.typed, name, name), gComponents[1]));
+        ExpectSavedFileOpens(e.typed);
+    }
 }
