@@ -1,8 +1,6 @@
 // The multimeter's probes: a select-tool press picks one up, the next press puts it down
 // on the other probe, a terminal, a loose wire's free end or bare canvas. What a probe
 // touches is kept as records of gWires, which the solver reads like wires.
-#include <vector>
-
 #include "app/model.h"
 #include "app/model_queries.h"
 #include "app/services.h"
@@ -41,37 +39,10 @@ bool HandOverCoincidentContacts(const std::string& held, const std::string& othe
     return changed;
 }
 
-// A contact held twice joins nothing that its first record does not (the solve reads
-// records as joins, in order, and a later copy finds its ends joined already), but copies
-// would pile up: each handover from a probe resting on the other's terminal made one, and
-// files of earlier versions hold them. The first of equal contacts stays. True when a
-// record went.
-bool DropRepeatedContacts() {
-    List<WireRecord> kept("gWires");
-    std::vector<const WireRecord*> contacts;
-    bool dropped = false;
-    for (const WireRecord& w : gWires) {
-        if (w.path.empty()) {
-            bool repeated = false;
-            for (const WireRecord* c : contacts) repeated = repeated || (c->endA == w.endA && c->endB == w.endB);
-            if (repeated) {
-                dropped = true;
-                continue;
-            }
-            contacts.push_back(&w);
-        }
-        kept.Append(w);
-    }
-    if (dropped) {
-        gWires.items = std::move(kept.items);
-        ClearWireSelection();
-    }
-    return dropped;
-}
-
 // Whether a put-down may add a record: the probes' contacts come on top of the wires, up
-// to the records that a file may hold (model.h). Short of it only where a probe holds
-// several terminals (a file's, or terminals of two components on one point).
+// to the records that a file may hold (model.h). Short of it only where contacts are held
+// twice (a handover leaves the probe behind with two equal records) or a probe holds
+// several terminals.
 bool RoomForContact() { return gWires.Size() + gLooseWires.Size() < kMaxWires + kMaxProbeContacts; }
 
 // Takes out the held probe's records; a wire it had taken goes back to the loose wires.
@@ -172,7 +143,6 @@ void PutDownProbe(int x, int y) {
     const std::string heldTerminal = ProbeTerminal(held), otherTerminal = ProbeTerminal(otherProbe);
 
     const bool handedOver = HandOverCoincidentContacts(heldTerminal, otherTerminal);
-    DropRepeatedContacts();
 
     int touch = 0;
     {

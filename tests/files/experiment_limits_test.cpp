@@ -105,9 +105,10 @@ TEST(FilesLimitsOfWires, ContactsComeOnTopOfTheWires) {
     }
 }
 
-// At the limit the probes still touch, hand over and move on without adding a record
-// beyond what a file holds; where a file's probe holds two terminals the other probe comes
-// down touching nothing, with the wire tool's message.
+// At the limit the probes still touch and move on without adding a record beyond what a
+// file holds; where a probe would add one (a handover left the other with two equal
+// records, or a file's probe holds two terminals) it comes down touching nothing, with the
+// wire tool's message.
 TEST_F(FilesLimits, ProbesAtTheWireLimit) {
     Open(kLamp + kResistor + Multimeter() + Repeated(kWire, kMaxWires));
     PickUp(1);
@@ -119,25 +120,39 @@ TEST_F(FilesLimits, ProbesAtTheWireLimit) {
     PickUp(2);
     Press(32, 106);  // ∨ beside ∧ on 电灯1∧: the tips coincide
     PickUp(1);
-    Press(128, 96);  // ∧ leaves to 电灯1∨, handing 电灯1∧ over to ∨, which holds it already
+    Press(128, 96);  // ∧ leaves for 电灯1∨, handing 电灯1∧ over to ∨, which then holds it twice
     EXPECT_EQ(Records(), kMaxWires + kMaxProbeContacts);
+    EXPECT_EQ(M().plusProbeX, 128);
+    EXPECT_EQ(gHeldProbe, 0);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].text, kWireLimitRefusal);
     ExpectSavedFileOpens("after a handover");
     gCurrentTool = kToolWire;
     Press(101, 212);
     EXPECT_EQ(Records(), kMaxWires + kMaxProbeContacts) << "no wire beyond the limit";
-    ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].text, kWireLimitRefusal);
+    ASSERT_EQ(dialogs.calls.size(), 2u);
+    EXPECT_EQ(dialogs.calls[1].text, kWireLimitRefusal);
 
-    // An earlier version's file: probe ∨ holds 电灯1∧ four times, at the limit.
+    // Probe ∨ holds 电灯1∧ four times, as repeated handovers leave it, at the limit: probe ∧
+    // comes down touching nothing; lifting ∨ takes all four.
     InitGlobals();
     dialogs.calls.clear();
+    gCurrentTool = kToolSelect;
     Open(kLamp + kResistor + Multimeter() + Repeated(kWire, kMaxWires - 2) +
          Repeated(Contact("∨", "电灯1∧"), 4));
     PickUp(1);
     Press(128, 96);
-    ASSERT_EQ(gWires.Size(), kMaxWires);
-    EXPECT_EQ(gWires.Last().endB, "电灯1∨");
+    EXPECT_EQ(Records(), kMaxWires + kMaxProbeContacts);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
     ExpectSavedFileOpens("copies of a contact");
+    PickUp(2);
+    Press(450, 420);
+    EXPECT_EQ(Records(), kMaxWires - 2);
+    PickUp(1);
+    Press(128, 96);
+    ASSERT_EQ(gWires.Size(), kMaxWires - 1);
+    EXPECT_EQ(gWires.Last().endB, "电灯1∨");
+    ExpectSavedFileOpens("the copies lifted");
 
     // Probe ∧ holds two terminals, as where terminals of two components meet at one point.
     InitGlobals();
