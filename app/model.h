@@ -169,10 +169,21 @@ bool IsIdealName(const std::string& name);
 // largest experiment still opens, solves and redraws at once. Placement stops here and a
 // file holding more is refused.
 inline constexpr int kMaxComponents = 1000;
-// Wires and loose wires together, as the wire tool counts them; the multimeter's two
-// probe contacts come on top.
+// Drawn wires and loose wires together, at most. The wire tool counts the probe contacts
+// with them (it draws no wire once gWires and gLooseWires hold kMaxWires records); the
+// probes' contacts come on top, up to kMaxWires + kMaxProbeContacts records in all. A file
+// is held to the same two counts, so that the contacts which earlier versions let pile up
+// beside fewer wires still open.
 inline constexpr int kMaxWires = 2000;
 inline constexpr int kMaxProbeContacts = 2;
+// Positions further out than this lie on no canvas, so that the pixel arithmetic of
+// drawing and hit tests stays far inside int: a file's farther values are brought back,
+// and what moves by a displacement (the paths of a dragged component's wires, a probe
+// lifted off a terminal) stops here.
+inline constexpr int kCoordinateLimit = 16000;
+inline int WithinCoordinateLimit(int v) {
+    return v < -kCoordinateLimit ? -kCoordinateLimit : v > kCoordinateLimit ? kCoordinateLimit : v;
+}
 // The largest serial a name may carry (nine decimal digits), so that every name placed
 // reads back from a file.
 inline constexpr int kMaxSerial = 999999999;

@@ -56,17 +56,17 @@ bool IsProbeTerminal(const std::string& end) {
 }
 
 // Lifting a probe off a dragged component moves its tip 20 pixels up, or both tips up and
-// apart where they rest on one point.
+// apart where they rest on one point (a file's tip may rest at the coordinate limit).
 void LiftTip(ComponentRecord& m, int probe) {
     if (m.plusProbeX == m.minusProbeX && m.plusProbeY == m.minusProbeY) {
-        m.plusProbeX += 20;
-        m.plusProbeY -= 20;
-        m.minusProbeX -= 20;
-        m.minusProbeY -= 20;
+        m.plusProbeX = WithinCoordinateLimit(m.plusProbeX + 20);
+        m.plusProbeY = WithinCoordinateLimit(m.plusProbeY - 20);
+        m.minusProbeX = WithinCoordinateLimit(m.minusProbeX - 20);
+        m.minusProbeY = WithinCoordinateLimit(m.minusProbeY - 20);
     } else if (probe == 1) {
-        m.plusProbeY -= 20;
+        m.plusProbeY = WithinCoordinateLimit(m.plusProbeY - 20);
     } else {
-        m.minusProbeY -= 20;
+        m.minusProbeY = WithinCoordinateLimit(m.minusProbeY - 20);
     }
 }
 

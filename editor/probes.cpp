@@ -6,6 +6,7 @@
 #include "app/services.h"
 #include "editor/editor.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 
 namespace {
 
@@ -37,6 +38,12 @@ bool HandOverCoincidentContacts(const std::string& held, const std::string& othe
     }
     return changed;
 }
+
+// Whether a put-down may add a record: the probes' contacts come on top of the wires, up
+// to the records that a file may hold (model.h). Short of it only where contacts are held
+// twice (a handover leaves the probe behind with two equal records) or a probe holds
+// several terminals.
+bool RoomForContact() { return gWires.Size() + gLooseWires.Size() < kMaxWires + kMaxProbeContacts; }
 
 // Takes out the held probe's records; a wire it had taken goes back to the loose wires.
 // True when a record was taken out.
@@ -149,7 +156,20 @@ void PutDownProbe(int x, int y) {
     }
 
     const bool tookOut = LiftHeldProbe(heldTerminal);
+    bool changedWiring = handedOver || tookOut;
+    const TerminalHit hit = touch == 0 ? FindTerminalAt(x, y) : TerminalHit{};
 
+    // At the limit the probe comes down touching nothing, as on bare canvas.
+    if ((touch == otherProbe || hit.found) && !RoomForContact()) {
+        MoveHeldTip(x, y);
+        gHeldProbe = 0;
+        ShowMessageBox(kWireLimitRefusal, "提示", kStylePlain);
+        if (changedWiring)
+            SolveCircuit();
+        else
+            RedrawCanvas(0, 0);
+        return;
+    }
     if (touch == otherProbe) {
         ComponentRecord& m = gComponents[gMultimeterIndex];
         *TipX(m, held) = *TipX(m, otherProbe);
@@ -162,12 +182,10 @@ void PutDownProbe(int x, int y) {
     if (touch == held) {
         // Pressed on the held probe's own body: it stays held. Its records were handed
         // over or taken out above, so the reading must follow the wiring now.
-        if (handedOver || tookOut) SolveCircuit();
+        if (changedWiring) SolveCircuit();
         return;
     }
 
-    bool changedWiring = handedOver || tookOut;
-    TerminalHit hit = FindTerminalAt(x, y);
     if (hit.found) {
         TouchTerminal(hit, heldTerminal);
         changedWiring = true;

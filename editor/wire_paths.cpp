@@ -22,14 +22,14 @@ std::string Stretch(const std::string& path, int dx, int dy, Anchor moved) {
     std::vector<PathVertex> v = ParseWirePath(path);
     const int s = static_cast<int>(v.size());
     if (s == 1) {
-        v[0].x += dx;
-        v[0].y += dy;
+        v[0].x = WithinCoordinateLimit(v[0].x + dx);
+        v[0].y = WithinCoordinateLimit(v[0].y + dy);
         return FormatWirePath(v);
     }
     for (int k = 1; k <= s; ++k) {
         int share = moved == Anchor::kFirst ? s - k : k - 1;
-        v[k - 1].x += FloorToInt(static_cast<double>(dx) * share / (s - 1));
-        v[k - 1].y += FloorToInt(static_cast<double>(dy) * share / (s - 1));
+        v[k - 1].x = WithinCoordinateLimit(v[k - 1].x + FloorToInt(static_cast<double>(dx) * share / (s - 1)));
+        v[k - 1].y = WithinCoordinateLimit(v[k - 1].y + FloorToInt(static_cast<double>(dy) * share / (s - 1)));
     }
     return FormatWirePath(v);
 }
@@ -69,8 +69,8 @@ bool GetWirePathEnds(const std::string& path, int* x1, int* y1, int* x2, int* y2
 std::string TranslatePath(const std::string& path, int dx, int dy) {
     std::vector<PathVertex> v = ParseWirePath(path);
     for (PathVertex& p : v) {
-        p.x += dx;
-        p.y += dy;
+        p.x = WithinCoordinateLimit(p.x + dx);
+        p.y = WithinCoordinateLimit(p.y + dy);
     }
     return FormatWirePath(v);
 }

@@ -19,7 +19,8 @@ std::string FormatWirePath(const std::vector<PathVertex>& vertices);
 // vertices were all trimmed away) has no ends: false, and the outputs are 0.
 bool GetWirePathEnds(const std::string& path, int* x1, int* y1, int* x2, int* y2);
 
-// Reshaping from a copy, by the displacement (dx, dy) since the press.
+// Reshaping from a copy, by the displacement (dx, dy) since the press; no coordinate moves
+// beyond kCoordinateLimit (a file's far vertex may lie at it).
 std::string TranslatePath(const std::string& path, int dx, int dy);
 // The first vertex moves by the whole displacement, the last one stays. A path of one
 // vertex moves by the whole displacement (its only vertex is the moved end).

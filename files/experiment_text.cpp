@@ -370,9 +370,7 @@ struct Reader {
                 for (size_t i = start; i < part.size(); ++i)
                     if (part[i] < '0' || part[i] > '9') return false;
                 int v = std::stoi(part);
-                int clamped = v < -kCoordinateLimit ? -kCoordinateLimit
-                              : v > kCoordinateLimit ? kCoordinateLimit
-                                                     : v;
+                const int clamped = WithinCoordinateLimit(v);
                 if (clamped != v) {
                     changed = true;
                     Note(false, owner, "路径坐标", ValueToText(clamped));
@@ -463,8 +461,12 @@ ExperimentContents ReadExperimentText(const std::string& text) {
 }
 
 bool FitsExperimentLimits(const ExperimentContents& c) {
-    return c.components.Size() <= kMaxComponents &&
-           c.wires.Size() + c.looseWires.Size() <= kMaxWires + kMaxProbeContacts;
+    // The reader keeps no record without a path but a probe contact.
+    int contacts = 0;
+    for (const WireRecord& w : c.wires) contacts += w.path.empty() ? 1 : 0;
+    const int records = c.wires.Size() + c.looseWires.Size();
+    return c.components.Size() <= kMaxComponents && records - contacts <= kMaxWires &&
+           records <= kMaxWires + kMaxProbeContacts;
 }
 
 namespace {

@@ -16,10 +16,6 @@ inline constexpr const char* kLooseWireSeparator = "◎";
 
 inline constexpr const char* kLegacyFileText = "这是以前版本的实验文件，3.7版后不再兼容。";
 
-// Positions further out than this lie on no canvas; farther values are brought back so
-// that the pixel arithmetic of drawing and hit tests stays far inside int.
-inline constexpr int kCoordinateLimit = 16000;
-
 std::string SerializeExperimentText(const List<ComponentRecord>& components,
                                     const List<WireRecord>& wires,
                                     const List<WireRecord>& looseWires);
@@ -42,8 +38,9 @@ struct ExperimentContents {
 // Reads and checks every record; touches no global.
 ExperimentContents ReadExperimentText(const std::string& text);
 
-// Whether what was read stays within what one experiment may hold (kMaxComponents,
-// kMaxWires and the probe contacts); a file beyond it is refused as a whole.
+// Whether what was read stays within what one experiment may hold: kMaxComponents, at most
+// kMaxWires wires and loose wires, and the probe contacts on top (model.h); a file beyond
+// it is refused as a whole.
 bool FitsExperimentLimits(const ExperimentContents& contents);
 
 // The message that tells the user what a reading left out or changed; empty when nothing.

@@ -4,7 +4,8 @@
 //
 // Besides crashes and sanitizer reports it checks that whatever the reader keeps is
 // written and read back unchanged, with nothing skipped or adjusted the second time: the
-// reader only lets through what this program itself could have written. What the reader
+// reader only lets through what this program itself could have written. It fits the
+// limits of an experiment when read back as it did when first read. What the reader
 // keeps is then put into the model and solved as opening the file would, so that a
 // circuit the solver cannot take (too deep, too large) shows up here too.
 //
@@ -168,6 +169,15 @@ void CheckText(const std::string& text) {
         Fail("a kept record was lost when read back");
     if (SerializeExperimentText(again.components, again.wires, again.looseWires) != written)
         Fail("writing what was read back gives another text");
+    // The limits count the records without a path as probe contacts, on top of the wires:
+    // the reader keeps no other record without one, and what it keeps is counted alike
+    // when it is read back.
+    const std::string plusProbe = std::string(kMultimeterName) + kPlus, minusProbe = std::string(kMultimeterName) + kMinus;
+    for (const WireRecord& w : read.wires)
+        if (w.path.empty() && w.endA != plusProbe && w.endA != minusProbe) Fail("a record without a path is kept");
+    for (const WireRecord& w : read.looseWires)
+        if (w.path.empty()) Fail("a loose wire without a path is kept");
+    if (FitsExperimentLimits(again) != FitsExperimentLimits(read)) Fail("what was read back fits the limits otherwise");
     if (!written.empty() && DecryptBytes(EncryptBytes(written, kDefaultExperimentPassword),
                                          kDefaultExperimentPassword) != written)
         Fail("the wrapper does not give the text back");

@@ -102,15 +102,21 @@ int StepSelector(int position, bool upper) {
     return position <= 1 ? 20 : position - 1;
 }
 
-double StepOhmFullScale(double s, bool upper) {
-    if (upper) return Lt(s, 96) ? s + 0.6 : 84;
-    return Gt(s, 84) ? s - 0.6 : 96;
+namespace {
+
+// One step of a knob that travels from low to high in steps of 0.6 and wraps at its ends.
+// The program's own values lie on its steps; one read from a file may lie between them,
+// and its last step stops at the end of the travel instead of passing it.
+double StepKnob(double v, bool upper, double low, double high) {
+    if (upper) return !Lt(v, high) ? low : Gt(v + 0.6, high) ? high : v + 0.6;
+    return !Gt(v, low) ? high : Lt(v - 0.6, low) ? low : v - 0.6;
 }
 
-double StepZeroAngle(double a, bool upper) {
-    if (upper) return Lt(a, 231) ? a + 0.6 : 219;
-    return Gt(a, 219) ? a - 0.6 : 231;
-}
+}  // namespace
+
+double StepOhmFullScale(double s, bool upper) { return StepKnob(s, upper, 84, 96); }
+
+double StepZeroAngle(double a, bool upper) { return StepKnob(a, upper, 219, 231); }
 
 int StepZeroKnobIndex(int index, bool upper) {
     if (upper) return index >= 10 ? 1 : index + 1;

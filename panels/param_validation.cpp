@@ -116,9 +116,12 @@ ParamOutcome ValidateParam(const std::string& op, const std::string& typed,
 }
 
 ParamOutcome RefuseUnstorable(const ParamOutcome& o, const ComponentRecord& r) {
-    // Written so that an overflow (infinity) fails too.
-    if (o.change == ParamChange::RatedPower && !(r.ratedVoltage * r.ratedVoltage / o.value <= kMaxResistance))
-        return WrongInput();
+    // Written so that an overflow (infinity) fails too. A file's rated voltage may be so
+    // small that its square comes out as 0: a motor without resistance is no motor.
+    if (o.change == ParamChange::RatedPower) {
+        const double resistance = r.ratedVoltage * r.ratedVoltage / o.value;
+        if (!(resistance > 0.0 && resistance <= kMaxResistance)) return WrongInput();
+    }
     return o;
 }
 

@@ -51,8 +51,9 @@ struct ParamOutcome {
 ParamOutcome ValidateParam(const std::string& operation, const std::string& typed,
                            const std::string& panelName, const std::string& componentName);
 // The outcome checked against the selected record: a rated power that would give the motor
-// a resistance beyond the resistance bound (a huge rated voltage over a tiny power) is
-// refused as wrong input, as a resistance typed beyond it is.
+// a resistance beyond the resistance bound (a huge rated voltage over a tiny power), or none
+// at all (a file's rated voltage of 1e-200), is refused as wrong input, as a resistance
+// typed beyond it is: the file reader would take neither back.
 ParamOutcome RefuseUnstorable(const ParamOutcome& outcome, const ComponentRecord& record);
 // The ideal value chosen with the default radio of the meter layout (None for the other
 // operations).

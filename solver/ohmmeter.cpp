@@ -40,8 +40,9 @@ bool IsOpenForOhmmeter(const ComponentRecord& c) {
 // goes back to the loose wires with its free end, as when a probe is picked up, and the
 // wire selection follows the records it names.
 void LiftProbes(ComponentRecord& m) {
-    m.plusProbeY -= 25;
-    m.minusProbeY -= 25;
+    // A file's tips may rest at the coordinate limit.
+    m.plusProbeY = WithinCoordinateLimit(m.plusProbeY - 25);
+    m.minusProbeY = WithinCoordinateLimit(m.minusProbeY - 25);
     List<WireRecord> kept("gWires");
     int newSelected = 0;
     bool selectionMoved = false;

@@ -327,6 +327,11 @@ TEST_F(EditorProbeSolve, ReadingFollowsEveryPutDown) {
     Press(218, 210);
     EXPECT_EQ(MultimeterReading(), ReadingOfAFreshSolve());
     EXPECT_TRUE(StartsWith(gLastStatus, " 提示：电路畅通。"));
+    // Further copies of the contacts, as repeated handovers leave them, read the same.
+    const Reading once = MultimeterReading();
+    gWires.Append(gWires[2]);
+    gWires.Append(gWires[3]);
+    EXPECT_EQ(ReadingOfAFreshSolve(), once);
 }
 
 TEST_F(EditorProbeSolve, PressOnTheHeldProbeItselfSolvesTheLiftedContact) {

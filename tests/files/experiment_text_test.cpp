@@ -201,6 +201,7 @@ TEST(FilesText, ChecksEveryValueRead) {
         const char* what;
         std::string text;
         int components, wires, looseWires, skipped, adjusted;
+        int colour = -1;  // of the first wire kept, where a case gives it
     };
     const Case cases[] = {
         {"unknown kind", Record(Fields("电炉1", "电炉")), 0, 0, 0, 1, 0},
@@ -248,8 +249,8 @@ TEST(FilesText, ChecksEveryValueRead) {
         {"negative resistance beyond the bound", Record(With(Fields("电阻1", "电阻"), 8, "-1e999")), 0, 0, 0, 1, 0},
         {"nan is no number", Record(With(Fields("电阻1", "电阻"), 8, "nan")), 1, 0, 0, 0, 0},
         {"non-ideal meter of no number", Record(With(Fields("电流表1", "单流表"), 8, "nan")), 0, 0, 0, 1, 0},
-        {"colour of no number", lamp + Wire("电灯1∧", "电灯1∨", "1|2┇", "red"), 1, 1, 0, 0, 0},
-        {"colour beyond a double", lamp + Wire("电灯1∧", "电灯1∨", "1|2┇", "1e999"), 1, 1, 0, 0, 1},
+        {"colour of no number", lamp + Wire("电灯1∧", "电灯1∨", "1|2┇", "red"), 1, 1, 0, 0, 0, 0},
+        {"colour beyond a double", lamp + Wire("电灯1∧", "电灯1∨", "1|2┇", "1e999"), 1, 1, 0, 0, 1, 0xFFFFFF},
         {"zero lamp resistance", Record(With(Fields("电灯1", "电灯"), 8, "0")), 0, 0, 0, 1, 0},
         {"negative resistor", Record(With(Fields("电阻1", "电阻"), 8, "-3")), 0, 0, 0, 1, 0},
         {"zero lamp rating", Record(With(Fields("电灯1", "电灯"), 10, "0")), 0, 0, 0, 1, 0},
@@ -285,7 +286,7 @@ TEST(FilesText, ChecksEveryValueRead) {
         {"probe without multimeter", lamp + Wire("多用表1∧", "电灯1∨", ""), 1, 0, 0, 1, 0},
         {"colours beyond 24 bits", lamp + Wire("电灯1∧", "电灯1∨", "1|2┇", "-1") +
                                        Wire("电灯1∧", "电灯1∨", "1|2┇", "16777216"),
-         1, 2, 0, 0, 2},
+         1, 2, 0, 0, 2, 0},
         {"loose wire", lamp + Loose("", "电灯1∨") + Loose("电灯1∧", ""), 1, 0, 2, 0, 0},
         {"loose wire without ends", lamp + Loose("", ""), 1, 0, 0, 1, 0},
         {"loose wire with both ends", lamp + Loose("电灯1∧", "电灯1∨"), 1, 0, 0, 1, 0},
@@ -300,6 +301,7 @@ TEST(FilesText, ChecksEveryValueRead) {
         EXPECT_EQ(read.skippedRecords, c.skipped) << c.what;
         EXPECT_EQ(static_cast<int>(read.adjustedNotes.size()), c.adjusted) << c.what;
         EXPECT_FALSE(read.legacyFile) << c.what;
+        if (c.colour >= 0 && read.wires.Size() > 0) EXPECT_EQ(read.wires[1].colour, c.colour) << c.what;
         // What was read is written back and read again unchanged.
         std::string again = SerializeExperimentText(read.components, read.wires, read.looseWires);
         ExperimentContents reread = ReadExperimentText(again);
@@ -364,4 +366,50 @@ TEST(FilesText, BoundsAndFieldsOfNoNumberAreToldWithTheirNewValues) {
     const ExperimentContents again = ReadExperimentText(SerializeExperimentText());
     EXPECT_EQ(again.skippedRecords, 0);
     EXPECT_TRUE(again.adjustedNotes.empty() && again.defaultedNotes.empty());
+}
+
+// A field of no number takes what a new component has: a multimeter's probe tips rest where
+// a new one's rest (each tip at its own place), brought within the coordinate limit at the
+// canvas edges, and a wire is black whatever the wire tool's present colour. The notice
+// names a wire by its place among the file's wire records, ordinary and loose alike,
+// skipped ones included.
+TEST(FilesText, FieldsOfNoNumberTakeWhatANewOneHas) {
+    struct Tips {
+        int left, top;
+        int plusX, plusY, minusX, minusY;
+    };
+    const Tips tips[] = {
+        {100, 0, 99, 348, 177, 348},
+        {kCoordinateLimit, kCoordinateLimit - 200, kCoordinateLimit - 1, kCoordinateLimit, kCoordinateLimit,
+         kCoordinateLimit},
+        {-kCoordinateLimit, -kCoordinateLimit, -kCoordinateLimit, -kCoordinateLimit + 348, -kCoordinateLimit + 77,
+         -kCoordinateLimit + 348},
+    };
+    for (const Tips& t : tips) {
+        std::vector<std::string> f = With(With(Fields("多用表1", "多用表"), 5, std::to_string(t.left)), 6,
+                                          std::to_string(t.top));
+        for (size_t field = 13; field <= 16; ++field) f = With(f, field, "x");
+        const ExperimentContents read = ReadExperimentText(Record(f));
+        ASSERT_EQ(read.components.Size(), 1);
+        const ComponentRecord& m = read.components[1];
+        EXPECT_EQ(m.plusProbeX, t.plusX) << t.left;
+        EXPECT_EQ(m.plusProbeY, t.plusY) << t.left;
+        EXPECT_EQ(m.minusProbeX, t.minusX) << t.left;
+        EXPECT_EQ(m.minusProbeY, t.minusY) << t.left;
+        EXPECT_EQ(read.defaultedNotes.size(), 4u);
+        EXPECT_TRUE(read.adjustedNotes.empty());
+    }
+
+    gWireColour = 255;  // the wire tool draws red
+    const std::string text = Record(Fields("电灯1", "电灯")) + Wire("电灯1∧", "电灯7∨") +
+                             Loose("", "电灯1∨") + Wire("电灯1∧", "电灯1∨", "1|2┇", "x") +
+                             Record({"电灯1∧", "", "5|6┇", "y"}, kLooseWireSeparator);
+    const ExperimentContents read = ReadExperimentText(text);
+    ASSERT_EQ(read.wires.Size(), 1);
+    ASSERT_EQ(read.looseWires.Size(), 2);
+    EXPECT_EQ(read.wires[1].colour, 0);
+    EXPECT_EQ(read.looseWires[2].colour, 0);
+    EXPECT_EQ(ReadingNoticeText(read),
+              "实验文件中有1条记录无效（类别、名称、数值或导线端点不正确），已略去。\r\n"
+              "实验文件中有2个数值不是有效的数字，已改为默认值（第3条导线的颜色改为0，第4条导线的颜色改为0）。");
 }

@@ -81,13 +81,17 @@ protected:
         gModified = 1;
     }
 
-    // The text of n resistors and of w wires (half of them loose) on the first one.
-    static std::string Experiment(int n, int w) {
+    // The text of n components, resistors but for a last multimeter where there are probe
+    // contacts, and of w wires (half of them loose) on the first one, with the probe contacts
+    // on its terminals by turns.
+    static std::string Experiment(int n, int w, int contacts = 0) {
         std::string text;
         for (int k = 1; k <= n; ++k)
-            text += "电阻" + std::to_string(k) + "■电阻■0■0■0■0■0■10■0■0■0■假■0■0■0■0‖";
-        for (int k = 1; k <= w; ++k)
-            text += k <= w / 2 ? "电阻1∧⊙电阻1∨⊙1|2┇3|4┇⊙0‖" : "电阻1∧◎◎1|2┇3|4┇◎0‖";
+            text += contacts > 0 && k == n ? "多用表1■多用表■1■1■0■0■225■90■0■0■0■假■0■0■0■0‖"
+                                           : "电阻" + std::to_string(k) + "■电阻■0■0■0■0■0■10■0■0■0■假■0■0■0■0‖";
+        for (int k = 1; k <= w / 2; ++k) text += "电阻1∧⊙电阻1∨⊙1|2┇3|4┇⊙0‖";
+        for (int k = 1; k <= contacts; ++k) text += k % 2 ? "多用表1∧⊙电阻1∧⊙⊙0‖" : "多用表1∨⊙电阻1∨⊙⊙0‖";
+        for (int k = w / 2 + 1; k <= w; ++k) text += "电阻1∧◎◎1|2┇3|4┇◎0‖";
         return text;
     }
 
@@ -390,8 +394,10 @@ TEST_F(FilesCommands, FailedOpenKeepsThePresentExperiment) {
                EncryptBytes("电炉1■电炉■0■0■0■0■0■10■0■6■0■假■0■0■0■0‖电炉1∧⊙电炉1∨⊙1|2┇⊙0‖", password));
     QDir(dir.path()).mkdir("folder.aie");
     WriteBytes(Path("many-components.aie"), EncryptBytes(Experiment(kMaxComponents + 1, 0), password));
-    WriteBytes(Path("many-wires.aie"),
-               EncryptBytes(Experiment(1, kMaxWires + kMaxProbeContacts + 1), password));
+    // Probe contacts come on top of the wires, never in their place.
+    WriteBytes(Path("many-wires.aie"), EncryptBytes(Experiment(1, kMaxWires + 1), password));
+    WriteBytes(Path("many-contacts.aie"),
+               EncryptBytes(Experiment(2, kMaxWires, kMaxProbeContacts + 1), password));
     {
         QFile big(Path("big.aie"));
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
@@ -407,6 +413,7 @@ TEST_F(FilesCommands, FailedOpenKeepsThePresentExperiment) {
         {"other-key.aie", kOpenMalformedText},  {"no-records.aie", kOpenMalformedText},
         {"legacy.aie", kLegacyFileText},        {"nothing-usable.aie", kOpenMalformedText},
         {"many-components.aie", kOpenTooLargeText}, {"many-wires.aie", kOpenTooLargeText},
+        {"many-contacts.aie", kOpenTooLargeText},
     };
     for (const Case& c : cases) {
         InitGlobals();
@@ -422,7 +429,7 @@ TEST_F(FilesCommands, FailedOpenKeepsThePresentExperiment) {
 }
 
 TEST_F(FilesCommands, LargestExperimentOpens) {
-    const std::string text = Experiment(kMaxComponents, kMaxWires + kMaxProbeContacts);
+    const std::string text = Experiment(kMaxComponents, kMaxWires, kMaxProbeContacts);
     WriteBytes(Path("largest.aie"), EncryptBytes(text, kDefaultExperimentPassword));
     script.fileAnswers = {Path("largest.aie")};
     OpenExperimentFile();
