@@ -98,7 +98,8 @@ BENCHMARK(BM_OpenExperimentFile)
     ->Unit(benchmark::kMillisecond);
 
 // 0: the redraw that follows a solve, nothing moved; 1: the lamp's picture changes in
-// place; 2: a resistor dragged with its wires by the select tool.
+// place; 2: a resistor dragged with its wires by the select tool; 3: a click of the select
+// tool on a resistor (it shows the resistor's settings and looks for a wire there).
 void BM_OpenedExperimentRedraw(benchmark::State& state) {
     const int width = static_cast<int>(state.range(2)), height = static_cast<int>(state.range(3));
     StartProgram(width, height);
@@ -117,8 +118,11 @@ void BM_OpenedExperimentRedraw(benchmark::State& state) {
             lamp.state = step % 4;
             lamp.inSolvedCircuit = 1;
             RedrawCanvas(0, 0);
-        } else {
+        } else if (state.range(1) == 2) {
             OnDisplayCanvasMouseMove(grabX + step % 20, grabY + step % 7, 0);
+        } else {
+            OnDisplayCanvasLeftDown(grabX, grabY, 0);
+            OnDisplayCanvasLeftUp(grabX, grabY, 0);
         }
         partial += LastRedrawWasPartial() ? 1 : 0;
     }
@@ -127,8 +131,8 @@ void BM_OpenedExperimentRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenedExperimentRedraw)
     ->ArgNames({"hand", "change", "w", "h"})
-    ->ArgsProduct({{0, 1}, {0, 1, 2}, {534}, {432}})
-    ->ArgsProduct({{0, 1}, {0, 1, 2}, {1694}, {880}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {534}, {432}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {1694}, {880}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
