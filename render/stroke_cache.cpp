@@ -12,9 +12,10 @@
 
 namespace {
 
-// 32 MB of pixels: many times what the wires and leads of a classroom experiment cover on
-// a maximised canvas, a few dozen wires that each cross the canvas hundreds of times.
-constexpr size_t kDefaultPixelBudget = size_t{8} << 20;
+// 16 MB of pixels: several times what the wires and leads of 2000 hand-drawn wires cover
+// on a maximised canvas; a dozen or two wires that each cross the canvas 200 times. Beyond
+// it the first drawing of such wires costs more than their strokes save later.
+constexpr size_t kDefaultPixelBudget = size_t{4} << 20;
 // The cells of the front-to-back drawing: those of RedrawRegion, so that a cell is wholly
 // inside or wholly outside the region drawn in.
 constexpr int kCell = RedrawRegion::kCell;
@@ -31,7 +32,6 @@ struct StrokeCache {
     size_t pixelCount = 0;  // of all strokes
     size_t budget = kDefaultPixelBudget;
     Canvas scratch;  // white between uses
-    std::vector<QPoint> points;
     std::vector<uint32_t> pixels;
 };
 
@@ -47,6 +47,8 @@ StrokeCache& Cache() {
 // 2^24), so that what a far segment covers is read from the whole canvas.
 double Reach(const Canvas& c) { return std::max(1, c.penWidth) / 2.0 + 0.75; }
 constexpr int kNearLimit = 16384;
+// Segments no longer than this either way are read back from their boxes.
+constexpr int kShort = 8;
 
 bool IsFar(QPoint a, QPoint b) {
     return std::max({std::abs(static_cast<long long>(a.x())), std::abs(static_cast<long long>(a.y())),
@@ -200,6 +202,7 @@ void ReadBack(const Canvas& c, const std::vector<QPoint>& points, Keep keep, Tak
             take(static_cast<uint32_t>(y) << 16 | static_cast<uint32_t>(x));
         }
     };
+    const double reach = Reach(c);
     bool far = false;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         if (!keep(i)) continue;
@@ -207,7 +210,17 @@ void ReadBack(const Canvas& c, const std::vector<QPoint>& points, Keep keep, Tak
             far = true;
             continue;
         }
-        const SegmentBand band(points[i], points[i + 1], Reach(c), maxX + 1, maxY + 1);
+        const QPoint a = points[i], b = points[i + 1];
+        if (std::abs(b.x() - a.x()) <= kShort && std::abs(b.y() - a.y()) <= kShort) {
+            // A short segment (a hand-drawn wire is made of them): its box is read.
+            const int grow = Ceil(reach);
+            const int left = std::max(0, std::min(a.x(), b.x()) - grow);
+            const int right = std::min(maxX, std::max(a.x(), b.x()) + grow);
+            for (int y = std::max(0, std::min(a.y(), b.y()) - grow); y <= std::min(maxY, std::max(a.y(), b.y()) + grow); ++y)
+                if (left <= right) read(y, left, right);
+            continue;
+        }
+        const SegmentBand band(a, b, reach, maxX + 1, maxY + 1);
         for (int y = band.Top(); y <= band.Bottom(); ++y) {
             int left, right;
             if (band.Columns(y, maxX, &left, &right)) read(y, left, right);
@@ -287,10 +300,28 @@ void Prepare(const Canvas& c) {
 
 QRgb Colour(int winColour) { return WinColourToQColor(winColour).rgb(); }
 
-// What DrawPolylinesCached looked up: each polyline's kept stroke (nullptr: none). A kept
-// stroke is marked used first, so that making room never forgets it.
+// What DrawPolylinesCached looked up: each polyline's kept stroke (nullptr: none), marked
+// used first so that making room never forgets it, and the points of those not kept that
+// it made already.
 struct LookedUp {
     std::vector<const CoveredPixels*> kept;
+    std::vector<std::vector<QPoint>> points;
+    std::vector<char> made;
+
+    const std::vector<QPoint>& Points(const PolylineInOrder& line, size_t k) {
+        if (!made[k]) {
+            points[k].clear();
+            line.makePoints(points[k]);
+            made[k] = 1;
+        }
+        return points[k];
+    }
+    // The points, no longer held here.
+    std::vector<QPoint> Take(const PolylineInOrder& line, size_t k) {
+        Points(line, k);
+        made[k] = 0;
+        return std::move(points[k]);
+    }
 };
 
 // Drawing in order: each polyline sets all its pixels (in `within`), later ones over earlier.
@@ -314,9 +345,7 @@ void DrawInOrder(Canvas& c, const std::vector<PolylineInOrder>& lines, LookedUp&
             set(found.kept[k]->pixels, Colour(lines[k].colour));
             continue;
         }
-        cache.points.clear();
-        lines[k].makePoints(cache.points);
-        Rasterise(c, cache.points);
+        Rasterise(c, found.Take(lines[k], k));
         set(cache.pixels, Colour(lines[k].colour));
         Keep(c, *lines[k].key);
     }
@@ -410,9 +439,7 @@ void DrawFrontToBack(Canvas& c, const std::vector<PolylineInOrder>& lines, Looke
             for (uint32_t p : found.kept[k]->pixels) set(p);
             continue;
         }
-        cache.points.clear();
-        lines[k].makePoints(cache.points);
-        const std::vector<QPoint>& points = cache.points;
+        const std::vector<QPoint> points = found.Take(lines[k], k);
         if (points.size() < 2) continue;
         if (cache.pixelCount + EstimatedPixels(c, points) <= cache.budget) {
             Rasterise(c, points);
@@ -450,6 +477,8 @@ void DrawPolylinesCached(Canvas& c, const std::vector<PolylineInOrder>& lines,
     StrokeCache& cache = Cache();
     LookedUp found;
     found.kept.reserve(lines.size());
+    found.points.resize(lines.size());
+    found.made.assign(lines.size(), 0);
     // In order while the polylines not kept would fit into the budget (as in a classroom
     // experiment), where each pixel is set once for every polyline that covers it.
     size_t needed = 0;
@@ -464,9 +493,7 @@ void DrawPolylinesCached(Canvas& c, const std::vector<PolylineInOrder>& lines,
         if (it != cache.strokes.end()) {
             it->second.used = true;
         } else if (line.reaches && needed <= cache.budget) {
-            cache.points.clear();
-            line.makePoints(cache.points);
-            needed += EstimatedPixels(c, cache.points);
+            needed += EstimatedPixels(c, found.Points(line, found.kept.size() - 1));
         }
     }
     if (!reaches) return;
