@@ -4,7 +4,8 @@
 // Opening it runs the open command from the file's bytes (unwrap, read, check, apply,
 // solve and the first full redraw), with the open dialog scripted; then the redraws of
 // its use: the full one after every solve with nothing moved, a picture changed in place
-// (as a slider or a lamp does), and a component dragged with its wires.
+// (as a slider or a lamp does), a component dragged with its wires, and a click. keptMB:
+// the memory of the strokes kept for later redraws.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -88,6 +89,7 @@ void BM_OpenExperimentFile(benchmark::State& state) {
         Open(path);
     }
     if (gWires.Size() != kMaxWires) state.SkipWithError("the file was not opened");
+    state.counters["keptMB"] = static_cast<double>(KeptStrokePixels()) * 4 / 1e6;
 }
 BENCHMARK(BM_OpenExperimentFile)
     ->ArgNames({"hand", "w", "h"})
@@ -128,6 +130,7 @@ void BM_OpenedExperimentRedraw(benchmark::State& state) {
     }
     if (state.range(1) == 2) OnDisplayCanvasLeftUp(0, 0, 0);
     state.counters["partial"] = static_cast<double>(partial) / static_cast<double>(step);
+    state.counters["keptMB"] = static_cast<double>(KeptStrokePixels()) * 4 / 1e6;
 }
 BENCHMARK(BM_OpenedExperimentRedraw)
     ->ArgNames({"hand", "change", "w", "h"})

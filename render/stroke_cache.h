@@ -24,7 +24,8 @@ class RedrawRegion;
 using MakePolylinePoints = std::function<void(std::vector<QPoint>&)>;
 
 // Draws the polyline that `makePoints` gives with the canvas pen, as CanvasDrawPolyline
-// would. `key` must determine the points; makePoints runs only for a key not kept.
+// would. `key` must determine the points; makePoints runs only for a key not kept with that
+// pen.
 void DrawPolylineCached(Canvas& c, const std::string& key, const MakePolylinePoints& makePoints);
 
 // One of the polylines drawn one after another in a colour each (a Windows colour value).
@@ -44,8 +45,8 @@ void DrawPolylinesCached(Canvas& c, const std::vector<PolylineInOrder>& lines,
 // Forgets the polylines not drawn since the previous call (the full redraw calls it).
 void ForgetUnusedPolylines();
 
-// Pixels of all kept strokes, and the budget they stay within but for one stroke (4 bytes
-// each). Tests set a small budget; 0 restores the program's.
+// Pixels of all kept strokes (4 bytes each), and the budget they stay within. Tests set a
+// small budget; 0 restores the program's.
 size_t KeptStrokePixels();
 size_t StrokePixelBudget();
 void SetStrokePixelBudget(size_t pixels);
