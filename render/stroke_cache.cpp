@@ -185,11 +185,11 @@ void StrokeOnScratch(const Canvas& c, const std::vector<QPoint>& points, size_t 
     CanvasDrawPolyline(s, points.data() + first, static_cast<int>(last - first + 1));
 }
 
-// Reads back, and whitens again, what the strokes of the segments for which keep(i) holds
-// covered on the scratch canvas: only the band around each, unless one of them lies far,
-// then all of the canvas. A pixel already read is white again, so none is given twice.
-template <typename Keep, typename Take>
-void ReadBack(const Canvas& c, const std::vector<QPoint>& points, Keep keep, Take take) {
+// Reads back, and whitens again, what the strokes of the segments for which stroked(i)
+// holds covered on the scratch canvas: only the band around each, unless one of them lies
+// far, then all of the canvas. A pixel already read is white again, so none is given twice.
+template <typename Stroked, typename Take>
+void ReadBack(const Canvas& c, const std::vector<QPoint>& points, Stroked stroked, Take take) {
     Canvas& s = Cache().scratch;
     uchar* bits = s.image.bits();
     const qsizetype stride = s.image.bytesPerLine();
@@ -205,7 +205,7 @@ void ReadBack(const Canvas& c, const std::vector<QPoint>& points, Keep keep, Tak
     const double reach = Reach(c);
     bool far = false;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        if (!keep(i)) continue;
+        if (!stroked(i)) continue;
         if (IsFar(points[i], points[i + 1])) {
             far = true;
             continue;
