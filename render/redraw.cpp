@@ -26,8 +26,16 @@ namespace {
 
 constexpr const char* kVertexEnd = "┇";
 
-// One coordinate text of a vertex, read as the design reads numbers.
+// One coordinate text of a vertex, read as the design reads numbers. Plain integers of up
+// to 9 digits, what the file reader and the tools write, read the same at once.
 int ReadCoordinate(const std::string& path, size_t from, size_t to) {
+    const bool negative = from < to && path[from] == '-';
+    size_t i = from + (negative ? 1 : 0);
+    if (i < to && to - i <= 9) {
+        int value = 0;
+        for (; i < to && path[i] >= '0' && path[i] <= '9'; ++i) value = value * 10 + (path[i] - '0');
+        if (i == to) return negative ? -value : value;
+    }
     return TruncateToInt(TextToNumber(path.substr(from, to - from)));
 }
 
@@ -94,6 +102,26 @@ struct DrawnItem {
     std::vector<QRect> boxes;
 };
 
+// A wire as the previous frame painted it: the cells that hold all its pixels stand for its
+// boxes, which for a wire of hundreds of long segments would be thousands. They are worked
+// out only once a redraw needs them: most redraws change no wire.
+struct DrawnWire {
+    std::string key;  // colour "#" path
+    std::optional<RedrawRegion> cells;
+};
+
+const RedrawRegion& WireCells(DrawnWire& item, int width, int height) {
+    if (!item.cells) {
+        std::vector<PixelPoint> vertices;
+        ParseWirePath(item.key.substr(item.key.find('#') + 1), &vertices);
+        std::vector<QRect> boxes;
+        PolylineBoxes(vertices, 2, &boxes);
+        item.cells.emplace(width, height);
+        item.cells->Add(boxes);
+    }
+    return *item.cells;
+}
+
 // What the previous redraw painted, so that the next one repaints only the cells where
 // something changed. The canvas versions tell whether anything else drew on them since.
 struct PreviousFrame {
@@ -101,7 +129,8 @@ struct PreviousFrame {
     int width = 0, height = 0;
     long long partsVersion = -1, wiresVersion = -1, displayVersion = -1;
     std::string style;
-    std::vector<DrawnItem> wires, components;
+    std::vector<DrawnWire> wires;
+    std::vector<DrawnItem> components;
     DrawnItem multimeter;
     int partialSinceFull = 0;
     bool lastPartial = false;
@@ -119,18 +148,23 @@ constexpr int kMaxPartialRedraws = 64;
 // Past this share of the canvas a partial redraw saves little; the full one runs instead.
 constexpr double kMaxPartialCoverage = 0.45;
 
-// A wire, whole or (`within`) only where it crosses the repainted region.
-void DrawWire(Canvas& wires, const WireRecord& w, const RedrawRegion* within = nullptr) {
-    wires.penColour = w.colour;
-    auto makePoints = [&w](std::vector<QPoint>& points) {
-        std::vector<PixelPoint> vertices;
-        ParseWirePath(w.path, &vertices);
-        for (const PixelPoint& p : vertices) points.emplace_back(p.x, p.y);
-    };
-    if (within)
-        DrawPolylineCachedWithin(wires, w.path, makePoints, *within);
-    else
-        DrawPolylineCached(wires, w.path, makePoints);
+// The wires in drawing order (a probe contact has no path), each drawn where `reaches`
+// marks it (nullptr: every one) and only inside `within` (nullptr: everywhere).
+void DrawWires(Canvas& wires, const std::vector<const WireRecord*>& list,
+               const std::vector<char>* reaches, const RedrawRegion* within) {
+    std::vector<PolylineInOrder> lines;
+    lines.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const WireRecord* w = list[i];
+        lines.push_back({&w->path, w->colour,
+                         [w](std::vector<QPoint>& points) {
+                             std::vector<PixelPoint> vertices;
+                             ParseWirePath(w->path, &vertices);
+                             for (const PixelPoint& p : vertices) points.emplace_back(p.x, p.y);
+                         },
+                         !reaches || (*reaches)[i] != 0});
+    }
+    DrawPolylinesCached(wires, lines, within);
 }
 
 // The wires that are drawn (a probe contact has no path), in drawing order.
@@ -143,17 +177,11 @@ std::vector<const WireRecord*> DrawnWires() {
     return out;
 }
 
-DrawnItem WireItem(const WireRecord& w, const DrawnItem* before) {
-    DrawnItem item;
-    item.key = std::to_string(w.colour) + "#" + w.path;
-    if (before && before->key == item.key) {
-        item.boxes = before->boxes;
-        return item;
-    }
-    std::vector<PixelPoint> vertices;
-    ParseWirePath(w.path, &vertices);
-    PolylineBoxes(vertices, 2, &item.boxes);
-    return item;
+// The previous frame's cells are taken over when the wire is the same.
+DrawnWire WireItem(const WireRecord& w, DrawnWire* before) {
+    std::string key = std::to_string(w.colour) + "#" + w.path;
+    if (before && before->key == key) return {std::move(key), std::move(before->cells)};
+    return {std::move(key), std::nullopt};
 }
 
 // How a component is painted, decided before painting.
@@ -183,7 +211,7 @@ ComponentPlan PrepareComponent(ComponentRecord& c) {
 }
 
 DrawnItem ComponentItem(const Canvas& parts, const ComponentRecord& c, const ComponentPlan& plan,
-                        const DrawnItem* before) {
+                        DrawnItem* before) {
     DrawnItem item;
     int handleA = 0, handleB = 0;
     if (c.kind == kKindRheostat) {
@@ -201,7 +229,7 @@ DrawnItem ComponentItem(const Canvas& parts, const ComponentRecord& c, const Com
                std::to_string(handleA) + "|" + std::to_string(handleB) + "|" +
                std::to_string(gShowLabels);
     if (before && before->key == item.key) {
-        item.boxes = before->boxes;
+        item.boxes = std::move(before->boxes);
         return item;
     }
     if (c.kind == kKindRheostat) {
@@ -249,7 +277,7 @@ void DrawComponent(Canvas& parts, const ComponentRecord& c, const ComponentPlan&
     }
 }
 
-DrawnItem MultimeterItem(const DrawnItem* before) {
+DrawnItem MultimeterItem(DrawnItem* before) {
     DrawnItem item;
     if (gMultimeterIndex < 1 || gMultimeterIndex > gComponents.Size()) return item;
     const ComponentRecord& m = gComponents[gMultimeterIndex];
@@ -263,7 +291,7 @@ DrawnItem MultimeterItem(const DrawnItem* before) {
                   m.minusProbeX, m.minusProbeY, gRedLeadPointCount, gBlackLeadPointCount);
     item.key = text;
     if (before && before->key == item.key) {
-        item.boxes = before->boxes;
+        item.boxes = std::move(before->boxes);
         return item;
     }
     item.boxes.push_back(QRect(L, T, 140, 251));
@@ -383,15 +411,14 @@ void RedrawCanvas(int afterSolve, int) {
 
     // What this frame paints, with the boxes of the previous frame reused for all that
     // stayed the same.
-    const bool comparable = previous.valid && previous.width == CanvasWidth(parts) &&
-                            previous.height == CanvasHeight(parts);
+    const int width = CanvasWidth(parts), height = CanvasHeight(parts);
+    const bool comparable = previous.valid && previous.width == width && previous.height == height;
     const std::vector<const WireRecord*> wireList = DrawnWires();
-    std::vector<DrawnItem> wireItems;
+    std::vector<DrawnWire> wireItems;
     wireItems.reserve(wireList.size());
     for (size_t i = 0; i < wireList.size(); ++i)
-        wireItems.push_back(WireItem(*wireList[i], comparable && i < previous.wires.size()
-                                                        ? &previous.wires[i]
-                                                        : nullptr));
+        wireItems.push_back(
+            WireItem(*wireList[i], comparable && i < previous.wires.size() ? &previous.wires[i] : nullptr));
     std::vector<ComponentPlan> plans;
     std::vector<DrawnItem> componentItems;
     plans.reserve(static_cast<size_t>(gComponents.Size()));
@@ -406,32 +433,37 @@ void RedrawCanvas(int afterSolve, int) {
     DrawnItem multimeterItem = MultimeterItem(comparable ? &previous.multimeter : nullptr);
     const std::string style = CanvasStyle(parts);
 
-    // The partial redraw: only when the canvases hold exactly the previous frame, and the
-    // same things are drawn in the same order (an added or removed one repaints all).
-    bool partial = !solved && comparable && !previous.forceFull && previous.partialSinceFull < kMaxPartialRedraws &&
-                   previous.partsVersion == parts.version &&
-                   previous.wiresVersion == wires.version &&
-                   previous.displayVersion == display.version && previous.style == style &&
-                   !parts.recorder && !wires.recorder && !display.recorder &&
-                   wireItems.size() == previous.wires.size() &&
-                   componentItems.size() == previous.components.size() &&
-                   CanvasWidth(wires) == previous.width && CanvasHeight(wires) == previous.height &&
-                   CanvasWidth(display) == previous.width &&
-                   CanvasHeight(display) == previous.height;
-    std::vector<char> wireRedrawn, componentRedrawn;
-    bool multimeterRedrawn = false;
-    std::vector<QRect> rects;
-    std::optional<RedrawRegion> partialRegion;
-    if (partial) {
-        RedrawRegion region(previous.width, previous.height);
-        wireRedrawn.assign(wireItems.size(), 0);
-        componentRedrawn.assign(componentItems.size(), 0);
-        // Where something changed: its old and its new place.
+    // The wire canvas still holds the previous frame's wires unless something else drew on
+    // it: then only the cells where a wire changed are repainted on it, whatever the rest
+    // of the redraw repaints (a solve changes no wire).
+    const bool wiresKept = comparable && !previous.forceFull && previous.wiresVersion == wires.version &&
+                           !wires.recorder && wireItems.size() == previous.wires.size() &&
+                           CanvasWidth(wires) == width && CanvasHeight(wires) == height;
+    RedrawRegion wireRegion(width, height);
+    if (wiresKept)
         for (size_t i = 0; i < wireItems.size(); ++i)
             if (wireItems[i].key != previous.wires[i].key) {
-                region.Add(previous.wires[i].boxes);
-                region.Add(wireItems[i].boxes);
+                wireRegion.Add(WireCells(previous.wires[i], width, height));
+                wireRegion.Add(WireCells(wireItems[i], width, height));
             }
+    const bool allWires = !wiresKept || wireRegion.Coverage() > kMaxPartialCoverage;
+
+    // The partial redraw: only when the canvases hold exactly the previous frame, and the
+    // same things are drawn in the same order (an added or removed one repaints all).
+    bool partial = !solved && wiresKept && previous.partialSinceFull < kMaxPartialRedraws &&
+                   previous.partsVersion == parts.version &&
+                   previous.displayVersion == display.version && previous.style == style &&
+                   !parts.recorder && !display.recorder &&
+                   componentItems.size() == previous.components.size() &&
+                   CanvasWidth(display) == width && CanvasHeight(display) == height;
+    std::vector<char> componentRedrawn;
+    bool multimeterRedrawn = false;
+    std::vector<QRect> rects;
+    if (partial) {
+        RedrawRegion region(width, height);
+        componentRedrawn.assign(componentItems.size(), 0);
+        // Where something changed: its old and its new place.
+        region.Add(wireRegion);
         for (size_t i = 0; i < componentItems.size(); ++i)
             if (componentItems[i].key != previous.components[i].key) {
                 region.Add(previous.components[i].boxes);
@@ -442,8 +474,8 @@ void RedrawCanvas(int afterSolve, int) {
             region.Add(multimeterItem.boxes);
         }
         // The pictures and the multimeter painted into the region are painted again whole,
-        // so the region grows by their boxes until none reaches further; wires are painted
-        // only inside it. Outside it no pixel changes.
+        // so the region grows by their boxes until none reaches further; the wires lie on a
+        // canvas of their own, laid over the region as they are. Outside it no pixel changes.
         for (bool grew = true; grew && region.Coverage() <= kMaxPartialCoverage;) {
             grew = false;
             for (size_t i = 0; i < componentItems.size(); ++i)
@@ -458,27 +490,32 @@ void RedrawCanvas(int afterSolve, int) {
                 grew = true;
             }
         }
-        if (region.Coverage() > kMaxPartialCoverage) {
+        if (region.Coverage() > kMaxPartialCoverage)
             partial = false;
-        } else {
+        else
             rects = region.Rectangles();
-            for (size_t i = 0; i < wireItems.size(); ++i)
-                wireRedrawn[i] = region.Touches(wireItems[i].boxes) ? 1 : 0;
-            partialRegion.emplace(std::move(region));
-        }
     }
 
     wires.penStyle = kPenSolid;
     wires.penWidth = 2;
+    if (allWires) {
+        CanvasClear(wires);
+        DrawWires(wires, wireList, nullptr, nullptr);
+    } else if (!wireRegion.Empty() || !partial) {
+        // The wires reaching the changed cells are drawn there; the others only count as
+        // drawn, so that the full redraw's stroke cache keeps them.
+        std::vector<char> reaches(wireItems.size(), 0);
+        if (!wireRegion.Empty()) {
+            for (const QRect& r : wireRegion.Rectangles()) CanvasClearRect(wires, r.x(), r.y(), r.width(), r.height());
+            for (size_t i = 0; i < wireItems.size(); ++i)
+                reaches[i] = wireRegion.Touches(WireCells(wireItems[i], width, height)) ? 1 : 0;
+        }
+        DrawWires(wires, wireList, &reaches, &wireRegion);
+    }
     parts.textColour = 0;
     parts.textTransparent = true;
     if (partial) {
-        for (const QRect& r : rects) {
-            CanvasClearRect(parts, r.x(), r.y(), r.width(), r.height());
-            CanvasClearRect(wires, r.x(), r.y(), r.width(), r.height());
-        }
-        for (size_t i = 0; i < wireList.size(); ++i)
-            if (wireRedrawn[i]) DrawWire(wires, *wireList[i], &*partialRegion);
+        for (const QRect& r : rects) CanvasClearRect(parts, r.x(), r.y(), r.width(), r.height());
         for (int i = 1; i <= gComponents.Size(); ++i)
             if (componentRedrawn[static_cast<size_t>(i - 1)])
                 DrawComponent(parts, gComponents[i], plans[static_cast<size_t>(i - 1)], solved);
@@ -490,8 +527,6 @@ void RedrawCanvas(int afterSolve, int) {
         ++previous.partialSinceFull;
     } else {
         CanvasClear(parts);
-        CanvasClear(wires);
-        for (const WireRecord* w : wireList) DrawWire(wires, *w);
         for (int i = 1; i <= gComponents.Size(); ++i)
             DrawComponent(parts, gComponents[i], plans[static_cast<size_t>(i - 1)], solved);
         CanvasCopy(parts, 0, 0, CanvasWidth(wires), CanvasHeight(wires), wires, 0, 0, kCopyAnd);
@@ -509,8 +544,8 @@ void RedrawCanvas(int afterSolve, int) {
     previous.valid = true;
     previous.forceFull = false;
     previous.lastPartial = partial;
-    previous.width = CanvasWidth(parts);
-    previous.height = CanvasHeight(parts);
+    previous.width = width;
+    previous.height = height;
     previous.wires = std::move(wireItems);
     previous.components = std::move(componentItems);
     previous.multimeter = std::move(multimeterItem);

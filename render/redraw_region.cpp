@@ -1,17 +1,14 @@
 #include "render/redraw_region.h"
 
 #include <algorithm>
-
-namespace {
-constexpr int kCell = 16;
-}
+#include <bit>
 
 RedrawRegion::RedrawRegion(int width, int height)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
       columns_((width_ + kCell - 1) / kCell),
       rows_((height_ + kCell - 1) / kCell),
-      cells_(static_cast<size_t>(columns_) * rows_, 0) {}
+      cells_((static_cast<size_t>(columns_) * rows_ + 63) / 64, 0) {}
 
 bool RedrawRegion::CellRange(const QRect& box, int* c0, int* r0, int* c1, int* r1) const {
     const QRect r = box.intersected(QRect(0, 0, width_, height_));
@@ -28,10 +25,21 @@ void RedrawRegion::Add(const QRect& box) {
     if (!CellRange(box, &c0, &r0, &c1, &r1)) return;
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
-            char& cell = cells_[static_cast<size_t>(r) * columns_ + c];
-            if (!cell) ++marked_;
-            cell = 1;
+            const size_t cell = static_cast<size_t>(r) * columns_ + c;
+            uint64_t& word = cells_[cell / 64];
+            const uint64_t bit = uint64_t{1} << (cell % 64);
+            if (!(word & bit)) ++marked_;
+            word |= bit;
         }
+}
+
+void RedrawRegion::Add(const RedrawRegion& other) {
+    if (other.columns_ != columns_ || other.rows_ != rows_) return;
+    marked_ = 0;
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        cells_[i] |= other.cells_[i];
+        marked_ += std::popcount(cells_[i]);
+    }
 }
 
 bool RedrawRegion::Touches(const QRect& box) const {
@@ -39,7 +47,14 @@ bool RedrawRegion::Touches(const QRect& box) const {
     if (!CellRange(box, &c0, &r0, &c1, &r1)) return false;
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
-            if (cells_[static_cast<size_t>(r) * columns_ + c]) return true;
+            if (Marked(static_cast<size_t>(r) * columns_ + c)) return true;
+    return false;
+}
+
+bool RedrawRegion::Touches(const RedrawRegion& other) const {
+    if (other.columns_ != columns_ || other.rows_ != rows_) return false;
+    for (size_t i = 0; i < cells_.size(); ++i)
+        if (cells_[i] & other.cells_[i]) return true;
     return false;
 }
 
@@ -50,7 +65,7 @@ bool RedrawRegion::Touches(const std::vector<QRect>& boxes) const {
 }
 
 double RedrawRegion::Coverage() const {
-    return static_cast<double>(marked_) / static_cast<double>(cells_.size());
+    return static_cast<double>(marked_) / (static_cast<double>(columns_) * rows_);
 }
 
 std::vector<QRect> RedrawRegion::Rectangles() const {
@@ -63,12 +78,12 @@ std::vector<QRect> RedrawRegion::Rectangles() const {
     for (int r = 0; r < rows_; ++r) {
         std::vector<Run> row;
         for (int c = 0; c < columns_;) {
-            if (!cells_[static_cast<size_t>(r) * columns_ + c]) {
+            if (!Marked(static_cast<size_t>(r) * columns_ + c)) {
                 ++c;
                 continue;
             }
             int e = c;
-            while (e + 1 < columns_ && cells_[static_cast<size_t>(r) * columns_ + e + 1]) ++e;
+            while (e + 1 < columns_ && Marked(static_cast<size_t>(r) * columns_ + e + 1)) ++e;
             row.push_back({c, e, r, r});
             c = e + 1;
         }

@@ -4,23 +4,49 @@
 // first stroke of a polyline is drawn with the canvas pen onto a white scratch canvas of
 // the same size, which gives exactly the pixels a direct stroke gives (the pen is opaque
 // and not anti-aliased); later ones set those pixels in the pen colour.
+//
+// The kept pixels have a budget. Polylines beyond it are stroked on the scratch canvas at
+// every draw and not kept; where many of them are drawn together, the last is drawn first
+// and a segment whose pixels all lie under polylines drawn after it is not stroked at all,
+// so that thousands of long wires crossing the canvas cost little more than the few that
+// cover it.
 #pragma once
 
 #include <QPoint>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 struct Canvas;
+class RedrawRegion;
+
+using MakePolylinePoints = std::function<void(std::vector<QPoint>&)>;
 
 // Draws the polyline that `makePoints` gives with the canvas pen, as CanvasDrawPolyline
-// would. `key` must determine the points; makePoints runs only for a key not kept.
-void DrawPolylineCached(Canvas& c, const std::string& key,
-                        const std::function<void(std::vector<QPoint>&)>& makePoints);
-// As DrawPolylineCached, setting only the pixels that lie in `within`.
-class RedrawRegion;
-void DrawPolylineCachedWithin(Canvas& c, const std::string& key,
-                              const std::function<void(std::vector<QPoint>&)>& makePoints,
-                              const RedrawRegion& within);
+// would. `key` must determine the points; makePoints runs only for a key not kept with that
+// pen.
+void DrawPolylineCached(Canvas& c, const std::string& key, const MakePolylinePoints& makePoints);
+
+// One of the polylines drawn one after another in a colour each (a Windows colour value).
+struct PolylineInOrder {
+    const std::string* key;
+    int colour;
+    MakePolylinePoints makePoints;
+    bool reaches = true;  // false: wholly outside `within`, nothing of it is drawn
+};
+// Draws the polylines in their order with the canvas pen, each in its colour, as
+// DrawPolylineCached would one after another; `within`: only the pixels in the region
+// (nullptr: all). Each one given counts as drawn for ForgetUnusedPolylines, one wholly
+// outside `within` or under later ones too.
+void DrawPolylinesCached(Canvas& c, const std::vector<PolylineInOrder>& lines,
+                         const RedrawRegion* within);
+
 // Forgets the polylines not drawn since the previous call (the full redraw calls it).
 void ForgetUnusedPolylines();
+
+// Pixels of all kept strokes (4 bytes each), and the budget they stay within. Tests set a
+// small budget; 0 restores the program's.
+size_t KeptStrokePixels();
+size_t StrokePixelBudget();
+void SetStrokePixelBudget(size_t pixels);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -125,15 +126,78 @@ TEST(PartialRedraw, EqualsFullRedrawChangeAfterChange) {
     }
 }
 
+// Wires that cross the canvas again and again, far more than the stroke cache keeps: after
+// each change the redraw, partial or full, a solve's that keeps the wire canvas or one after
+// something drew on it, gives the pixels of a full redraw, and its wire canvas those of
+// direct strokes.
+TEST(PartialRedraw, WiresBeyondTheStrokeBudgetEqualFullRedraw) {
+    const StrokeBudget budget(30000);
+    BuildClassroom();
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> x(-20, 919), y(-20, 659);
+    auto crossing = [&] {
+        std::string path;
+        for (int k = 0; k < 15; ++k) path += std::to_string(x(random)) + "|" + std::to_string(y(random)) + "┇";
+        return path;
+    };
+    // Crossing wires (odd places and 11..17) between and after the classroom's (even places).
+    const List<WireRecord> classroom = gWires;
+    gWires.Clear();
+    for (int i = 1; i <= 12; ++i) {
+        gWires.Append(Wire(crossing(), 0x151515 * i));
+        if (i <= classroom.Size()) gWires.Append(classroom[i]);
+    }
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        int afterSolve;
+        int partial;  // as in Step
+    };
+    const std::vector<Change> changes = {
+        {"nothing changed", [] {}, 0, 1},
+        {"slider drag", [] { Named("变阻器1").state = 55; }, 0, 1},
+        {"a solve's redraw", [] { Named("单流表1").currentReading = 0.5; }, 1, 0},
+        {"short wire's end dragged", [] { gWires[10].path = "150|420┇520|300┇530|290┇"; }, 0, 1},
+        {"crossing wire's end dragged", [] { gWires[3].path += "450|300┇"; }, 0, -1},
+        {"crossing wire recoloured", [] { gWires[7].colour = 0x00FFFF; }, 0, -1},
+        {"resistor moved", [] { Named("电阻1").left = 175; }, 0, 1},
+        {"the wire canvas drawn on", [] { CanvasDrawLine(NamedCanvas("导线画板"), 0, 0, 800, 600); }, 0, 0},
+        {"crossing wire added after a solve", [&] { gWires.Append(Wire(crossing(), 0x123456)); }, 1, 0},
+        {"slider drag after it", [] { Named("变阻器1").state = 20; }, 0, 1},
+    };
+    RedrawCanvas(0, 0);
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        RedrawCanvas(c.afterSolve, c.afterSolve);
+        if (c.partial >= 0) {
+            EXPECT_EQ(LastRedrawWasPartial(), c.partial == 1);
+        }
+        EXPECT_LE(KeptStrokePixels(), StrokePixelBudget());
+        const std::vector<QImage> redrawn = Snapshot();
+        ASSERT_TRUE(redrawn[1] == DirectWires(900, 640));
+        ForgetPreviousRedraw();
+        RedrawCanvas(c.afterSolve, c.afterSolve);
+        const std::vector<QImage> full = Snapshot();
+        for (size_t i = 0; i < full.size(); ++i) ASSERT_TRUE(redrawn[i] == full[i]) << kCanvases[i];
+    }
+}
+
 TEST(PartialRedraw, DrawingElsewhereOrAfterASolveRepaintsAll) {
     BuildClassroom();
     RedrawCanvas(0, 0);
+    // The strokes of what is drawn stay kept through full redraws that leave the wire
+    // canvas as it was (the strokes kept by earlier tests are forgotten by now).
+    ForgetPreviousRedraw();
+    RedrawCanvas(0, 0);
+    const size_t kept = KeptStrokePixels();
     CanvasDrawLine(NamedCanvas("显示画板"), 0, 0, 800, 600);  // e.g. a rubber band
     RedrawCanvas(0, 0);
     EXPECT_FALSE(LastRedrawWasPartial());
     EXPECT_EQ(Shown(12, 9), Rgb(255, 255, 255));
     RedrawCanvas(1, 1);
     EXPECT_FALSE(LastRedrawWasPartial());
+    EXPECT_EQ(KeptStrokePixels(), kept);
     CreateCanvases(700, 500);
     RedrawCanvas(0, 0);
     EXPECT_FALSE(LastRedrawWasPartial());

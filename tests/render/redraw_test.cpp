@@ -278,6 +278,9 @@ TEST(RenderWirePath, ParsesVerticesAndSkipsMalformedOnes) {
         {"┇┇5|6┇", {{5, 6}}},
         {"１２|3┇", {{12, 3}}},                  // full-width digits read as numbers
         {"|┇", {{0, 0}}},
+        {"-0|007┇999999999|-999999999┇", {{0, 7}, {999999999, -999999999}}},
+        {"9999999999|-2147483649┇", {{2147483647, -2147483647 - 1}}},  // clamped to int
+        {"-|+5┇ 6|7e1┇", {{0, 5}, {6, 70}}},
     };
     for (const Case& c : cases) {
         std::vector<PixelPoint> got;

@@ -5,10 +5,16 @@
 #include <QColor>
 #include <QImage>
 
+#include <QPoint>
+#include <string>
+#include <vector>
+
 #include "app/model.h"
 #include "app/services.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
+#include "render/redraw.h"
+#include "render/stroke_cache.h"
 
 namespace render_test {
 
@@ -91,5 +97,34 @@ inline WireRecord Wire(const std::string& path, int colour, const char* a = "电
     w.colour = colour;
     return w;
 }
+
+inline std::vector<QPoint> PathPoints(const std::string& path) {
+    std::vector<PixelPoint> v;
+    ParseWirePath(path, &v);
+    std::vector<QPoint> q;
+    for (const PixelPoint& p : v) q.emplace_back(p.x, p.y);
+    return q;
+}
+
+// The wire canvas as direct strokes of the drawn wires (gWires, then gLooseWires) leave it.
+inline QImage DirectWires(int w, int h) {
+    Canvas c;
+    CanvasCreate(c, w, h);
+    c.penWidth = 2;
+    for (const List<WireRecord>* list : {&gWires, &gLooseWires})
+        for (const WireRecord& r : *list) {
+            if (r.path.empty()) continue;
+            c.penColour = r.colour;
+            std::vector<QPoint> q = PathPoints(r.path);
+            CanvasDrawPolyline(c, q.data(), static_cast<int>(q.size()));
+        }
+    return c.image;
+}
+
+// A budget of kept stroke pixels for the test's span.
+struct StrokeBudget {
+    explicit StrokeBudget(size_t pixels) { SetStrokePixelBudget(pixels); }
+    ~StrokeBudget() { SetStrokePixelBudget(0); }
+};
 
 }  // namespace render_test

@@ -1,38 +1,19 @@
-// Wires and leads drawn from kept strokes give exactly the pixels of a direct stroke.
+// Wires and leads drawn from kept strokes give exactly the pixels of a direct stroke, and
+// so do polylines beyond the budget of kept pixels, drawn last first.
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <random>
 #include <vector>
 
 #include "render/redraw.h"
+#include "render/redraw_region.h"
 #include "render/stroke_cache.h"
 #include "render_fixture.h"
 
 using namespace render_test;
 
 namespace {
-
-std::vector<QPoint> Points(const std::string& path) {
-    std::vector<PixelPoint> v;
-    ParseWirePath(path, &v);
-    std::vector<QPoint> q;
-    for (const PixelPoint& p : v) q.emplace_back(p.x, p.y);
-    return q;
-}
-
-// The wire canvas as direct strokes of the same wires would leave it.
-QImage DirectWires(const List<WireRecord>& wires, int w, int h) {
-    Canvas c;
-    CanvasCreate(c, w, h);
-    c.penWidth = 2;
-    for (const WireRecord& r : wires) {
-        if (r.path.empty()) continue;
-        c.penColour = r.colour;
-        std::vector<QPoint> q = Points(r.path);
-        CanvasDrawPolyline(c, q.data(), static_cast<int>(q.size()));
-    }
-    return c.image;
-}
 
 TEST(RenderStrokeCache, KeptStrokesMatchDirectStrokes) {
     SetUpRendering();
@@ -43,9 +24,7 @@ TEST(RenderStrokeCache, KeptStrokesMatchDirectStrokes) {
     gLooseWires.Append(Wire("10|10┇100|13┇101|50┇140|52┇141|52┇", 0xFF0000, "电阻1∧", ""));
     for (int round = 0; round < 3; ++round) {
         RedrawCanvas(0, 0);
-        List<WireRecord> all = gWires;
-        for (const WireRecord& w : gLooseWires) all.Append(w);
-        ASSERT_EQ(NamedCanvas("导线画板").image, DirectWires(all, 534, 432)) << round;
+        ASSERT_EQ(NamedCanvas("导线画板").image, DirectWires(534, 432)) << round;
         // Move one wire as a drag does, and change a colour as the brush does.
         gWires[3].path = "20|" + std::to_string(45 + round) + "┇300|41┇";
         gWires[1].colour = 0x00FFFF * round;
@@ -53,9 +32,7 @@ TEST(RenderStrokeCache, KeptStrokesMatchDirectStrokes) {
     // A new canvas size starts over.
     CreateCanvases(300, 200);
     RedrawCanvas(0, 0);
-    List<WireRecord> all = gWires;
-    for (const WireRecord& w : gLooseWires) all.Append(w);
-    EXPECT_EQ(NamedCanvas("导线画板").image, DirectWires(all, 300, 200));
+    EXPECT_EQ(NamedCanvas("导线画板").image, DirectWires(300, 200));
 }
 
 TEST(RenderStrokeCache, VerticesFarOutsideTheCanvas) {
@@ -64,8 +41,7 @@ TEST(RenderStrokeCache, VerticesFarOutsideTheCanvas) {
     gWires.Append(Wire("-2147483648|-2147483648┇2147483647|2147483647┇", 0x0000FF));
     gWires.Append(Wire("99999999999|5┇-5|5┇", 0x0000FF));
     RedrawCanvas(0, 0);
-    List<WireRecord> all = gWires;
-    EXPECT_EQ(NamedCanvas("导线画板").image, DirectWires(all, 534, 432));
+    EXPECT_EQ(NamedCanvas("导线画板").image, DirectWires(534, 432));
 }
 
 TEST(RenderStrokeCache, PenWidthIsPartOfTheStroke) {
@@ -90,6 +66,109 @@ TEST(RenderStrokeCache, PenWidthIsPartOfTheStroke) {
     wide.penWidth = 6;
     CanvasDrawPolyline(wide, q.data(), 2);
     EXPECT_EQ(c.image, wide.image);
+}
+
+// Polylines that cross a small canvas again and again, as the wires of a file of random
+// paths do, with vertices beyond its edges, far beyond them (where the toolkit's strokes
+// stray tens of pixels from their lines), repeated, and a single one.
+std::vector<std::vector<QPoint>> CrossingPolylines() {
+    std::mt19937 random(20);
+    std::uniform_int_distribution<int> x(-15, 174), y(-15, 134);
+    std::vector<std::vector<QPoint>> lines(40);
+    for (auto& line : lines)
+        for (int k = 0; k < 12; ++k) line.emplace_back(x(random), y(random));
+    lines[3][4] = QPoint(40000, -20);
+    lines[5][0] = QPoint(-2147483647 - 1, 2147483647);
+    lines[6][2] = QPoint(10, 42);
+    lines[6][3] = QPoint(1048576, -3000000);
+    lines[8][6] = lines[8][5];
+    lines[11] = {QPoint(30, 30)};
+    return lines;
+}
+
+// Draws the polylines with DrawPolylinesCached, each in a colour of its own.
+void DrawCached(Canvas& c, const std::vector<std::vector<QPoint>>& lines,
+                const std::vector<std::string>& keys, const RedrawRegion* within) {
+    std::vector<PolylineInOrder> order;
+    for (size_t i = 0; i < lines.size(); ++i)
+        order.push_back({&keys[i], static_cast<int>(0x10101 * (i + 1)),
+                         [&lines, i](std::vector<QPoint>& p) { p = lines[i]; }});
+    c.penWidth = 2;
+    DrawPolylinesCached(c, order, within);
+}
+
+QImage Direct(const std::vector<std::vector<QPoint>>& lines, int w, int h) {
+    Canvas c;
+    CanvasCreate(c, w, h);
+    c.penWidth = 2;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        c.penColour = static_cast<int>(0x10101 * (i + 1));
+        CanvasDrawPolyline(c, lines[i].data(), static_cast<int>(lines[i].size()));
+    }
+    return c.image;
+}
+
+// With room for all of them, for some and for none: the whole canvas, then only the cells
+// of a region, whose outside keeps what the canvas held. Each time twice, the second time
+// from what the first kept.
+TEST(RenderStrokeCache, PolylinesBeyondTheBudgetGiveTheSamePixels) {
+    const int w = 160, h = 120;
+    const std::vector<std::vector<QPoint>> lines = CrossingPolylines();
+    std::vector<std::string> keys;
+    for (size_t i = 0; i < lines.size(); ++i) keys.push_back("crossing " + std::to_string(i));
+    const QImage direct = Direct(lines, w, h);
+    RedrawRegion region(w, h);
+    region.Add(QRect(20, 10, 40, 30));
+    region.Add(QRect(100, 70, 10, 60));
+    QImage before(w, h, QImage::Format_RGB32);
+    before.fill(qRgb(1, 2, 3));
+    QImage expectedWithin = before;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (region.Contains(x, y)) expectedWithin.setPixel(x, y, direct.pixel(x, y));
+    struct Case {
+        size_t budget;
+        size_t fewestKept, mostKept;
+    };
+    // All of them cover about 63000 pixels.
+    for (const Case& k : {Case{12000, 1, 12000}, Case{1, 0, 0}, Case{0, 50000, 100000}}) {
+        StrokeBudget budget(k.budget);
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(testing::Message() << "budget " << k.budget << " round " << round);
+            Canvas c;
+            CanvasCreate(c, w, h);
+            DrawCached(c, lines, keys, nullptr);
+            EXPECT_EQ(c.image, direct);
+            c.image = before.copy();
+            for (const QRect& r : region.Rectangles()) CanvasClearRect(c, r.x(), r.y(), r.width(), r.height());
+            DrawCached(c, lines, keys, &region);
+            EXPECT_EQ(c.image, expectedWithin);
+            EXPECT_GE(KeptStrokePixels(), k.fewestKept);
+            EXPECT_LE(KeptStrokePixels(), k.mostKept);
+        }
+    }
+    // Forgotten once no redraw draws them.
+    ForgetUnusedPolylines();
+    ForgetUnusedPolylines();
+    EXPECT_EQ(KeptStrokePixels(), 0u);
+}
+
+// Redraw after redraw without a full one in between (a drag), each a few new polylines that
+// fit the budget by themselves: those kept before are in use, and the budget holds.
+TEST(RenderStrokeCache, KeptStrokesStayWithinTheBudget) {
+    const std::vector<std::vector<QPoint>> lines = CrossingPolylines();
+    const StrokeBudget budget(12000);
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        SCOPED_TRACE(i);
+        const std::vector<std::vector<QPoint>> pair = {lines[i], lines[i + 1]};
+        const std::vector<std::string> keys = {"pair " + std::to_string(i), "pair " + std::to_string(i + 1)};
+        Canvas c;
+        CanvasCreate(c, 160, 120);
+        DrawCached(c, pair, keys, nullptr);
+        EXPECT_EQ(c.image, Direct(pair, 160, 120));
+        EXPECT_LE(KeptStrokePixels(), StrokePixelBudget());
+    }
+    EXPECT_GT(KeptStrokePixels(), 6000u);
 }
 
 }  // namespace

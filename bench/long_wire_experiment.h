@@ -1,0 +1,96 @@
+// Experiments at the reader's limits: a source with a lamp on it feeding a ladder of 998
+// resistors (1000 components), joined by 2000 wires. Their paths are long and random, 200
+// vertices each spread at random over a canvas of the given size (at the designed canvas
+// the file is about 3.6 MB, within what the open command reads), or hand-drawn, 60
+// vertices a pixel or two apart from a random point.
+#pragma once
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "app/model.h"
+#include "files/experiment_text.h"
+
+namespace long_wires {
+
+inline constexpr int kResistors = 998;
+inline constexpr int kVertices = 200;
+
+inline ComponentRecord NewComponent(const char* kind, const std::string& name, int left, int top) {
+    const NewComponentValues& v = *FindNewComponentValues(kind);
+    ComponentRecord c;
+    c.kind = kind;
+    c.name = name;
+    c.state = v.state;
+    c.option = v.option;
+    c.voltage = v.voltage;
+    c.resistance = v.resistance;
+    c.ratedCurrent = v.ratedCurrent;
+    c.ratedVoltage = v.ratedVoltage;
+    c.ratedPower = v.ratedPower;
+    c.left = left;
+    c.top = top;
+    return c;
+}
+
+enum class Paths { kRandom, kHandDrawn };
+
+inline std::string RandomPath(std::mt19937& random, int width, int height, int vertices) {
+    std::uniform_int_distribution<int> x(0, width - 1), y(0, height - 1);
+    std::string path;
+    for (int v = 0; v < vertices; ++v) {
+        const int px = x(random);
+        path += std::to_string(px) + "|" + std::to_string(y(random)) + "┇";
+    }
+    return path;
+}
+
+inline std::string HandDrawnPath(std::mt19937& random, int width, int height) {
+    std::uniform_int_distribution<int> x(0, width - 1), y(0, height - 1), step(-1, 3);
+    int px = x(random), py = y(random);
+    std::string path;
+    for (int v = 0; v < 60; ++v) {
+        path += std::to_string(px) + "|" + std::to_string(py) + "┇";
+        px = std::clamp(px + step(random), 0, width - 1);
+        py = std::clamp(py + step(random), 0, height - 1);
+    }
+    return path;
+}
+
+// The experiment's text (SerializeExperimentText), the same for the same arguments.
+inline std::string ExperimentText(int width, int height, unsigned seed = 1, Paths paths = Paths::kRandom) {
+    List<ComponentRecord> components;
+    List<WireRecord> wires, loose;
+    components.Append(NewComponent(kKindSource, "电源1", 10, 20));
+    components.Append(NewComponent(kKindLamp, "电灯1", 120, 20));
+    for (int k = 1; k <= kResistors; ++k)
+        components.Append(NewComponent(kKindResistor, "电阻" + std::to_string(k),
+                                       (k * 37) % std::max(1, width - 119),
+                                       40 + (k * 23) % std::max(1, height - 64)));
+    // Odd resistors in series along the ladder, each even one a rung from the node after
+    // the odd one before it back to the source; the wires beyond the ladder's own join
+    // terminals that are one node already.
+    auto r = [](int k) { return "电阻" + std::to_string(k); };
+    std::mt19937 random(seed);
+    const int colours[] = {0x000000, 0x0000FF, 0xFF0000, 0x008000, 0x808080};
+    int n = 0;
+    auto wire = [&](const std::string& a, const std::string& b) {
+        wires.Append({a, b,
+                      paths == Paths::kRandom ? RandomPath(random, width, height, kVertices)
+                                              : HandDrawnPath(random, width, height),
+                      colours[n++ % 5]});
+    };
+    wire("电源1∧", "电灯1∧");
+    wire("电灯1∨", r(1) + "∧");
+    for (int k = 1; k <= kResistors / 2; ++k) {
+        if (k < kResistors / 2) wire(r(2 * k - 1) + "∨", r(2 * k + 1) + "∧");
+        wire(r(2 * k - 1) + "∨", r(2 * k) + "∧");
+        wire(r(2 * k) + "∨", "电源1∨");
+        if (k < kResistors / 2) wire(r(2 * k) + "∧", r(2 * k + 1) + "∧");
+    }
+    for (int k = 1; wires.Size() < kMaxWires; ++k) wire(r(2 * k) + "∨", r(2 * k + 2) + "∨");
+    return SerializeExperimentText(components, wires, loose);
+}
+
+}  // namespace long_wires
