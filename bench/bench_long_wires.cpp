@@ -19,7 +19,7 @@
 #include "bench/long_wire_experiment.h"
 #include "editor/editor.h"
 #include "files/experiment_wrapper.h"
-#include "files/file_access.h"
+#include "platform/file_access.h"
 #include "files/file_commands.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
