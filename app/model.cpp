@@ -94,6 +94,23 @@ const NewComponentValues* FindNewComponentValues(const std::string& kind) {
     return nullptr;
 }
 
+ComponentRecord NewComponentRecord(const std::string& kind, const std::string& name, int left, int top) {
+    ComponentRecord c;
+    c.name = name;
+    c.kind = kind;
+    c.left = left;
+    c.top = top;
+    const NewComponentValues& v = *FindNewComponentValues(kind);
+    c.state = v.state;
+    c.option = v.option;
+    c.voltage = v.voltage;
+    c.resistance = v.resistance;
+    c.ratedCurrent = v.ratedCurrent;
+    c.ratedVoltage = v.ratedVoltage;
+    c.ratedPower = v.ratedPower;
+    return c;
+}
+
 bool IsMeterKind(const std::string& kind) {
     const KindInfo* k = FindKind(kind);
     return k && k->isMeter;

@@ -156,6 +156,8 @@ inline constexpr int kPlusProbeRestDx = -1, kMinusProbeRestDx = 77, kProbeRestDy
 // The row of a kind text, or nullptr for an unknown kind.
 const KindInfo* FindKind(const std::string& kind);
 const NewComponentValues* FindNewComponentValues(const std::string& kind);
+// A component of a known kind as placement makes it: its name, place and the kind's new values.
+ComponentRecord NewComponentRecord(const std::string& kind, const std::string& name, int left, int top);
 bool IsMeterKind(const std::string& kind);
 // Picture box of a component (the source's box depends on its cell count).
 void ComponentPictureSize(const ComponentRecord& c, int* width, int* height);

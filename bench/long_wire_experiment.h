@@ -17,23 +17,6 @@ namespace long_wires {
 inline constexpr int kResistors = 998;
 inline constexpr int kVertices = 200;
 
-inline ComponentRecord NewComponent(const char* kind, const std::string& name, int left, int top) {
-    const NewComponentValues& v = *FindNewComponentValues(kind);
-    ComponentRecord c;
-    c.kind = kind;
-    c.name = name;
-    c.state = v.state;
-    c.option = v.option;
-    c.voltage = v.voltage;
-    c.resistance = v.resistance;
-    c.ratedCurrent = v.ratedCurrent;
-    c.ratedVoltage = v.ratedVoltage;
-    c.ratedPower = v.ratedPower;
-    c.left = left;
-    c.top = top;
-    return c;
-}
-
 enum class Paths { kRandom, kHandDrawn };
 
 inline std::string RandomPath(std::mt19937& random, int width, int height, int vertices) {
@@ -62,10 +45,10 @@ inline std::string HandDrawnPath(std::mt19937& random, int width, int height) {
 inline std::string ExperimentText(int width, int height, unsigned seed = 1, Paths paths = Paths::kRandom) {
     List<ComponentRecord> components;
     List<WireRecord> wires, loose;
-    components.Append(NewComponent(kKindSource, "电源1", 10, 20));
-    components.Append(NewComponent(kKindLamp, "电灯1", 120, 20));
+    components.Append(NewComponentRecord(kKindSource, "电源1", 10, 20));
+    components.Append(NewComponentRecord(kKindLamp, "电灯1", 120, 20));
     for (int k = 1; k <= kResistors; ++k)
-        components.Append(NewComponent(kKindResistor, "电阻" + std::to_string(k),
+        components.Append(NewComponentRecord(kKindResistor, "电阻" + std::to_string(k),
                                        (k * 37) % std::max(1, width - 119),
                                        40 + (k * 23) % std::max(1, height - 64)));
     // Odd resistors in series along the ladder, each even one a rung from the node after

@@ -68,23 +68,6 @@ void WriteLabel(const PlacementRow& row, const std::string& label, int left, int
         CanvasWriteText(NamedCanvas("元件画板"), left + row.labelDx, top + row.labelDy, label);
 }
 
-ComponentRecord NewRecord(const PlacementRow& row, const std::string& name, int left, int top) {
-    ComponentRecord c;
-    c.name = name;
-    c.kind = row.kind;
-    c.left = left;
-    c.top = top;
-    const NewComponentValues& v = *FindNewComponentValues(row.kind);
-    c.state = v.state;
-    c.option = v.option;
-    c.voltage = v.voltage;
-    c.resistance = v.resistance;
-    c.ratedCurrent = v.ratedCurrent;
-    c.ratedVoltage = v.ratedVoltage;
-    c.ratedPower = v.ratedPower;
-    return c;
-}
-
 void RefusePlacement(const char* text) {
     if (ShowMessageBox(text, "提示：", kStyleInformation) == kResultOk) SwitchToSelectTool();
 }
@@ -100,7 +83,7 @@ void PlaceSource(const PlacementRow& row, int left, int top) {
     ComposeCanvases(true);
     gSourceEmf = 6.0;
     gSourceInternalResistance = 0.0;
-    gComponents.Append(NewRecord(row, kSourceName, left, top));
+    gComponents.Append(NewComponentRecord(row.kind, kSourceName, left, top));
     ShowComponentSettings(gComponents.Size());
     gModified = 1;
 }
@@ -111,7 +94,7 @@ void PlaceMultimeter(const PlacementRow& row, int left, int top) {
         return;
     }
     gKindSerials[row.slot] = 1;
-    ComponentRecord c = NewRecord(row, kMultimeterName, left, top);
+    ComponentRecord c = NewComponentRecord(row.kind, kMultimeterName, left, top);
     c.voltage += kRestAngleOffsets[RandomInteger(1, 5) - 1];
     c.plusProbeX = left + kPlusProbeRestDx;
     c.plusProbeY = top + kProbeRestDy;
@@ -140,7 +123,7 @@ void PlaceNumbered(const PlacementRow& row, int left, int top) {
     DrawNewPicture(row, left, top);
     WriteLabel(row, row.labelWord + n, left, top);
     ComposeCanvases(true);
-    gComponents.Append(NewRecord(row, row.nameWord + n, left, top));
+    gComponents.Append(NewComponentRecord(row.kind, row.nameWord + n, left, top));
     ShowComponentSettings(gComponents.Size());
     gModified = 1;
     if (std::string(row.kind) == kKindMotor) {

@@ -58,6 +58,20 @@ std::string ValueToText(double value) {
 std::string ValueToText(bool value) { return value ? "真" : "假"; }
 
 double TextToNumberEx(const std::string& t, bool* found, size_t* consumed) {
+    // A plain decimal integer of up to 15 digits (a path's coordinates, every value of the
+    // program's own) is exact in a double: read at once, the value the general reading gives.
+    {
+        const size_t start = !t.empty() && t[0] == '-' ? 1 : 0;
+        size_t k = start;
+        long long whole = 0;
+        while (k < t.size() && k - start < 16 && t[k] >= '0' && t[k] <= '9') whole = whole * 10 + (t[k++] - '0');
+        if (k == t.size() && k > start && k - start <= 15) {
+            if (found) *found = true;
+            if (consumed) *consumed = k;
+            const double value = static_cast<double>(whole);
+            return start ? -value : value;
+        }
+    }
     size_t i = 0, len = 0;
     while (i < t.size() && IsSpaceAt(t, i, &len)) i += len;
     std::string ascii;

@@ -26,16 +26,8 @@ namespace {
 
 constexpr const char* kVertexEnd = "┇";
 
-// One coordinate text of a vertex, read as the design reads numbers. Plain integers of up
-// to 9 digits, what the file reader and the tools write, read the same at once.
+// One coordinate text of a vertex, read as the design reads numbers.
 int ReadCoordinate(const std::string& path, size_t from, size_t to) {
-    const bool negative = from < to && path[from] == '-';
-    size_t i = from + (negative ? 1 : 0);
-    if (i < to && to - i <= 9) {
-        int value = 0;
-        for (; i < to && path[i] >= '0' && path[i] <= '9'; ++i) value = value * 10 + (path[i] - '0');
-        if (i == to) return negative ? -value : value;
-    }
     return TruncateToInt(TextToNumber(path.substr(from, to - from)));
 }
 

@@ -140,15 +140,7 @@ bool NodeIndex::DistributePotentials(const PseudoList& pseudo, const std::string
     if (!source.LookName(rootElement, top)) return false;
     top.vp = vp, top.vm = vm, top.known = knownCurrent, top.rounding = rounding;
     const size_t before = results.items.size();
-    if (potential_walk::Walk(source, top) && !source.failed) {
-        // (a part the index cannot give, met only by the scan, leaves the bounds as they are)
-        const double omission = potential_walk::OmissionCost(source, top);
-        if (!source.failed && omission <= potential_walk::kOmissionLimit) {
-            results.items.resize(before);
-            potential_walk::Walk(source, top, omission);
-        }
-        source.failed = false;
-    }
+    potential_walk::WalkBounded(source, top, results);
     if (source.failed) results.items.resize(before);
     return !source.failed;
 }

@@ -216,4 +216,24 @@ double OmissionCost(Source& source, const Item<typename Source::Handle>& root) {
 // take the closer bounds above (readings are then right to about that share).
 inline constexpr double kOmissionLimit = 1e-6;
 
+// Walk, appending to results; where the circuit holds a group of tiny resistance in a
+// series and leaving parts out costs its currents at most kOmissionLimit, the walk again
+// with the closer bounds of such groups in place of what the first one appended. The
+// source's failed tells a walk whose parts the source could not give (its results are the
+// caller's to drop); a part the scan alone met and could not give leaves the first walk's
+// bounds.
+template <class Source>
+void WalkBounded(Source& source, const Item<typename Source::Handle>& root, ResultList& results) {
+    const size_t before = results.items.size();
+    if (!Walk(source, root) || source.failed) return;
+    const double omission = OmissionCost(source, root);
+    if (source.failed) {
+        source.failed = false;
+        return;
+    }
+    if (!(omission <= kOmissionLimit)) return;
+    results.items.resize(before);
+    Walk(source, root, omission);
+}
+
 }  // namespace potential_walk

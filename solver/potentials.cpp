@@ -142,6 +142,7 @@ struct TextSource {
     int pass;
     ResultList& results;
     std::vector<std::string_view>& names;  // views into the compositions, which stay put
+    bool failed = false;                    // (the texts give every part)
 
     static potential_walk::Item<Handle> Looked(std::string_view element, const PseudoList& pseudo) {
         const PartLookup f = LookUp(element, pseudo);
@@ -356,10 +357,5 @@ void DistributePotentials(const PseudoList& pseudo, const std::string& element, 
     TextSource source{pseudo, pass, results, names};
     potential_walk::Item<TextSource::Handle> root = TextSource::Looked(element, pseudo);
     root.vp = vp, root.vm = vm, root.known = knownCurrent, root.rounding = rounding;
-    const size_t before = results.items.size();
-    if (!potential_walk::Walk(source, root)) return;
-    const double omission = potential_walk::OmissionCost(source, root);
-    if (!(omission <= potential_walk::kOmissionLimit)) return;
-    results.items.resize(before);
-    potential_walk::Walk(source, root, omission);
+    potential_walk::WalkBounded(source, root, results);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/text.h"
 
 TEST(ValueToText, FormatsLikeTheFileFormat) {
@@ -26,6 +28,27 @@ TEST(TextToNumber, ReadsTheLeadingNumber) {
     bool found = true;
     TextToNumberEx("未知", &found, nullptr);
     EXPECT_FALSE(found);
+}
+
+// Plain integers are read without the general reading, to the same bits and extent: the
+// longest such integer, one digit more, -0 and texts that only begin like one.
+TEST(TextToNumber, PlainIntegersReadAsTheGeneralReadingDoes) {
+    struct Case { const char* text; double v; size_t consumed; };
+    const Case cases[] = {
+        {"0", 0.0, 1}, {"-0", -0.0, 2}, {"16000", 16000, 5}, {"-16000", -16000, 6},
+        {"999999999999999", 999999999999999.0, 15}, {"9999999999999999", 1e16, 16},
+        {"-12345678901234567", -12345678901234567.0, 18}, {"12|", 12, 2}, {"12.5", 12.5, 4},
+        {"1e3", 1000, 3}, {"-", 0, 0}, {"007", 7, 3},
+    };
+    for (const Case& c : cases) {
+        bool found = false;
+        size_t consumed = 99;
+        const double v = TextToNumberEx(c.text, &found, &consumed);
+        EXPECT_EQ(std::signbit(v), std::signbit(c.v)) << c.text;
+        EXPECT_EQ(v, c.v) << c.text;
+        EXPECT_EQ(consumed, c.consumed) << c.text;
+        EXPECT_EQ(found, c.consumed > 0) << c.text;
+    }
 }
 
 TEST(IntegerConversions, TruncateFloorRound) {
