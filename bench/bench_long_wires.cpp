@@ -1,14 +1,17 @@
 // An experiment file at the reader's limits (bench/long_wire_experiment.h): 1000
 // components and 2000 wires whose paths are long random ones crossing the canvas 200
-// times, or hand-drawn ones, on the canvas of the designed window and of a maximised one.
-// Opening it runs the open command from the file's bytes (unwrap, read, check, apply,
-// solve and the first full redraw), with the open dialog scripted; then the redraws of
-// its use: the full one after every solve with nothing moved, a picture changed in place
-// (as a slider or a lamp does), a component dragged with its wires, and a click. keptMB:
-// the memory of the strokes kept for later redraws.
+// times, hand-drawn ones, or long ones that overlap (to and fro between two points, all
+// on one path, or between the corners of the coordinate limit), on the canvas of the
+// designed window and of a maximised one. Opening it runs the open command from the file's
+// bytes (unwrap, read, check, apply, solve and the first full redraw), with the open dialog
+// scripted; then the redraws of its use: the full one after every solve with nothing
+// moved, a picture changed in place (as a slider or a lamp does), a component dragged with
+// its wires, a click, and the canvas resized from the other size to this one (a maximise
+// or a restore). keptMB: the memory of the strokes kept for later redraws.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -31,18 +34,26 @@ namespace {
 
 using long_wires::Paths;
 
+constexpr int kCornerVertices = 140;
+
 // The files, written once into a folder of the run's own, which also holds the settings
 // the open command reads and writes.
+// Random and hand-drawn paths are spread over the canvas; the overlapping ones run to
+// 1200,800 whatever the canvas, and the corners' paths have fewer vertices, which are
+// longer texts, so that the file stays within what the open command reads.
 QString ExperimentFile(Paths paths, int width, int height) {
     static QTemporaryDir dir;
     static std::map<std::string, QString> written;
     SetSettingsFile(dir.filePath("settings.ini"));
-    const std::string name = std::string(paths == Paths::kRandom ? "random" : "hand") + "-" +
+    const std::string name = std::string(long_wires::kPathNames[static_cast<int>(paths)]) + "-" +
                              std::to_string(width) + "x" + std::to_string(height) + ".aie";
     auto it = written.find(name);
     if (it != written.end()) return it->second;
+    const bool overlapping = paths == Paths::kZigzag || paths == Paths::kSamePath;
     const QString path = dir.filePath(QString::fromStdString(name));
-    WriteWholeFile(path, EncryptBytes(long_wires::ExperimentText(width, height, 1, paths),
+    WriteWholeFile(path, EncryptBytes(long_wires::ExperimentText(
+                                          overlapping ? 1200 : width, overlapping ? 800 : height, 1, paths,
+                                          paths == Paths::kCorners ? kCornerVertices : long_wires::kVertices),
                                       kDefaultExperimentPassword));
     return written[name] = path;
 }
@@ -77,7 +88,12 @@ void Open(const QString& path) {
     InstallDialogScript(nullptr);
 }
 
-Paths PathsOf(const benchmark::State& state) { return state.range(0) == 0 ? Paths::kRandom : Paths::kHandDrawn; }
+Paths PathsOf(const benchmark::State& state) { return static_cast<Paths>(state.range(0)); }
+
+void ResizeCanvases(int width, int height) {
+    for (const char* name : {"元件画板", "导线画板", "显示画板"}) CanvasResize(NamedCanvas(name), width, height);
+    RedrawCanvas(0, 0);
+}
 
 void BM_OpenExperimentFile(benchmark::State& state) {
     const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
@@ -91,17 +107,18 @@ void BM_OpenExperimentFile(benchmark::State& state) {
     if (gWires.Size() != kMaxWires) state.SkipWithError("the file was not opened");
     state.counters["keptMB"] = static_cast<double>(KeptStrokePixels()) * 4 / 1e6;
 }
+// paths: 0 random, 1 hand-drawn, 2 to and fro, 3 all on one path, 4 at the corners.
 BENCHMARK(BM_OpenExperimentFile)
-    ->ArgNames({"hand", "w", "h"})
-    ->Args({0, 534, 432})
-    ->Args({0, 1694, 880})
-    ->Args({1, 534, 432})
-    ->Args({1, 1694, 880})
+    ->ArgNames({"paths", "w", "h"})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {534}, {432}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1694}, {880}})
     ->Unit(benchmark::kMillisecond);
 
 // 0: the redraw that follows a solve, nothing moved; 1: the lamp's picture changes in
 // place; 2: a resistor dragged with its wires by the select tool; 3: a click of the select
-// tool on a resistor (it shows the resistor's settings and looks for a wire there).
+// tool on a resistor (it shows the resistor's settings and looks for a wire there); 4: the
+// canvas resized to this size from the other (the main window's resize does the same).
+// firstMoveMs: the wall time of the drag's first move, which is not among those timed.
 void BM_OpenedExperimentRedraw(benchmark::State& state) {
     const int width = static_cast<int>(state.range(2)), height = static_cast<int>(state.range(3));
     StartProgram(width, height);
@@ -110,11 +127,24 @@ void BM_OpenedExperimentRedraw(benchmark::State& state) {
     ComponentRecord& lamp = gComponents[FindComponentByName("电灯1")];
     const int resistor = FindComponentByName("电阻2");
     const int grabX = gComponents[resistor].left + 60, grabY = gComponents[resistor].top + 12;
-    if (state.range(1) == 2) OnDisplayCanvasLeftDown(grabX, grabY, 0);
+    // The drag's first move, timed apart: it works out what the later ones reuse.
+    if (state.range(1) == 2) {
+        OnDisplayCanvasLeftDown(grabX, grabY, 0);
+        const auto start = std::chrono::steady_clock::now();
+        OnDisplayCanvasMouseMove(grabX + 1, grabY, 0);
+        state.counters["firstMoveMs"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    const int otherWidth = width == 534 ? 1694 : 534, otherHeight = width == 534 ? 880 : 432;
     int step = 0, partial = 0;
     for (auto _ : state) {
         ++step;
-        if (state.range(1) == 0) {
+        if (state.range(1) == 4) {
+            state.PauseTiming();
+            ResizeCanvases(otherWidth, otherHeight);
+            state.ResumeTiming();
+            ResizeCanvases(width, height);
+        } else if (state.range(1) == 0) {
             RedrawCanvas(1, 1);
         } else if (state.range(1) == 1) {
             lamp.state = step % 4;
@@ -133,9 +163,9 @@ void BM_OpenedExperimentRedraw(benchmark::State& state) {
     state.counters["keptMB"] = static_cast<double>(KeptStrokePixels()) * 4 / 1e6;
 }
 BENCHMARK(BM_OpenedExperimentRedraw)
-    ->ArgNames({"hand", "change", "w", "h"})
-    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {534}, {432}})
-    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {1694}, {880}})
+    ->ArgNames({"paths", "change", "w", "h"})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {534}, {432}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1694}, {880}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
