@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +25,7 @@ struct CoveredPixels {
     std::vector<uint32_t> pixels;  // y << 16 | x, inside the canvas
     int penWidth = 0, penStyle = 0;  // shape the stroke as much as the points do
     bool used = false;
+    unsigned long long drawing = 0;  // the last drawing that set its pixels
 };
 
 struct StrokeCache {
@@ -31,7 +33,11 @@ struct StrokeCache {
     std::unordered_map<std::string, CoveredPixels> strokes;
     size_t pixelCount = 0;  // of all strokes
     size_t budget = kDefaultPixelBudget;
-    Canvas scratch;  // white between uses
+    unsigned long long drawings = 0;
+    // Each batch of strokes is made in a colour of its own, which no pixel holds before, so
+    // that what it covered is told apart without whitening the canvas again.
+    Canvas scratch;
+    int ink = 0;  // the colour of the latest batch, a Windows colour value
     std::vector<uint32_t> pixels;
 };
 
@@ -56,6 +62,64 @@ bool IsFar(QPoint a, QPoint b) {
            kNearLimit;
 }
 
+// Directed segments met in one drawing. The same segment strokes the same pixels wherever
+// it comes, so that one met again is stroked, or looked at, only once: wires that run over
+// one another along the same vertices cost what one of them costs.
+class SegmentSet {
+public:
+    bool Contains(QPoint a, QPoint b) const {
+        if (slots_.empty()) return false;
+        const Key key{Pack(a), Pack(b)};
+        for (size_t i = Hash(key) & (slots_.size() - 1); taken_[i]; i = (i + 1) & (slots_.size() - 1))
+            if (slots_[i] == key) return true;
+        return false;
+    }
+    // Adds a -> b; false when it was there already.
+    bool Insert(QPoint a, QPoint b) {
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        const Key key{Pack(a), Pack(b)};
+        for (size_t i = Hash(key) & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            if (!taken_[i]) {
+                taken_[i] = 1;
+                slots_[i] = key;
+                ++count_;
+                return true;
+            }
+            if (slots_[i] == key) return false;
+        }
+    }
+
+private:
+    using Key = std::pair<uint64_t, uint64_t>;
+    static uint64_t Pack(QPoint p) {
+        return uint64_t{static_cast<uint32_t>(p.x())} << 32 | static_cast<uint32_t>(p.y());
+    }
+    static size_t Hash(const Key& k) {
+        uint64_t h = k.first * 0x9E3779B97F4A7C15u ^ (k.second + 0x632BE59BD9B4E019u) * 0xC2B2AE3D27D4EB4Fu;
+        return static_cast<size_t>(h ^ h >> 29);
+    }
+    void Grow() {
+        std::vector<Key> old;
+        old.swap(slots_);
+        std::vector<char> oldTaken;
+        oldTaken.swap(taken_);
+        slots_.resize(std::max<size_t>(64, old.size() * 2));
+        taken_.assign(slots_.size(), 0);
+        count_ = 0;
+        for (size_t i = 0; i < old.size(); ++i)
+            if (oldTaken[i]) {
+                size_t j = Hash(old[i]) & (slots_.size() - 1);
+                while (taken_[j]) j = (j + 1) & (slots_.size() - 1);
+                taken_[j] = 1;
+                slots_[j] = old[i];
+                ++count_;
+            }
+    }
+    std::vector<Key> slots_;
+    std::vector<char> taken_;
+    size_t count_ = 0;
+};
+
 // Floor and ceiling of a value well inside the int range.
 int Floor(double v) {
     const int i = static_cast<int>(v);
@@ -67,11 +131,13 @@ int Ceil(double v) {
 }
 
 // The pixels near a segment whose vertices lie within kNearLimit: those whose centres lie
-// within `reach` of it. The segment is clipped first to the canvas grown by more than
-// `reach`, so that every value below stays small.
+// within `reach` of it, and a few more (cheaper): those within reach across its line and
+// no further than reach beyond either end along it. On each row these are the columns
+// between two pairs of bounds that move linearly with the row. The segment is clipped
+// first to the canvas grown by more than `reach`, so that every value below stays small.
 class SegmentBand {
 public:
-    SegmentBand(QPoint a, QPoint b, double reach, int width, int height) : r_(reach) {
+    SegmentBand(QPoint a, QPoint b, double reach, int width, int height) {
         const double lowX = -reach - 2, lowY = -reach - 2, highX = width + reach + 2, highY = height + reach + 2;
         double t0 = 0, t1 = 1;
         const double ax = a.x(), ay = a.y(), dx = double(b.x()) - ax, dy = double(b.y()) - ay;
@@ -83,125 +149,100 @@ public:
         };
         if (!(clip(-dx, ax - lowX) && clip(dx, highX - ax) && clip(-dy, ay - lowY) && clip(dy, highY - ay)))
             return;
-        ax_ = ax + t0 * dx;
-        ay_ = ay + t0 * dy;
-        bx_ = ax + t1 * dx;
-        by_ = ay + t1 * dy;
-        dx_ = bx_ - ax_;
-        dy_ = by_ - ay_;
-        const double length2 = dx_ * dx_ + dy_ * dy_, length = std::sqrt(length2);
-        // The body: 0 <= (p - a) . d <= |d|^2 and |(p - a) x d| <= reach |d|, each a range of
-        // p.x on a row, moving linearly with the row.
-        if (dy_ != 0) {
-            slope_ = dx_ / dy_;
-            halfAcross_ = reach * length / std::fabs(dy_);
+        const double x0 = ax + t0 * dx, y0 = ay + t0 * dy, x1 = ax + t1 * dx, y1 = ay + t1 * dy;
+        const double ex = x1 - x0, ey = y1 - y0, length2 = ex * ex + ey * ey, length = std::sqrt(length2);
+        // Across: |(p - a) x e| <= reach |e|; along: -reach |e| <= (p - a) . e <= |e|^2 + reach |e|.
+        if (length == 0) {
+            across_ = {x0 - reach, 0, x0 + reach, 0};
+            along_ = {-kNone, 0, kNone, 0};
+        } else {
+            if (ey != 0) {
+                const double slope = ex / ey, half = reach * length / std::fabs(ey);
+                across_ = {x0 - y0 * slope - half, slope, x0 - y0 * slope + half, slope};
+            } else {
+                across_ = {-kNone, 0, kNone, 0};
+            }
+            if (ex != 0) {
+                const double slope = -ey / ex;
+                const double p = x0 + (y0 * ey - reach * length) / ex, q = x0 + (y0 * ey + length2 + reach * length) / ex;
+                along_ = ex > 0 ? Bounds{p, slope, q, slope} : Bounds{q, slope, p, slope};
+            } else {
+                along_ = {-kNone, 0, kNone, 0};
+            }
         }
-        if (dx_ != 0) {
-            alongSlope_ = dy_ / dx_;
-            alongSpan_ = length2 / dx_;
-        }
-        body_ = length > 0;
-        top_ = std::max(0, Floor(std::min(ay_, by_) - reach - 0.5));
-        bottom_ = std::min(height - 1, Ceil(std::max(ay_, by_) + reach));
+        // The rows within reach of the ends' heights; along a line of no width the bounds
+        // above leave every column.
+        top_ = std::max(0, Floor(std::min(y0, y1) - reach - 0.5));
+        bottom_ = std::min(height - 1, Ceil(std::max(y0, y1) + reach));
     }
     bool Empty() const { return top_ > bottom_; }
     int Top() const { return top_; }
     int Bottom() const { return bottom_; }
-    // Columns (clipped to 0..maxX) of the pixels of row y whose centres lie within reach;
-    // false when none.
+    // Columns (clipped to 0..maxX) of row y; false when none.
     bool Columns(int y, int maxX, int* left, int* right) const {
         const double yc = y + 0.5;
-        double l = kNone, h = -kNone;
-        for (const auto& [px, py] : {std::pair(ax_, ay_), std::pair(bx_, by_)}) {
-            const double e = r_ * r_ - (yc - py) * (yc - py);
-            if (e < 0) continue;
-            const double s = std::sqrt(e);
-            l = std::min(l, px - s);
-            h = std::max(h, px + s);
-        }
-        if (body_) {
-            double bl = -kNone, bh = kNone;
-            bool inside = true;
-            if (dx_ != 0) {
-                const double p1 = ax_ - (yc - ay_) * alongSlope_, p2 = p1 + alongSpan_;
-                bl = std::min(p1, p2);
-                bh = std::max(p1, p2);
-            } else {
-                const double along = (yc - ay_) * dy_;
-                inside = along >= 0 && along <= dy_ * dy_;
-            }
-            if (dy_ != 0) {
-                const double centre = ax_ + (yc - ay_) * slope_;
-                bl = std::max(bl, centre - halfAcross_);
-                bh = std::min(bh, centre + halfAcross_);
-            } else {
-                inside = inside && std::fabs(yc - ay_) <= r_;
-            }
-            if (inside && bl <= bh) {
-                l = std::min(l, bl);
-                h = std::max(h, bh);
-            }
-        }
-        return PixelColumns(l, h, maxX, left, right);
+        return PixelColumns(std::max(across_.Low(yc), along_.Low(yc)), std::min(across_.High(yc), along_.High(yc)),
+                            maxX, left, right);
     }
-    // Columns that hold those of every row top..bottom, and a few more (cheaper): within
-    // reach of the part of the segment within reach of these rows.
+    // Columns that hold those of every row top..bottom: each bound at its farthest over them.
     bool ColumnsAround(int top, int bottom, int maxX, int* left, int* right) const {
-        const double low = std::max(std::min(ay_, by_), top + 0.5 - r_);
-        const double high = std::min(std::max(ay_, by_), bottom + 0.5 + r_);
-        if (low > high) return false;
-        double x1 = ax_, x2 = bx_;
-        if (dy_ != 0) {
-            x1 = ax_ + (low - ay_) * slope_;
-            x2 = ax_ + (high - ay_) * slope_;
-        }
-        return PixelColumns(std::min(x1, x2) - r_, std::max(x1, x2) + r_, maxX, left, right);
+        const double t = top + 0.5, b = bottom + 0.5;
+        return PixelColumns(std::max(std::min(across_.Low(t), across_.Low(b)), std::min(along_.Low(t), along_.Low(b))),
+                            std::min(std::max(across_.High(t), across_.High(b)), std::max(along_.High(t), along_.High(b))),
+                            maxX, left, right);
     }
 
 private:
     static constexpr double kNone = 1e9;
+    // Columns from low + lowSlope * y to high + highSlope * y at the height y.
+    struct Bounds {
+        double low, lowSlope, high, highSlope;
+        double Low(double y) const { return low + lowSlope * y; }
+        double High(double y) const { return high + highSlope * y; }
+    };
     // The pixels whose centres lie in l..h.
     static bool PixelColumns(double l, double h, int maxX, int* left, int* right) {
-        if (l > h) return false;
+        if (!(l <= h)) return false;
         *left = std::max(0, Ceil(std::max(l, -kNone) - 0.5));
         *right = std::min(maxX, Floor(std::min(h, kNone) - 0.5));
         return *left <= *right;
     }
 
-    double r_, ax_ = 0, ay_ = 0, bx_ = 0, by_ = 0, dx_ = 0, dy_ = 0;
-    double slope_ = 0, halfAcross_ = 0, alongSlope_ = 0, alongSpan_ = 0;
-    bool body_ = false;
+    Bounds across_{}, along_{};
     int top_ = 0, bottom_ = -1;
 };
 
+QRgb Colour(int winColour) { return WinColourToQColor(winColour).rgb(); }
+
+// Starts a batch of strokes in a colour no pixel of the scratch canvas holds; the canvas
+// is whitened only when the colours run out. Returns the colour as the pixels hold it.
+QRgb NewInk() {
+    StrokeCache& cache = Cache();
+    if (++cache.ink >= 0xFFFFFF) {  // white is never ink
+        CanvasClear(cache.scratch);
+        cache.ink = 1;
+    }
+    return Colour(cache.ink) & 0xFFFFFFu;
+}
+
 // Strokes segments first..last-1 (segment i runs from point i to point i + 1) on the
-// scratch canvas, as CanvasDrawPolyline strokes them.
+// scratch canvas in the batch's colour, as CanvasDrawPolyline strokes them.
 void StrokeOnScratch(const Canvas& c, const std::vector<QPoint>& points, size_t first, size_t last) {
     Canvas& s = Cache().scratch;
     s.penStyle = c.penStyle;
     s.penWidth = c.penWidth;
-    s.penColour = 0;
+    s.penColour = Cache().ink;
     s.antialias = false;
     CanvasDrawPolyline(s, points.data() + first, static_cast<int>(last - first + 1));
 }
 
-// Reads back, and whitens again, what the strokes of the segments for which stroked(i)
-// holds covered on the scratch canvas: only the band around each, unless one of them lies
-// far, then all of the canvas. A pixel already read is white again, so none is given twice.
-template <typename Stroked, typename Take>
-void ReadBack(const Canvas& c, const std::vector<QPoint>& points, Stroked stroked, Take take) {
-    Canvas& s = Cache().scratch;
-    uchar* bits = s.image.bits();
-    const qsizetype stride = s.image.bytesPerLine();
+// Calls row(y, left, right) for the pixels of the scratch canvas that the strokes of the
+// segments for which stroked(i) holds may have covered: the band around each, unless one
+// of them lies far, then all of the canvas. Bands may overlap.
+template <typename Stroked, typename Row>
+void ForStrokeRows(const Canvas& c, const std::vector<QPoint>& points, Stroked stroked, Row row) {
+    const Canvas& s = Cache().scratch;
     const int maxX = s.image.width() - 1, maxY = s.image.height() - 1;
-    auto read = [&](int y, int left, int right) {
-        QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
-        for (int x = left; x <= right; ++x) {
-            if ((line[x] & 0xFFFFFFu) == 0xFFFFFFu) continue;
-            line[x] = 0xFFFFFFFFu;
-            take(static_cast<uint32_t>(y) << 16 | static_cast<uint32_t>(x));
-        }
-    };
     const double reach = Reach(c);
     bool far = false;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
@@ -217,27 +258,62 @@ void ReadBack(const Canvas& c, const std::vector<QPoint>& points, Stroked stroke
             const int left = std::max(0, std::min(a.x(), b.x()) - grow);
             const int right = std::min(maxX, std::max(a.x(), b.x()) + grow);
             for (int y = std::max(0, std::min(a.y(), b.y()) - grow); y <= std::min(maxY, std::max(a.y(), b.y()) + grow); ++y)
-                if (left <= right) read(y, left, right);
+                if (left <= right) row(y, left, right);
             continue;
         }
         const SegmentBand band(a, b, reach, maxX + 1, maxY + 1);
         for (int y = band.Top(); y <= band.Bottom(); ++y) {
             int left, right;
-            if (band.Columns(y, maxX, &left, &right)) read(y, left, right);
+            if (band.Columns(y, maxX, &left, &right)) row(y, left, right);
         }
     }
     if (far)
-        for (int y = 0; y <= maxY; ++y) read(y, 0, maxX);
+        for (int y = 0; y <= maxY; ++y) row(y, 0, maxX);
 }
 
-// Every pixel the polyline covers, in cache.pixels.
-void Rasterise(const Canvas& c, const std::vector<QPoint>& points) {
+// The row of the scratch canvas.
+QRgb* ScratchRow(int y) {
+    QImage& image = Cache().scratch.image;
+    return reinterpret_cast<QRgb*>(image.bits() + y * image.bytesPerLine());
+}
+
+// Strokes the segments i for which stroked[i] is set, neighbours in one run.
+void StrokeSegments(const Canvas& c, const std::vector<QPoint>& points, const std::vector<char>& stroked) {
+    for (size_t i = 0; i < stroked.size();) {
+        if (!stroked[i]) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end + 1 < stroked.size() && stroked[end + 1]) ++end;
+        StrokeOnScratch(c, points, i, end + 1);
+        i = end + 1;
+    }
+}
+
+// Every pixel the polyline covers, in cache.pixels, each of its segments stroked once
+// (a wire drawn to and fro repeats them); they are added to `met` as well.
+void Rasterise(const Canvas& c, const std::vector<QPoint>& points, SegmentSet* met) {
     StrokeCache& cache = Cache();
     cache.pixels.clear();
     if (points.size() < 2) return;
-    StrokeOnScratch(c, points, 0, points.size() - 1);
-    ReadBack(c, points, [](size_t) { return true; },
-             [&](uint32_t p) { cache.pixels.push_back(p); });
+    SegmentSet own;
+    std::vector<char> stroked(points.size() - 1);
+    for (size_t i = 0; i < stroked.size(); ++i) {
+        stroked[i] = own.Insert(points[i], points[i + 1]) ? 1 : 0;
+        if (met) met->Insert(points[i], points[i + 1]);
+    }
+    const QRgb ink = NewInk();
+    StrokeSegments(c, points, stroked);
+    // A pixel read is whitened, so that a band overlapping another gives it once.
+    ForStrokeRows(c, points, [&](size_t i) { return stroked[i] != 0; }, [&](int y, int left, int right) {
+        QRgb* line = ScratchRow(y);
+        for (int x = left; x <= right; ++x) {
+            if ((line[x] & 0xFFFFFFu) != ink) continue;
+            line[x] = 0xFFFFFFFFu;
+            cache.pixels.push_back(static_cast<uint32_t>(y) << 16 | static_cast<uint32_t>(x));
+        }
+    });
 }
 
 // At least the number of pixels the polyline covers within the canvas, roughly.
@@ -298,16 +374,29 @@ void Prepare(const Canvas& c) {
     CanvasCreate(cache.scratch, w, h);
 }
 
-QRgb Colour(int winColour) { return WinColourToQColor(winColour).rgb(); }
+// The stroke kept under the key with the canvas pen (nullptr: none).
+CoveredPixels* KeptStroke(const Canvas& c, const std::string& key) {
+    StrokeCache& cache = Cache();
+    auto it = cache.strokes.find(key);
+    if (it == cache.strokes.end() || it->second.penWidth != c.penWidth || it->second.penStyle != c.penStyle)
+        return nullptr;
+    return &it->second;
+}
 
 // What DrawPolylinesCached looked up: each polyline's kept stroke (nullptr: none), marked
 // used first so that making room never forgets it, and the points of those not kept that
 // it made already.
 struct LookedUp {
-    std::vector<const CoveredPixels*> kept;
+    std::vector<CoveredPixels*> kept;
     std::vector<std::vector<QPoint>> points;
     std::vector<char> made;
 
+    // The kept stroke of polyline k, also one kept by this drawing since the look-up (an
+    // earlier polyline of the same key): kept by this drawing, it is in use.
+    CoveredPixels* Kept(const Canvas& c, const PolylineInOrder& line, size_t k) {
+        if (!kept[k]) kept[k] = KeptStroke(c, *line.key);
+        return kept[k];
+    }
     const std::vector<QPoint>& Points(const PolylineInOrder& line, size_t k) {
         if (!made[k]) {
             points[k].clear();
@@ -339,17 +428,75 @@ void DrawInOrder(Canvas& c, const std::vector<PolylineInOrder>& lines, LookedUp&
             for (uint32_t p : pixels) reinterpret_cast<QRgb*>(bits + (p >> 16) * stride)[p & 0xFFFFu] = colour;
         }
     };
+    // A kept stroke that comes again later (wires on one path) is set there only: the same
+    // pixels.
+    std::vector<char> later(lines.size(), 0);
+    for (size_t k = lines.size(); k-- > 0;) {
+        CoveredPixels* kept = found.kept[k];
+        if (!lines[k].reaches || !kept) continue;
+        later[k] = kept->drawing == cache.drawings ? 1 : 0;
+        kept->drawing = cache.drawings;
+    }
     for (size_t k = 0; k < lines.size(); ++k) {
-        if (!lines[k].reaches) continue;
-        if (found.kept[k]) {
-            set(found.kept[k]->pixels, Colour(lines[k].colour));
+        if (!lines[k].reaches || later[k]) continue;
+        if (const CoveredPixels* kept = found.Kept(c, lines[k], k)) {
+            set(kept->pixels, Colour(lines[k].colour));
             continue;
         }
-        Rasterise(c, found.Take(lines[k], k));
+        Rasterise(c, found.Take(lines[k], k), nullptr);
         set(cache.pixels, Colour(lines[k].colour));
         Keep(c, *lines[k].key);
     }
 }
+
+// The pixels of a canvas already set by the front-to-back drawing, a bit each, row by row.
+class SetPixels {
+public:
+    SetPixels(int width, int height, bool all)
+        : words_((static_cast<size_t>(width) + 63) / 64), bits_(words_ * height, all ? ~uint64_t{0} : 0) {}
+    // Sets the pixel; false when it was set.
+    bool Set(int x, int y) {
+        uint64_t& word = bits_[static_cast<size_t>(y) * words_ + (x >> 6)];
+        const uint64_t bit = uint64_t{1} << (x & 63);
+        if (word & bit) return false;
+        word |= bit;
+        return true;
+    }
+    // Clears the pixels left..right of row y.
+    void Clear(int y, int left, int right) {
+        uint64_t* row = &bits_[static_cast<size_t>(y) * words_];
+        for (int x = left; x <= right; ++x) row[x >> 6] &= ~(uint64_t{1} << (x & 63));
+    }
+    // Calls f(x) for each pixel left..right of row y not set, a word at a time.
+    template <typename F>
+    void ForEachClear(int y, int left, int right, F f) const {
+        const uint64_t* row = &bits_[static_cast<size_t>(y) * words_];
+        for (int k = left >> 6; k <= right >> 6; ++k) {
+            uint64_t clear = ~row[k];
+            if (k == left >> 6) clear &= ~uint64_t{0} << (left & 63);
+            if (k == right >> 6) clear &= ~uint64_t{0} >> (63 - (right & 63));
+            while (clear) {
+                f(k * 64 + std::countr_zero(clear));
+                clear &= clear - 1;
+            }
+        }
+    }
+    // Pixels left..right of row y are all set: a word at a time.
+    bool AllSet(int y, int left, int right) const {
+        const uint64_t* row = &bits_[static_cast<size_t>(y) * words_];
+        const int first = left >> 6, last = right >> 6;
+        const uint64_t low = ~uint64_t{0} << (left & 63), high = ~uint64_t{0} >> (63 - (right & 63));
+        if (first == last) return (row[first] & (low & high)) == (low & high);
+        if ((row[first] & low) != low || (row[last] & high) != high) return false;
+        for (int k = first + 1; k < last; ++k)
+            if (row[k] != ~uint64_t{0}) return false;
+        return true;
+    }
+
+private:
+    size_t words_;
+    std::vector<uint64_t> bits_;
+};
 
 // Drawing from the last polyline to the first, each setting only the pixels no later one
 // has set: the same picture, and a segment of an earlier polyline with no pixel left to set
@@ -362,7 +509,7 @@ void DrawFrontToBack(Canvas& c, const std::vector<PolylineInOrder>& lines, Looke
     const int columns = (w + kCell - 1) / kCell, rows = (h + kCell - 1) / kCell;
     // Pixels already set (outside `within` counted as set), per cell the pixels not, and a
     // bit per cell that has any.
-    std::vector<uint8_t> done(static_cast<size_t>(w) * h, within ? 1 : 0);
+    SetPixels done(w, h, within != nullptr);
     std::vector<int> open(static_cast<size_t>(columns) * rows, 0);
     const size_t words = (static_cast<size_t>(columns) + 63) / 64;
     std::vector<uint64_t> openBits(words * rows, 0);
@@ -376,17 +523,14 @@ void DrawFrontToBack(Canvas& c, const std::vector<PolylineInOrder>& lines, Looke
             openBits[r * words + col / 64] |= uint64_t{1} << (col % 64);
             openTotal += (x1 - x0) * (y1 - y0);
             if (within)
-                for (int y = y0; y < y1; ++y)
-                    std::memset(&done[static_cast<size_t>(y) * w + x0], 0, static_cast<size_t>(x1 - x0));
+                for (int y = y0; y < y1; ++y) done.Clear(y, x0, x1 - 1);
         }
     uchar* bits = c.image.bits();
     const qsizetype stride = c.image.bytesPerLine();
     QRgb colour = 0;
     auto set = [&](uint32_t p) {
         const int x = static_cast<int>(p & 0xFFFFu), y = static_cast<int>(p >> 16);
-        uint8_t& d = done[static_cast<size_t>(y) * w + x];
-        if (d) return;
-        d = 1;
+        if (!done.Set(x, y)) return;
         reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour;
         const int r = y / kCell, col = x / kCell;
         if (--open[static_cast<size_t>(r) * columns + col] == 0)
@@ -405,7 +549,7 @@ void DrawFrontToBack(Canvas& c, const std::vector<PolylineInOrder>& lines, Looke
         return false;
     };
     // Every pixel near the segment is set already: first by whole cells, 16 rows at a time,
-    // then, where a cell is not, pixel by pixel.
+    // then, where a cell is not, row by row.
     const double reach = Reach(c);
     auto hidden = [&](QPoint a, QPoint b) {
         if (IsFar(a, b)) return false;
@@ -416,51 +560,49 @@ void DrawFrontToBack(Canvas& c, const std::vector<PolylineInOrder>& lines, Looke
             int left, right;
             if (!band.ColumnsAround(top, bottom, w - 1, &left, &right)) continue;
             if (!anyOpen(top / kCell, left / kCell, right / kCell)) continue;
-            const int* cells = &open[static_cast<size_t>(top / kCell) * columns];
-            for (int y = top; y <= bottom; ++y) {
-                if (!band.Columns(y, w - 1, &left, &right)) continue;
-                const uint8_t* row = &done[static_cast<size_t>(y) * w];
-                for (int x = left; x <= right; ++x) {
-                    if (cells[x / kCell] == 0) {
-                        x = x / kCell * kCell + kCell - 1;
-                        continue;
-                    }
-                    if (!row[x]) return false;
-                }
-            }
+            for (int y = top; y <= bottom; ++y)
+                if (band.Columns(y, w - 1, &left, &right) && !done.AllSet(y, left, right)) return false;
         }
         return true;
     };
+    // The segments met so far: each has all its pixels set once its polyline is drawn.
+    SegmentSet met;
     std::vector<char> stroked;
     for (size_t k = lines.size(); k-- > 0 && openTotal > 0;) {
         if (!lines[k].reaches) continue;
         colour = Colour(lines[k].colour);
-        if (found.kept[k]) {
-            for (uint32_t p : found.kept[k]->pixels) set(p);
+        // A kept stroke set already by a later polyline of the same key has no pixel left.
+        if (CoveredPixels* kept = found.Kept(c, lines[k], k)) {
+            if (kept->drawing != cache.drawings)
+                for (uint32_t p : kept->pixels) set(p);
+            kept->drawing = cache.drawings;
             continue;
         }
         const std::vector<QPoint> points = found.Take(lines[k], k);
         if (points.size() < 2) continue;
+        bool allMet = true;
+        for (size_t i = 0; allMet && i + 1 < points.size(); ++i) allMet = met.Contains(points[i], points[i + 1]);
+        if (allMet) continue;
         if (cache.pixelCount + EstimatedPixels(c, points) <= cache.budget) {
-            Rasterise(c, points);
+            Rasterise(c, points, &met);
             for (uint32_t p : cache.pixels) set(p);
             Keep(c, *lines[k].key);
+            if (CoveredPixels* kept = KeptStroke(c, *lines[k].key)) kept->drawing = cache.drawings;
             continue;
         }
-        // Not kept: only the segments that may still show are stroked, in runs.
+        // Not kept: only the segments that may still show are stroked, each once.
         stroked.assign(points.size() - 1, 0);
-        for (size_t i = 0; i + 1 < points.size(); ++i) stroked[i] = hidden(points[i], points[i + 1]) ? 0 : 1;
-        for (size_t i = 0; i < stroked.size();) {
-            if (!stroked[i]) {
-                ++i;
-                continue;
-            }
-            size_t end = i;
-            while (end + 1 < stroked.size() && stroked[end + 1]) ++end;
-            StrokeOnScratch(c, points, i, end + 1);
-            i = end + 1;
-        }
-        ReadBack(c, points, [&](size_t i) { return stroked[i] != 0; }, set);
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+            stroked[i] = met.Insert(points[i], points[i + 1]) && !hidden(points[i], points[i + 1]) ? 1 : 0;
+        const QRgb ink = NewInk();
+        StrokeSegments(c, points, stroked);
+        // Only the pixels not set yet are read.
+        ForStrokeRows(c, points, [&](size_t i) { return stroked[i] != 0; }, [&](int y, int left, int right) {
+            const QRgb* line = ScratchRow(y);
+            done.ForEachClear(y, left, right, [&](int x) {
+                if ((line[x] & 0xFFFFFFu) == ink) set(static_cast<uint32_t>(y) << 16 | static_cast<uint32_t>(x));
+            });
+        });
     }
 }
 
@@ -475,6 +617,7 @@ void DrawPolylinesCached(Canvas& c, const std::vector<PolylineInOrder>& lines,
     if (c.image.isNull() || lines.empty()) return;
     Prepare(c);
     StrokeCache& cache = Cache();
+    ++cache.drawings;
     LookedUp found;
     found.kept.reserve(lines.size());
     found.points.resize(lines.size());
@@ -485,13 +628,10 @@ void DrawPolylinesCached(Canvas& c, const std::vector<PolylineInOrder>& lines,
     bool reaches = false;
     for (const PolylineInOrder& line : lines) {
         reaches = reaches || line.reaches;
-        auto it = cache.strokes.find(*line.key);
-        if (it != cache.strokes.end() &&
-            (it->second.penWidth != c.penWidth || it->second.penStyle != c.penStyle))
-            it = cache.strokes.end();
-        found.kept.push_back(it == cache.strokes.end() ? nullptr : &it->second);
-        if (it != cache.strokes.end()) {
-            it->second.used = true;
+        CoveredPixels* kept = KeptStroke(c, *line.key);
+        found.kept.push_back(kept);
+        if (kept) {
+            kept->used = true;
         } else if (line.reaches && needed <= cache.budget) {
             needed += EstimatedPixels(c, found.Points(line, found.kept.size() - 1));
         }
