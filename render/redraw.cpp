@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
 #include "app/model_queries.h"
 #include "app/services.h"
@@ -94,26 +93,6 @@ struct DrawnItem {
     std::vector<QRect> boxes;
 };
 
-// A wire as the previous frame painted it: the cells that hold all its pixels stand for its
-// boxes, which for a wire of hundreds of long segments would be thousands. They are worked
-// out only once a redraw needs them: most redraws change no wire.
-struct DrawnWire {
-    std::string key;  // colour "#" path
-    std::optional<RedrawRegion> cells;
-};
-
-const RedrawRegion& WireCells(DrawnWire& item, int width, int height) {
-    if (!item.cells) {
-        std::vector<PixelPoint> vertices;
-        ParseWirePath(item.key.substr(item.key.find('#') + 1), &vertices);
-        std::vector<QRect> boxes;
-        PolylineBoxes(vertices, 2, &boxes);
-        item.cells.emplace(width, height);
-        item.cells->Add(boxes);
-    }
-    return *item.cells;
-}
-
 // What the previous redraw painted, so that the next one repaints only the cells where
 // something changed. The canvas versions tell whether anything else drew on them since.
 struct PreviousFrame {
@@ -121,7 +100,8 @@ struct PreviousFrame {
     int width = 0, height = 0;
     long long partsVersion = -1, wiresVersion = -1, displayVersion = -1;
     std::string style;
-    std::vector<DrawnWire> wires;
+    std::vector<std::string> wires;  // colour "#" path of each
+    PolylineOwners wireOwners;       // of the wire canvas
     std::vector<DrawnItem> components;
     DrawnItem multimeter;
     int partialSinceFull = 0;
@@ -139,24 +119,26 @@ PreviousFrame& Previous() {
 constexpr int kMaxPartialRedraws = 64;
 // Past this share of the canvas a partial redraw saves little; the full one runs instead.
 constexpr double kMaxPartialCoverage = 0.45;
+// Where the changed wires' paths, before and now, hold more text than this and more than
+// one in kMaxChangedWireShare of all the paths' text, drawing all wires costs less than
+// drawing the changed ones whole (some 7 000 vertices: each stroke costs some 10 us).
+constexpr size_t kMaxChangedWireText = size_t{1} << 16;
+constexpr size_t kMaxChangedWireShare = 8;
 
-// The wires in drawing order (a probe contact has no path), each drawn where `reaches`
-// marks it (nullptr: every one) and only inside `within` (nullptr: everywhere).
-void DrawWires(Canvas& wires, const std::vector<const WireRecord*>& list,
-               const std::vector<char>* reaches, const RedrawRegion* within) {
+// The wires in drawing order (a probe contact has no path) as the stroke cache draws them;
+// drawn = false: they only count as drawn.
+std::vector<PolylineInOrder> WireLines(const std::vector<const WireRecord*>& list, bool drawn) {
     std::vector<PolylineInOrder> lines;
     lines.reserve(list.size());
-    for (size_t i = 0; i < list.size(); ++i) {
-        const WireRecord* w = list[i];
+    for (const WireRecord* w : list)
         lines.push_back({&w->path, w->colour,
                          [w](std::vector<QPoint>& points) {
                              std::vector<PixelPoint> vertices;
                              ParseWirePath(w->path, &vertices);
                              for (const PixelPoint& p : vertices) points.emplace_back(p.x, p.y);
                          },
-                         !reaches || (*reaches)[i] != 0});
-    }
-    DrawPolylinesCached(wires, lines, within);
+                         drawn});
+    return lines;
 }
 
 // The wires that are drawn (a probe contact has no path), in drawing order.
@@ -169,12 +151,7 @@ std::vector<const WireRecord*> DrawnWires() {
     return out;
 }
 
-// The previous frame's cells are taken over when the wire is the same.
-DrawnWire WireItem(const WireRecord& w, DrawnWire* before) {
-    std::string key = std::to_string(w.colour) + "#" + w.path;
-    if (before && before->key == key) return {std::move(key), std::move(before->cells)};
-    return {std::move(key), std::nullopt};
-}
+std::string WireKey(const WireRecord& w) { return std::to_string(w.colour) + "#" + w.path; }
 
 // How a component is painted, decided before painting.
 struct ComponentPlan {
@@ -406,11 +383,9 @@ void RedrawCanvas(int afterSolve, int) {
     const int width = CanvasWidth(parts), height = CanvasHeight(parts);
     const bool comparable = previous.valid && previous.width == width && previous.height == height;
     const std::vector<const WireRecord*> wireList = DrawnWires();
-    std::vector<DrawnWire> wireItems;
-    wireItems.reserve(wireList.size());
-    for (size_t i = 0; i < wireList.size(); ++i)
-        wireItems.push_back(
-            WireItem(*wireList[i], comparable && i < previous.wires.size() ? &previous.wires[i] : nullptr));
+    std::vector<std::string> wireKeys;
+    wireKeys.reserve(wireList.size());
+    for (const WireRecord* w : wireList) wireKeys.push_back(WireKey(*w));
     std::vector<ComponentPlan> plans;
     std::vector<DrawnItem> componentItems;
     plans.reserve(static_cast<size_t>(gComponents.Size()));
@@ -426,23 +401,36 @@ void RedrawCanvas(int afterSolve, int) {
     const std::string style = CanvasStyle(parts);
 
     // The wire canvas still holds the previous frame's wires unless something else drew on
-    // it: then only the cells where a wire changed are repainted on it, whatever the rest
-    // of the redraw repaints (a solve changes no wire).
+    // it: then only the pixels that the changed wires change are repainted on it, whatever
+    // the rest of the redraw repaints (a solve changes no wire); wireRegion: their cells.
     const bool wiresKept = comparable && !previous.forceFull && previous.wiresVersion == wires.version &&
-                           !wires.recorder && wireItems.size() == previous.wires.size() &&
+                           !wires.recorder && wireKeys.size() == previous.wires.size() &&
                            CanvasWidth(wires) == width && CanvasHeight(wires) == height;
+    wires.penStyle = kPenSolid;
+    wires.penWidth = 2;
     RedrawRegion wireRegion(width, height);
-    if (wiresKept)
-        for (size_t i = 0; i < wireItems.size(); ++i)
-            if (wireItems[i].key != previous.wires[i].key) {
-                wireRegion.Add(WireCells(previous.wires[i], width, height));
-                wireRegion.Add(WireCells(wireItems[i], width, height));
-            }
-    const bool allWires = !wiresKept || wireRegion.Coverage() > kMaxPartialCoverage;
+    bool allWires = !wiresKept;
+    if (wiresKept) {
+        std::vector<char> changed(wireKeys.size(), 0);
+        size_t changedText = 0, allText = 0;
+        for (size_t i = 0; i < wireKeys.size(); ++i) {
+            allText += wireKeys[i].size();
+            if (wireKeys[i] == previous.wires[i]) continue;
+            changed[i] = 1;
+            changedText += wireKeys[i].size() + previous.wires[i].size();
+        }
+        if (changedText > 0)
+            allWires = (changedText > kMaxChangedWireText && changedText * kMaxChangedWireShare > allText) ||
+                       !RedrawChangedPolylines(wires, WireLines(wireList, true), changed, previous.wireOwners, &wireRegion);
+    }
+    if (allWires) {
+        CanvasClear(wires);
+        DrawPolylinesCached(wires, WireLines(wireList, true), &previous.wireOwners);
+    }
 
     // The partial redraw: only when the canvases hold exactly the previous frame, and the
     // same things are drawn in the same order (an added or removed one repaints all).
-    bool partial = !solved && wiresKept && previous.partialSinceFull < kMaxPartialRedraws &&
+    bool partial = !solved && !allWires && previous.partialSinceFull < kMaxPartialRedraws &&
                    previous.partsVersion == parts.version &&
                    previous.displayVersion == display.version && previous.style == style &&
                    !parts.recorder && !display.recorder &&
@@ -488,22 +476,9 @@ void RedrawCanvas(int afterSolve, int) {
             rects = region.Rectangles();
     }
 
-    wires.penStyle = kPenSolid;
-    wires.penWidth = 2;
-    if (allWires) {
-        CanvasClear(wires);
-        DrawWires(wires, wireList, nullptr, nullptr);
-    } else if (!wireRegion.Empty() || !partial) {
-        // The wires reaching the changed cells are drawn there; the others only count as
-        // drawn, so that the full redraw's stroke cache keeps them.
-        std::vector<char> reaches(wireItems.size(), 0);
-        if (!wireRegion.Empty()) {
-            for (const QRect& r : wireRegion.Rectangles()) CanvasClearRect(wires, r.x(), r.y(), r.width(), r.height());
-            for (size_t i = 0; i < wireItems.size(); ++i)
-                reaches[i] = wireRegion.Touches(WireCells(wireItems[i], width, height)) ? 1 : 0;
-        }
-        DrawWires(wires, wireList, &reaches, &wireRegion);
-    }
+    // Before the stroke cache forgets what was not drawn, the wires kept on their canvas
+    // count as drawn, so that it keeps their strokes.
+    if (!partial && !allWires) DrawPolylinesCached(wires, WireLines(wireList, false));
     parts.textColour = 0;
     parts.textTransparent = true;
     if (partial) {
@@ -538,7 +513,7 @@ void RedrawCanvas(int afterSolve, int) {
     previous.lastPartial = partial;
     previous.width = width;
     previous.height = height;
-    previous.wires = std::move(wireItems);
+    previous.wires = std::move(wireKeys);
     previous.components = std::move(componentItems);
     previous.multimeter = std::move(multimeterItem);
     previous.style = style;

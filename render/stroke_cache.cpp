@@ -1,6 +1,7 @@
 #include "render/stroke_cache.h"
 
 #include <QImage>
+#include <QRect>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -21,6 +22,64 @@ constexpr size_t kDefaultPixelBudget = size_t{4} << 20;
 // inside or wholly outside the region drawn in.
 constexpr int kCell = RedrawRegion::kCell;
 
+// Directed segments met in one drawing. The same segment strokes the same pixels wherever
+// it comes, so that one met again is stroked, or looked at, only once: wires that run over
+// one another along the same vertices cost what one of them costs.
+class SegmentSet {
+public:
+    // Empties the set and keeps its room: the slots of earlier uses count as free.
+    void Clear() {
+        count_ = 0;
+        if (++use_ != 0) return;
+        std::fill(slots_.begin(), slots_.end(), Slot{});
+        use_ = 1;
+    }
+    bool Contains(QPoint a, QPoint b) const {
+        if (slots_.empty()) return false;
+        for (size_t i = Hash(a, b) & (slots_.size() - 1); slots_[i].use == use_; i = (i + 1) & (slots_.size() - 1))
+            if (slots_[i].Is(a, b)) return true;
+        return false;
+    }
+    // Adds a -> b; false when it was there already.
+    bool Insert(QPoint a, QPoint b) {
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        for (size_t i = Hash(a, b) & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[i];
+            if (slot.use != use_) {
+                slot = {a.x(), a.y(), b.x(), b.y(), use_};
+                ++count_;
+                return true;
+            }
+            if (slot.Is(a, b)) return false;
+        }
+    }
+
+private:
+    struct Slot {
+        int ax = 0, ay = 0, bx = 0, by = 0;
+        uint32_t use = 0;  // the use of the set it holds a segment of
+        bool Is(QPoint a, QPoint b) const { return ax == a.x() && ay == a.y() && bx == b.x() && by == b.y(); }
+    };
+    static size_t Hash(QPoint a, QPoint b) {
+        const uint64_t first = uint64_t{static_cast<uint32_t>(a.x())} << 32 | static_cast<uint32_t>(a.y());
+        const uint64_t second = uint64_t{static_cast<uint32_t>(b.x())} << 32 | static_cast<uint32_t>(b.y());
+        const uint64_t h = first * 0x9E3779B97F4A7C15u ^ (second + 0x632BE59BD9B4E019u) * 0xC2B2AE3D27D4EB4Fu;
+        return static_cast<size_t>(h ^ h >> 29);
+    }
+    void Grow() {
+        std::vector<Slot> old(std::max<size_t>(64, slots_.size() * 2));
+        old.swap(slots_);
+        const uint32_t use = use_;
+        use_ = 1;
+        count_ = 0;
+        for (const Slot& slot : old)
+            if (slot.use == use) Insert(QPoint(slot.ax, slot.ay), QPoint(slot.bx, slot.by));
+    }
+    std::vector<Slot> slots_;
+    uint32_t use_ = 1;
+    size_t count_ = 0;
+};
+
 struct CoveredPixels {
     std::vector<uint32_t> pixels;  // y << 16 | x, inside the canvas
     int penWidth = 0, penStyle = 0;  // shape the stroke as much as the points do
@@ -39,6 +98,8 @@ struct StrokeCache {
     Canvas scratch;
     int ink = 0;  // the colour of the latest batch, a Windows colour value
     std::vector<uint32_t> pixels;
+    // The segments of a drawing and of a polyline, kept with their room between uses.
+    SegmentSet drawingSegments, polylineSegments;
 };
 
 StrokeCache& Cache() {
@@ -61,64 +122,6 @@ bool IsFar(QPoint a, QPoint b) {
                      std::abs(static_cast<long long>(b.x())), std::abs(static_cast<long long>(b.y()))}) >
            kNearLimit;
 }
-
-// Directed segments met in one drawing. The same segment strokes the same pixels wherever
-// it comes, so that one met again is stroked, or looked at, only once: wires that run over
-// one another along the same vertices cost what one of them costs.
-class SegmentSet {
-public:
-    bool Contains(QPoint a, QPoint b) const {
-        if (slots_.empty()) return false;
-        const Key key{Pack(a), Pack(b)};
-        for (size_t i = Hash(key) & (slots_.size() - 1); taken_[i]; i = (i + 1) & (slots_.size() - 1))
-            if (slots_[i] == key) return true;
-        return false;
-    }
-    // Adds a -> b; false when it was there already.
-    bool Insert(QPoint a, QPoint b) {
-        if ((count_ + 1) * 2 > slots_.size()) Grow();
-        const Key key{Pack(a), Pack(b)};
-        for (size_t i = Hash(key) & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
-            if (!taken_[i]) {
-                taken_[i] = 1;
-                slots_[i] = key;
-                ++count_;
-                return true;
-            }
-            if (slots_[i] == key) return false;
-        }
-    }
-
-private:
-    using Key = std::pair<uint64_t, uint64_t>;
-    static uint64_t Pack(QPoint p) {
-        return uint64_t{static_cast<uint32_t>(p.x())} << 32 | static_cast<uint32_t>(p.y());
-    }
-    static size_t Hash(const Key& k) {
-        uint64_t h = k.first * 0x9E3779B97F4A7C15u ^ (k.second + 0x632BE59BD9B4E019u) * 0xC2B2AE3D27D4EB4Fu;
-        return static_cast<size_t>(h ^ h >> 29);
-    }
-    void Grow() {
-        std::vector<Key> old;
-        old.swap(slots_);
-        std::vector<char> oldTaken;
-        oldTaken.swap(taken_);
-        slots_.resize(std::max<size_t>(64, old.size() * 2));
-        taken_.assign(slots_.size(), 0);
-        count_ = 0;
-        for (size_t i = 0; i < old.size(); ++i)
-            if (oldTaken[i]) {
-                size_t j = Hash(old[i]) & (slots_.size() - 1);
-                while (taken_[j]) j = (j + 1) & (slots_.size() - 1);
-                taken_[j] = 1;
-                slots_[j] = old[i];
-                ++count_;
-            }
-    }
-    std::vector<Key> slots_;
-    std::vector<char> taken_;
-    size_t count_ = 0;
-};
 
 // Floor and ceiling of a value well inside the int range.
 int Floor(double v) {
@@ -178,11 +181,24 @@ public:
     bool Empty() const { return top_ > bottom_; }
     int Top() const { return top_; }
     int Bottom() const { return bottom_; }
-    // Columns (clipped to 0..maxX) of row y; false when none.
-    bool Columns(int y, int maxX, int* left, int* right) const {
-        const double yc = y + 0.5;
-        return PixelColumns(std::max(across_.Low(yc), along_.Low(yc)), std::min(across_.High(yc), along_.High(yc)),
-                            maxX, left, right);
+    // Calls row(y, left, right) with the columns (clipped to 0..maxX) of each row top..bottom
+    // that has some, while it returns true; false when it returned false.
+    template <typename Row>
+    bool ForRows(int top, int bottom, int maxX, Row row) const {
+        const double yc = top + 0.5;
+        double acrossLow = across_.Low(yc), acrossHigh = across_.High(yc);
+        double alongLow = along_.Low(yc), alongHigh = along_.High(yc);
+        for (int y = top; y <= bottom; ++y) {
+            int left, right;
+            if (PixelColumns(std::max(acrossLow, alongLow), std::min(acrossHigh, alongHigh), maxX, &left, &right) &&
+                !row(y, left, right))
+                return false;
+            acrossLow += across_.lowSlope;
+            acrossHigh += across_.highSlope;
+            alongLow += along_.lowSlope;
+            alongHigh += along_.highSlope;
+        }
+        return true;
     }
     // Columns that hold those of every row top..bottom: each bound at its farthest over them.
     bool ColumnsAround(int top, int bottom, int maxX, int* left, int* right) const {
@@ -262,10 +278,10 @@ void ForStrokeRows(const Canvas& c, const std::vector<QPoint>& points, Stroked s
             continue;
         }
         const SegmentBand band(a, b, reach, maxX + 1, maxY + 1);
-        for (int y = band.Top(); y <= band.Bottom(); ++y) {
-            int left, right;
-            if (band.Columns(y, maxX, &left, &right)) row(y, left, right);
-        }
+        band.ForRows(band.Top(), band.Bottom(), maxX, [&](int y, int left, int right) {
+            row(y, left, right);
+            return true;
+        });
     }
     if (far)
         for (int y = 0; y <= maxY; ++y) row(y, 0, maxX);
@@ -297,7 +313,8 @@ void Rasterise(const Canvas& c, const std::vector<QPoint>& points, SegmentSet* m
     StrokeCache& cache = Cache();
     cache.pixels.clear();
     if (points.size() < 2) return;
-    SegmentSet own;
+    SegmentSet& own = cache.polylineSegments;
+    own.Clear();
     std::vector<char> stroked(points.size() - 1);
     for (size_t i = 0; i < stroked.size(); ++i) {
         stroked[i] = own.Insert(points[i], points[i + 1]) ? 1 : 0;
@@ -413,21 +430,12 @@ struct LookedUp {
     }
 };
 
-// Drawing in order: each polyline sets all its pixels (in `within`), later ones over earlier.
-void DrawInOrder(Canvas& c, const std::vector<PolylineInOrder>& lines, LookedUp& found,
-                 const RedrawRegion* within) {
+// The drawings give each pixel p (y << 16 | x) that polyline k sets to take(k, p).
+
+// Drawing in order: each polyline sets all its pixels, later ones over earlier.
+template <typename Take>
+void DrawInOrder(const Canvas& c, const std::vector<PolylineInOrder>& lines, LookedUp& found, Take take) {
     StrokeCache& cache = Cache();
-    uchar* bits = c.image.bits();
-    const qsizetype stride = c.image.bytesPerLine();
-    auto set = [&](const std::vector<uint32_t>& pixels, QRgb colour) {
-        if (within) {
-            for (uint32_t p : pixels)
-                if (within->Contains(static_cast<int>(p & 0xFFFFu), static_cast<int>(p >> 16)))
-                    reinterpret_cast<QRgb*>(bits + (p >> 16) * stride)[p & 0xFFFFu] = colour;
-        } else {
-            for (uint32_t p : pixels) reinterpret_cast<QRgb*>(bits + (p >> 16) * stride)[p & 0xFFFFu] = colour;
-        }
-    };
     // A kept stroke that comes again later (wires on one path) is set there only: the same
     // pixels.
     std::vector<char> later(lines.size(), 0);
@@ -440,21 +448,21 @@ void DrawInOrder(Canvas& c, const std::vector<PolylineInOrder>& lines, LookedUp&
     for (size_t k = 0; k < lines.size(); ++k) {
         if (!lines[k].reaches || later[k]) continue;
         if (const CoveredPixels* kept = found.Kept(c, lines[k], k)) {
-            set(kept->pixels, Colour(lines[k].colour));
+            for (uint32_t p : kept->pixels) take(k, p);
             continue;
         }
         Rasterise(c, found.Take(lines[k], k), nullptr);
-        set(cache.pixels, Colour(lines[k].colour));
+        for (uint32_t p : cache.pixels) take(k, p);
         Keep(c, *lines[k].key);
     }
 }
 
-// The pixels of a canvas already set by the front-to-back drawing, a bit each, row by row.
-class SetPixels {
+// A bit per pixel of a canvas, row by row.
+class PixelBits {
 public:
-    SetPixels(int width, int height, bool all)
+    PixelBits(int width, int height, bool all)
         : words_((static_cast<size_t>(width) + 63) / 64), bits_(words_ * height, all ? ~uint64_t{0} : 0) {}
-    // Sets the pixel; false when it was set.
+    // Sets the bit; false when it was set.
     bool Set(int x, int y) {
         uint64_t& word = bits_[static_cast<size_t>(y) * words_ + (x >> 6)];
         const uint64_t bit = uint64_t{1} << (x & 63);
@@ -462,12 +470,15 @@ public:
         word |= bit;
         return true;
     }
-    // Clears the pixels left..right of row y.
-    void Clear(int y, int left, int right) {
-        uint64_t* row = &bits_[static_cast<size_t>(y) * words_];
-        for (int x = left; x <= right; ++x) row[x >> 6] &= ~(uint64_t{1} << (x & 63));
+    // Clears the bit; false when it was clear.
+    bool Clear(int x, int y) {
+        uint64_t& word = bits_[static_cast<size_t>(y) * words_ + (x >> 6)];
+        const uint64_t bit = uint64_t{1} << (x & 63);
+        if (!(word & bit)) return false;
+        word &= ~bit;
+        return true;
     }
-    // Calls f(x) for each pixel left..right of row y not set, a word at a time.
+    // Calls f(x) for each clear bit left..right of row y, a word at a time.
     template <typename F>
     void ForEachClear(int y, int left, int right, F f) const {
         const uint64_t* row = &bits_[static_cast<size_t>(y) * words_];
@@ -481,7 +492,7 @@ public:
             }
         }
     }
-    // Pixels left..right of row y are all set: a word at a time.
+    // Bits left..right of row y are all set.
     bool AllSet(int y, int left, int right) const {
         const uint64_t* row = &bits_[static_cast<size_t>(y) * words_];
         const int first = left >> 6, last = right >> 6;
@@ -498,48 +509,26 @@ private:
     std::vector<uint64_t> bits_;
 };
 
-// Drawing from the last polyline to the first, each setting only the pixels no later one
-// has set: the same picture, and a segment of an earlier polyline with no pixel left to set
-// near it is not stroked. Polylines are kept while the budget has room; a kept one is
-// stroked whole.
-void DrawFrontToBack(Canvas& c, const std::vector<PolylineInOrder>& lines, LookedUp& found,
-                     const RedrawRegion* within) {
-    StrokeCache& cache = Cache();
-    const int w = c.image.width(), h = c.image.height();
-    const int columns = (w + kCell - 1) / kCell, rows = (h + kCell - 1) / kCell;
-    // Pixels already set (outside `within` counted as set), per cell the pixels not, and a
-    // bit per cell that has any.
-    SetPixels done(w, h, within != nullptr);
-    std::vector<int> open(static_cast<size_t>(columns) * rows, 0);
-    const size_t words = (static_cast<size_t>(columns) + 63) / 64;
-    std::vector<uint64_t> openBits(words * rows, 0);
-    long long openTotal = 0;
-    for (int r = 0; r < rows; ++r)
-        for (int col = 0; col < columns; ++col) {
-            if (within && !within->Contains(col * kCell, r * kCell)) continue;
-            const int x0 = col * kCell, y0 = r * kCell;
-            const int x1 = std::min(w, x0 + kCell), y1 = std::min(h, y0 + kCell);
-            open[static_cast<size_t>(r) * columns + col] = (x1 - x0) * (y1 - y0);
-            openBits[r * words + col / 64] |= uint64_t{1} << (col % 64);
-            openTotal += (x1 - x0) * (y1 - y0);
-            if (within)
-                for (int y = y0; y < y1; ++y) done.Clear(y, x0, x1 - 1);
-        }
-    uchar* bits = c.image.bits();
-    const qsizetype stride = c.image.bytesPerLine();
-    QRgb colour = 0;
-    auto set = [&](uint32_t p) {
-        const int x = static_cast<int>(p & 0xFFFFu), y = static_cast<int>(p >> 16);
-        if (!done.Set(x, y)) return;
-        reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour;
-        const int r = y / kCell, col = x / kCell;
-        if (--open[static_cast<size_t>(r) * columns + col] == 0)
-            openBits[r * words + col / 64] &= ~(uint64_t{1} << (col % 64));
-        --openTotal;
-    };
-    // Some cell of row r among columns c0..c1 has a pixel not set.
-    auto anyOpen = [&](int r, int c0, int c1) {
-        const uint64_t* row = &openBits[r * words];
+// Per square of a grid over the canvas, a count of pixels and a bit for any.
+class GridCounts {
+public:
+    GridCounts(int width, int height, int size)
+        : size_(size),
+          columns_((width + size - 1) / size),
+          words_((static_cast<size_t>(columns_) + 63) / 64),
+          count_(static_cast<size_t>(columns_) * ((height + size - 1) / size), 0),
+          bits_(words_ * ((height + size - 1) / size), 0) {}
+    int Size() const { return size_; }
+    void Add(int x, int y, int n) {
+        const int r = y / size_, col = x / size_;
+        int& count = count_[static_cast<size_t>(r) * columns_ + col];
+        if (count == 0 && n > 0) bits_[r * words_ + col / 64] |= uint64_t{1} << (col % 64);
+        count += n;
+        if (count == 0) bits_[r * words_ + col / 64] &= ~(uint64_t{1} << (col % 64));
+    }
+    // Some square of row r among columns c0..c1 has a count.
+    bool Any(int r, int c0, int c1) const {
+        const uint64_t* row = &bits_[r * words_];
         for (int word = c0 / 64; word <= c1 / 64; ++word) {
             uint64_t mask = ~uint64_t{0};
             if (word == c0 / 64) mask &= ~uint64_t{0} << (c0 % 64);
@@ -547,30 +536,99 @@ void DrawFrontToBack(Canvas& c, const std::vector<PolylineInOrder>& lines, Looke
             if (row[word] & mask) return true;
         }
         return false;
+    }
+
+private:
+    int size_, columns_;
+    size_t words_;
+    std::vector<int> count_;
+    std::vector<uint64_t> bits_;
+};
+
+// The pixels a drawing from the last polyline to the first has still to set ("open"): a
+// bit per pixel set, and the open pixels counted per cell of the canvas and per square of
+// 4 x 4 cells, so that whole cells, and whole squares of them, are passed over.
+class OpenPixels {
+public:
+    static constexpr int kSquare = 4 * kCell;
+    // Every pixel open, or none.
+    OpenPixels(int width, int height, bool all)
+        : set_(width, height, !all), cells_(width, height, kCell), squares_(width, height, kSquare) {
+        if (!all) return;
+        for (const int size : {kCell, kSquare})
+            for (int y = 0; y < height; y += size)
+                for (int x = 0; x < width; x += size)
+                    (size == kCell ? cells_ : squares_).Add(x, y, (std::min(width, x + size) - x) * (std::min(height, y + size) - y));
+        total_ = static_cast<long long>(width) * height;
+    }
+    long long Count() const { return total_; }
+    void Open(int x, int y) {
+        if (!set_.Clear(x, y)) return;
+        cells_.Add(x, y, 1);
+        squares_.Add(x, y, 1);
+        ++total_;
+    }
+    // Closes the pixel; false when it was not open.
+    bool Take(int x, int y) {
+        if (!set_.Set(x, y)) return false;
+        cells_.Add(x, y, -1);
+        squares_.Add(x, y, -1);
+        --total_;
+        return true;
+    }
+    const PixelBits& Set() const { return set_; }
+    const GridCounts& Cells() const { return cells_; }
+    const GridCounts& Squares() const { return squares_; }
+
+private:
+    PixelBits set_;
+    GridCounts cells_, squares_;
+    long long total_ = 0;
+};
+
+// Drawing from the polyline before `end` to the first (those `leftOut` marks left out),
+// each taking only the open pixels no later one has taken: the topmost polyline at each,
+// and a segment with no open pixel near it is not stroked. With `keep`, polylines are kept
+// while the budget has room; a kept one is stroked whole.
+template <typename Take>
+void DrawFrontToBack(const Canvas& c, const std::vector<PolylineInOrder>& lines, size_t end,
+                     const std::vector<char>* leftOut, LookedUp& found, OpenPixels& open, bool keep, Take take) {
+    StrokeCache& cache = Cache();
+    const int w = c.image.width(), h = c.image.height();
+    size_t current = 0;
+    auto set = [&](uint32_t p) {
+        if (open.Take(static_cast<int>(p & 0xFFFFu), static_cast<int>(p >> 16))) take(current, p);
     };
-    // Every pixel near the segment is set already: first by whole cells, 16 rows at a time,
-    // then, where a cell is not, row by row.
+    // No pixel near the segment is open: first by whole squares of cells, then by whole
+    // cells, then, where a cell has some, row by row.
     const double reach = Reach(c);
+    auto anyOpen = [&](const SegmentBand& band, const GridCounts& grid, int top, int bottom) {
+        int left, right;
+        return band.ColumnsAround(top, bottom, w - 1, &left, &right) &&
+               grid.Any(top / grid.Size(), left / grid.Size(), right / grid.Size());
+    };
     auto hidden = [&](QPoint a, QPoint b) {
         if (IsFar(a, b)) return false;
         const SegmentBand band(a, b, reach, w, h);
-        if (band.Empty()) return true;
-        for (int top = band.Top(); top <= band.Bottom(); top = (top / kCell + 1) * kCell) {
-            const int bottom = std::min(band.Bottom(), (top / kCell + 1) * kCell - 1);
-            int left, right;
-            if (!band.ColumnsAround(top, bottom, w - 1, &left, &right)) continue;
-            if (!anyOpen(top / kCell, left / kCell, right / kCell)) continue;
-            for (int y = top; y <= bottom; ++y)
-                if (band.Columns(y, w - 1, &left, &right) && !done.AllSet(y, left, right)) return false;
+        for (int top = band.Top(); top <= band.Bottom(); top = (top / OpenPixels::kSquare + 1) * OpenPixels::kSquare) {
+            const int bottom = std::min(band.Bottom(), (top / OpenPixels::kSquare + 1) * OpenPixels::kSquare - 1);
+            if (!anyOpen(band, open.Squares(), top, bottom)) continue;
+            for (int t = top; t <= bottom; t = (t / kCell + 1) * kCell) {
+                const int b = std::min(bottom, (t / kCell + 1) * kCell - 1);
+                if (!anyOpen(band, open.Cells(), t, b)) continue;
+                if (!band.ForRows(t, b, w - 1, [&](int y, int left, int right) { return open.Set().AllSet(y, left, right); }))
+                    return false;
+            }
         }
         return true;
     };
-    // The segments met so far: each has all its pixels set once its polyline is drawn.
-    SegmentSet met;
+    // The segments met so far: each has no pixel open once its polyline is drawn.
+    SegmentSet& met = cache.drawingSegments;
+    met.Clear();
     std::vector<char> stroked;
-    for (size_t k = lines.size(); k-- > 0 && openTotal > 0;) {
-        if (!lines[k].reaches) continue;
-        colour = Colour(lines[k].colour);
+    for (size_t k = end; k-- > 0 && open.Count() > 0;) {
+        if (!lines[k].reaches || (leftOut && (*leftOut)[k])) continue;
+        current = k;
         // A kept stroke set already by a later polyline of the same key has no pixel left.
         if (CoveredPixels* kept = found.Kept(c, lines[k], k)) {
             if (kept->drawing != cache.drawings)
@@ -583,7 +641,7 @@ void DrawFrontToBack(Canvas& c, const std::vector<PolylineInOrder>& lines, Looke
         bool allMet = true;
         for (size_t i = 0; allMet && i + 1 < points.size(); ++i) allMet = met.Contains(points[i], points[i + 1]);
         if (allMet) continue;
-        if (cache.pixelCount + EstimatedPixels(c, points) <= cache.budget) {
+        if (keep && cache.pixelCount + EstimatedPixels(c, points) <= cache.budget) {
             Rasterise(c, points, &met);
             for (uint32_t p : cache.pixels) set(p);
             Keep(c, *lines[k].key);
@@ -596,38 +654,26 @@ void DrawFrontToBack(Canvas& c, const std::vector<PolylineInOrder>& lines, Looke
             stroked[i] = met.Insert(points[i], points[i + 1]) && !hidden(points[i], points[i + 1]) ? 1 : 0;
         const QRgb ink = NewInk();
         StrokeSegments(c, points, stroked);
-        // Only the pixels not set yet are read.
+        // Only the open pixels are read.
         ForStrokeRows(c, points, [&](size_t i) { return stroked[i] != 0; }, [&](int y, int left, int right) {
             const QRgb* line = ScratchRow(y);
-            done.ForEachClear(y, left, right, [&](int x) {
+            open.Set().ForEachClear(y, left, right, [&](int x) {
                 if ((line[x] & 0xFFFFFFu) == ink) set(static_cast<uint32_t>(y) << 16 | static_cast<uint32_t>(x));
             });
         });
     }
 }
 
-}  // namespace
-
-void DrawPolylineCached(Canvas& c, const std::string& key, const MakePolylinePoints& makePoints) {
-    DrawPolylinesCached(c, {PolylineInOrder{&key, c.penColour, makePoints}}, nullptr);
-}
-
-void DrawPolylinesCached(Canvas& c, const std::vector<PolylineInOrder>& lines,
-                         const RedrawRegion* within) {
-    if (c.image.isNull() || lines.empty()) return;
-    Prepare(c);
+// Looks up the polylines' kept strokes, each marked used so that making room never
+// forgets it, and tells whether those not kept would fit into the budget.
+LookedUp LookUp(const Canvas& c, const std::vector<PolylineInOrder>& lines, bool* fit) {
     StrokeCache& cache = Cache();
-    ++cache.drawings;
     LookedUp found;
     found.kept.reserve(lines.size());
     found.points.resize(lines.size());
     found.made.assign(lines.size(), 0);
-    // In order while the polylines not kept would fit into the budget (as in a classroom
-    // experiment), where each pixel is set once for every polyline that covers it.
     size_t needed = 0;
-    bool reaches = false;
     for (const PolylineInOrder& line : lines) {
-        reaches = reaches || line.reaches;
         CoveredPixels* kept = KeptStroke(c, *line.key);
         found.kept.push_back(kept);
         if (kept) {
@@ -636,12 +682,137 @@ void DrawPolylinesCached(Canvas& c, const std::vector<PolylineInOrder>& lines,
             needed += EstimatedPixels(c, found.Points(line, found.kept.size() - 1));
         }
     }
-    if (!reaches) return;
-    if (needed <= cache.budget)
-        DrawInOrder(c, lines, found, within);
-    else
-        DrawFrontToBack(c, lines, found, within);
+    *fit = needed <= cache.budget;
+    return found;
+}
+
+std::vector<QRgb> Colours(const std::vector<PolylineInOrder>& lines) {
+    std::vector<QRgb> colours;
+    colours.reserve(lines.size());
+    for (const PolylineInOrder& line : lines) colours.push_back(Colour(line.colour));
+    return colours;
+}
+
+QRgb* CanvasPixel(Canvas& c, uint32_t p) {
+    return reinterpret_cast<QRgb*>(c.image.bits() + (p >> 16) * c.image.bytesPerLine()) + (p & 0xFFFFu);
+}
+
+}  // namespace
+
+void DrawPolylineCached(Canvas& c, const std::string& key, const MakePolylinePoints& makePoints) {
+    DrawPolylinesCached(c, {PolylineInOrder{&key, c.penColour, makePoints}});
+}
+
+void DrawPolylinesCached(Canvas& c, const std::vector<PolylineInOrder>& lines, PolylineOwners* owners) {
+    if (c.image.isNull()) return;
+    const int w = c.image.width(), h = c.image.height();
+    if (owners) {
+        owners->width = w;
+        owners->height = h;
+        owners->count = lines.size();
+        owners->owner.assign(static_cast<size_t>(w) * h, 0);
+        owners->changed.clear();
+        owners->others.clear();
+        owners->ofChanged.clear();
+        if (lines.size() > kMaxOwners) owners->width = 0;  // not told apart
+    }
+    if (lines.empty()) return;
+    Prepare(c);
+    StrokeCache& cache = Cache();
+    ++cache.drawings;
+    bool fit = false;
+    LookedUp found = LookUp(c, lines, &fit);
+    if (std::none_of(lines.begin(), lines.end(), [](const PolylineInOrder& l) { return l.reaches; })) return;
+    std::vector<uint16_t>* owner = owners && owners->width ? &owners->owner : nullptr;
+    const std::vector<QRgb> colours = Colours(lines);
+    auto take = [&](size_t k, uint32_t p) {
+        *CanvasPixel(c, p) = colours[k];
+        if (owner) (*owner)[(p >> 16) * static_cast<size_t>(w) + (p & 0xFFFFu)] = static_cast<uint16_t>(k + 1);
+    };
+    // In order while the polylines not kept would fit into the budget (as in a classroom
+    // experiment), where each pixel is set once for every polyline that covers it.
+    if (fit) {
+        DrawInOrder(c, lines, found, take);
+    } else {
+        OpenPixels open(w, h, true);
+        DrawFrontToBack(c, lines, lines.size(), nullptr, found, open, true, take);
+    }
     CanvasMarkChanged(c);
+}
+
+bool RedrawChangedPolylines(Canvas& c, const std::vector<PolylineInOrder>& lines, const std::vector<char>& changed,
+                            PolylineOwners& owners, RedrawRegion* repainted) {
+    const int w = c.image.width(), h = c.image.height();
+    if (c.image.isNull() || !c.background.isNull() || owners.width != w || owners.height != h ||
+        owners.count != lines.size() || changed.size() != lines.size())
+        return false;
+    Prepare(c);
+    StrokeCache& cache = Cache();
+    ++cache.drawings;
+    std::vector<uint16_t>& owner = owners.owner;
+    const size_t n = static_cast<size_t>(w) * h;
+    auto index = [w](uint32_t p) { return (p >> 16) * static_cast<size_t>(w) + (p & 0xFFFFu); };
+    // For the first of such redraws in a row with the same polylines changing (a drag), the
+    // owner of each pixel among the others: where a changed one was on top, the others are
+    // drawn from the top down there.
+    if (owners.changed != changed) {
+        owners.others = owner;
+        owners.ofChanged.clear();
+        OpenPixels open(w, h, false);
+        size_t end = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (!owner[i] || !changed[owner[i] - 1]) continue;
+            owners.others[i] = 0;
+            end = std::max<size_t>(end, owner[i]);
+            const uint32_t p = static_cast<uint32_t>(i / w) << 16 | static_cast<uint32_t>(i % w);
+            owners.ofChanged.push_back(p);
+            open.Open(static_cast<int>(i % w), static_cast<int>(i / w));
+        }
+        if (open.Count() > 0) {
+            bool fit = false;
+            LookedUp found = LookUp(c, lines, &fit);
+            DrawFrontToBack(c, lines, end, &changed, found, open, false,
+                            [&](size_t k, uint32_t p) { owners.others[index(p)] = static_cast<uint16_t>(k + 1); });
+        }
+        owners.changed = changed;
+    }
+    // The pixels of the changed polylines, before and now: each pixel's owner is the topmost
+    // of its owner among the others and the changed polylines that cover it now.
+    std::vector<uint32_t> touched = std::move(owners.ofChanged);
+    for (uint32_t p : touched) owner[index(p)] = owners.others[index(p)];
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (!changed[k]) continue;
+        const std::vector<uint32_t>* pixels = &cache.pixels;
+        if (const CoveredPixels* kept = KeptStroke(c, *lines[k].key)) {
+            pixels = &kept->pixels;
+        } else {
+            std::vector<QPoint> points;
+            lines[k].makePoints(points);
+            Rasterise(c, points, nullptr);
+        }
+        for (uint32_t p : *pixels) {
+            uint16_t& o = owner[index(p)];
+            if (o < k + 1) o = static_cast<uint16_t>(k + 1);
+            touched.push_back(p);
+        }
+    }
+    PixelBits seen(w, h, false);
+    owners.ofChanged.clear();
+    const QRgb back = Colour(c.backColour);
+    const std::vector<QRgb> colours = Colours(lines);
+    for (uint32_t p : touched) {
+        const int x = static_cast<int>(p & 0xFFFFu), y = static_cast<int>(p >> 16);
+        if (!seen.Set(x, y)) continue;
+        const uint16_t o = owner[index(p)];
+        if (o && changed[o - 1]) owners.ofChanged.push_back(p);
+        const QRgb colour = o ? colours[o - 1] : back;
+        QRgb& pixel = *CanvasPixel(c, p);
+        if (pixel == colour) continue;
+        pixel = colour;
+        if (repainted) repainted->Add(QRect(x, y, 1, 1));
+    }
+    CanvasMarkChanged(c);
+    return true;
 }
 
 void ForgetUnusedPolylines() {

@@ -14,6 +14,7 @@
 
 #include <QPoint>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,14 +34,36 @@ struct PolylineInOrder {
     const std::string* key;
     int colour;
     MakePolylinePoints makePoints;
-    bool reaches = true;  // false: wholly outside `within`, nothing of it is drawn
+    bool reaches = true;  // false: nothing of it is drawn, it only counts as drawn
 };
+
+// Which polyline of a drawing in order is on top at each pixel of the canvas, so that the
+// next drawing of the same polylines, a few of them changed, repaints only the pixels they
+// change. A caller keeps it with the canvas.
+struct PolylineOwners {
+    int width = 0, height = 0;  // 0: tells nothing
+    size_t count = 0;           // polylines
+    std::vector<uint16_t> owner;  // per pixel, row by row: 1 + the polyline's index, 0 none
+    // The polylines that changed in the latest of those redraws, the owner of each pixel
+    // among the others, and the pixels where a changed one is on top.
+    std::vector<char> changed;
+    std::vector<uint16_t> others;
+    std::vector<uint32_t> ofChanged;  // y << 16 | x
+};
+// Polylines beyond this many are not told apart.
+inline constexpr size_t kMaxOwners = 65534;
+
 // Draws the polylines in their order with the canvas pen, each in its colour, as
-// DrawPolylineCached would one after another; `within`: only the pixels in the region
-// (nullptr: all). Each one given counts as drawn for ForgetUnusedPolylines, one wholly
-// outside `within` or under later ones too.
-void DrawPolylinesCached(Canvas& c, const std::vector<PolylineInOrder>& lines,
-                         const RedrawRegion* within);
+// DrawPolylineCached would one after another, and tells `owners` whose each pixel is. Each
+// one given counts as drawn for ForgetUnusedPolylines, one under later ones too.
+void DrawPolylinesCached(Canvas& c, const std::vector<PolylineInOrder>& lines, PolylineOwners* owners = nullptr);
+
+// Draws again the polylines marked changed, where the canvas holds the drawing `owners`
+// tells of, of the same polylines with only those different: the pixels come out as
+// DrawPolylinesCached gives them, and only those that change are repainted and marked in
+// `repainted`. False, with nothing drawn, where `owners` tells of no such drawing.
+bool RedrawChangedPolylines(Canvas& c, const std::vector<PolylineInOrder>& lines, const std::vector<char>& changed,
+                            PolylineOwners& owners, RedrawRegion* repainted);
 
 // Forgets the polylines not drawn since the previous call (the full redraw calls it).
 void ForgetUnusedPolylines();

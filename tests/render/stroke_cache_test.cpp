@@ -86,46 +86,44 @@ std::vector<std::vector<QPoint>> CrossingPolylines() {
     return lines;
 }
 
-// Draws the polylines with DrawPolylinesCached, each in a colour of its own.
-void DrawCached(Canvas& c, const std::vector<std::vector<QPoint>>& lines,
-                const std::vector<std::string>& keys, const RedrawRegion* within) {
+// The polylines as the stroke cache draws them, each in a colour of its own (or the one
+// `colours` gives).
+std::vector<PolylineInOrder> InOrder(const std::vector<std::vector<QPoint>>& lines, const std::vector<std::string>& keys,
+                                     const std::vector<int>& colours = {}) {
     std::vector<PolylineInOrder> order;
     for (size_t i = 0; i < lines.size(); ++i)
-        order.push_back({&keys[i], static_cast<int>(0x10101 * (i + 1)),
+        order.push_back({&keys[i], i < colours.size() ? colours[i] : static_cast<int>(0x10101 * (i + 1)),
                          [&lines, i](std::vector<QPoint>& p) { p = lines[i]; }});
-    c.penWidth = 2;
-    DrawPolylinesCached(c, order, within);
+    return order;
 }
 
-QImage Direct(const std::vector<std::vector<QPoint>>& lines, int w, int h) {
+// Draws the polylines with DrawPolylinesCached.
+void DrawCached(Canvas& c, const std::vector<std::vector<QPoint>>& lines, const std::vector<std::string>& keys,
+                PolylineOwners* owners = nullptr, const std::vector<int>& colours = {}) {
+    c.penWidth = 2;
+    DrawPolylinesCached(c, InOrder(lines, keys, colours), owners);
+}
+
+QImage Direct(const std::vector<std::vector<QPoint>>& lines, int w, int h, const std::vector<int>& colours = {}) {
     Canvas c;
     CanvasCreate(c, w, h);
     c.penWidth = 2;
     for (size_t i = 0; i < lines.size(); ++i) {
-        c.penColour = static_cast<int>(0x10101 * (i + 1));
+        c.penColour = i < colours.size() ? colours[i] : static_cast<int>(0x10101 * (i + 1));
         CanvasDrawPolyline(c, lines[i].data(), static_cast<int>(lines[i].size()));
     }
     return c.image;
 }
 
-// With room for all of them, for some and for none: the whole canvas, then only the cells
-// of a region, whose outside keeps what the canvas held. Each time twice, the second time
-// from what the first kept.
+// With room for all of them, for some and for none: the whole canvas, then a few polylines
+// changed (moved, recoloured, one to the top, and back again), drawn again over what the
+// canvas held. Each time twice, the second time from what the first kept.
 TEST(RenderStrokeCache, PolylinesBeyondTheBudgetGiveTheSamePixels) {
     const int w = 160, h = 120;
     const std::vector<std::vector<QPoint>> lines = CrossingPolylines();
     std::vector<std::string> keys;
     for (size_t i = 0; i < lines.size(); ++i) keys.push_back("crossing " + std::to_string(i));
     const QImage direct = Direct(lines, w, h);
-    RedrawRegion region(w, h);
-    region.Add(QRect(20, 10, 40, 30));
-    region.Add(QRect(100, 70, 10, 60));
-    QImage before(w, h, QImage::Format_RGB32);
-    before.fill(qRgb(1, 2, 3));
-    QImage expectedWithin = before;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (region.Contains(x, y)) expectedWithin.setPixel(x, y, direct.pixel(x, y));
     struct Case {
         size_t budget;
         size_t fewestKept, mostKept;
@@ -137,14 +135,40 @@ TEST(RenderStrokeCache, PolylinesBeyondTheBudgetGiveTheSamePixels) {
             SCOPED_TRACE(testing::Message() << "budget " << k.budget << " round " << round);
             Canvas c;
             CanvasCreate(c, w, h);
-            DrawCached(c, lines, keys, nullptr);
+            PolylineOwners owners;
+            DrawCached(c, lines, keys, &owners);
             EXPECT_EQ(c.image, direct);
-            c.image = before.copy();
-            for (const QRect& r : region.Rectangles()) CanvasClearRect(c, r.x(), r.y(), r.width(), r.height());
-            DrawCached(c, lines, keys, &region);
-            EXPECT_EQ(c.image, expectedWithin);
             EXPECT_GE(KeptStrokePixels(), k.fewestKept);
             EXPECT_LE(KeptStrokePixels(), k.mostKept);
+            std::vector<std::vector<QPoint>> moved = lines;
+            std::vector<std::string> movedKeys = keys;
+            std::vector<int> colours;
+            for (size_t i = 0; i < lines.size(); ++i) colours.push_back(static_cast<int>(0x10101 * (i + 1)));
+            std::vector<char> changed(lines.size(), 0);
+            for (size_t i : {size_t{2}, size_t{17}, size_t{39}}) {
+                for (QPoint& p : moved[i]) p += QPoint(3, -2);
+                movedKeys[i] += " moved";
+                changed[i] = 1;
+            }
+            colours[2] = 0x00FFFF;
+            RedrawRegion repainted(w, h);
+            ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys, colours), changed, owners, &repainted));
+            const QImage movedDirect = Direct(moved, w, h, colours);
+            EXPECT_EQ(c.image, movedDirect);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (movedDirect.pixel(x, y) != direct.pixel(x, y)) ASSERT_TRUE(repainted.Contains(x, y)) << x << "," << y;
+            // The same ones changing again, and others.
+            ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(lines, keys), changed, owners, nullptr));
+            EXPECT_EQ(c.image, direct);
+            changed.assign(lines.size(), 0);
+            changed[39] = changed[0] = 1;
+            moved = lines;
+            std::swap(moved[0], moved[39]);
+            movedKeys = keys;
+            std::swap(movedKeys[0], movedKeys[39]);
+            ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys), changed, owners, nullptr));
+            EXPECT_EQ(c.image, Direct(moved, w, h));
         }
     }
     // Forgotten once no redraw draws them.
