@@ -432,21 +432,23 @@ struct LookedUp {
 
 // The drawings give each pixel p (y << 16 | x) that polyline k sets to take(k, p).
 
-// Drawing in order: each polyline sets all its pixels, later ones over earlier.
+// Drawing in order (those `leftOut` marks left out): each polyline sets all its pixels,
+// later ones over earlier.
 template <typename Take>
-void DrawInOrder(const Canvas& c, const std::vector<PolylineInOrder>& lines, LookedUp& found, Take take) {
+void DrawInOrder(const Canvas& c, const std::vector<PolylineInOrder>& lines, const std::vector<char>* leftOut,
+                 LookedUp& found, Take take) {
     StrokeCache& cache = Cache();
     // A kept stroke that comes again later (wires on one path) is set there only: the same
     // pixels.
     std::vector<char> later(lines.size(), 0);
     for (size_t k = lines.size(); k-- > 0;) {
         CoveredPixels* kept = found.kept[k];
-        if (!lines[k].reaches || !kept) continue;
+        if (!lines[k].reaches || (leftOut && (*leftOut)[k]) || !kept) continue;
         later[k] = kept->drawing == cache.drawings ? 1 : 0;
         kept->drawing = cache.drawings;
     }
     for (size_t k = 0; k < lines.size(); ++k) {
-        if (!lines[k].reaches || later[k]) continue;
+        if (!lines[k].reaches || (leftOut && (*leftOut)[k]) || later[k]) continue;
         if (const CoveredPixels* kept = found.Kept(c, lines[k], k)) {
             for (uint32_t p : kept->pixels) take(k, p);
             continue;
@@ -693,9 +695,16 @@ std::vector<QRgb> Colours(const std::vector<PolylineInOrder>& lines) {
     return colours;
 }
 
-QRgb* CanvasPixel(Canvas& c, uint32_t p) {
-    return reinterpret_cast<QRgb*>(c.image.bits() + (p >> 16) * c.image.bytesPerLine()) + (p & 0xFFFFu);
-}
+// The canvas's pixels, p = y << 16 | x.
+class CanvasPixels {
+public:
+    explicit CanvasPixels(Canvas& c) : bits_(c.image.bits()), stride_(c.image.bytesPerLine()) {}
+    QRgb& operator[](uint32_t p) const { return reinterpret_cast<QRgb*>(bits_ + (p >> 16) * stride_)[p & 0xFFFFu]; }
+
+private:
+    uchar* bits_;
+    qsizetype stride_;
+};
 
 }  // namespace
 
@@ -710,7 +719,7 @@ void DrawPolylinesCached(Canvas& c, const std::vector<PolylineInOrder>& lines, P
         owners->width = w;
         owners->height = h;
         owners->count = lines.size();
-        owners->owner.assign(static_cast<size_t>(w) * h, 0);
+        owners->told = false;
         owners->changed.clear();
         owners->others.clear();
         owners->ofChanged.clear();
@@ -723,19 +732,26 @@ void DrawPolylinesCached(Canvas& c, const std::vector<PolylineInOrder>& lines, P
     bool fit = false;
     LookedUp found = LookUp(c, lines, &fit);
     if (std::none_of(lines.begin(), lines.end(), [](const PolylineInOrder& l) { return l.reaches; })) return;
-    std::vector<uint16_t>* owner = owners && owners->width ? &owners->owner : nullptr;
     const std::vector<QRgb> colours = Colours(lines);
-    auto take = [&](size_t k, uint32_t p) {
-        *CanvasPixel(c, p) = colours[k];
-        if (owner) (*owner)[(p >> 16) * static_cast<size_t>(w) + (p & 0xFFFFu)] = static_cast<uint16_t>(k + 1);
-    };
+    const CanvasPixels pixels(c);
     // In order while the polylines not kept would fit into the budget (as in a classroom
-    // experiment), where each pixel is set once for every polyline that covers it.
+    // experiment), where each pixel is set once for every polyline that covers it. The
+    // owners are told only by the drawing from the last polyline to the first, which tells
+    // them as it goes: a drawing in order is cheap to repeat for them.
     if (fit) {
-        DrawInOrder(c, lines, found, take);
+        DrawInOrder(c, lines, nullptr, found, [&](size_t k, uint32_t p) { pixels[p] = colours[k]; });
     } else {
+        std::vector<uint16_t>* owner = nullptr;
+        if (owners && owners->width) {
+            owners->owner.assign(static_cast<size_t>(w) * h, 0);
+            owners->told = true;
+            owner = &owners->owner;
+        }
         OpenPixels open(w, h, true);
-        DrawFrontToBack(c, lines, lines.size(), nullptr, found, open, true, take);
+        DrawFrontToBack(c, lines, lines.size(), nullptr, found, open, true, [&](size_t k, uint32_t p) {
+            pixels[p] = colours[k];
+            if (owner) (*owner)[(p >> 16) * static_cast<size_t>(w) + (p & 0xFFFFu)] = static_cast<uint16_t>(k + 1);
+        });
     }
     CanvasMarkChanged(c);
 }
@@ -752,34 +768,58 @@ bool RedrawChangedPolylines(Canvas& c, const std::vector<PolylineInOrder>& lines
     std::vector<uint16_t>& owner = owners.owner;
     const size_t n = static_cast<size_t>(w) * h;
     auto index = [w](uint32_t p) { return (p >> 16) * static_cast<size_t>(w) + (p & 0xFFFFu); };
+    auto pixel = [w](size_t i) { return static_cast<uint32_t>(i / w) << 16 | static_cast<uint32_t>(i % w); };
+    const QRgb back = Colour(c.backColour);
+    const std::vector<QRgb> colours = Colours(lines);
+    const CanvasPixels canvas(c);
     // For the first of such redraws in a row with the same polylines changing (a drag), the
-    // owner of each pixel among the others: where a changed one was on top, the others are
-    // drawn from the top down there.
+    // owner of each pixel among the others, and the pixels where a changed one is on top.
     if (owners.changed != changed) {
-        owners.others = owner;
         owners.ofChanged.clear();
-        OpenPixels open(w, h, false);
-        size_t end = 0;
-        for (size_t i = 0; i < n; ++i) {
-            if (!owner[i] || !changed[owner[i] - 1]) continue;
-            owners.others[i] = 0;
-            end = std::max<size_t>(end, owner[i]);
-            const uint32_t p = static_cast<uint32_t>(i / w) << 16 | static_cast<uint32_t>(i % w);
-            owners.ofChanged.push_back(p);
-            open.Open(static_cast<int>(i % w), static_cast<int>(i / w));
-        }
-        if (open.Count() > 0) {
-            bool fit = false;
-            LookedUp found = LookUp(c, lines, &fit);
+        bool fit = false;
+        LookedUp found = LookUp(c, lines, &fit);
+        if (owners.told) {
+            // Where a changed one is on top, the others are drawn from the top down.
+            owners.others = owner;
+            OpenPixels open(w, h, false);
+            size_t end = 0;
+            for (size_t i = 0; i < n; ++i) {
+                if (!owner[i] || !changed[owner[i] - 1]) continue;
+                owners.others[i] = 0;
+                end = std::max<size_t>(end, owner[i]);
+                owners.ofChanged.push_back(pixel(i));
+                open.Open(static_cast<int>(i % w), static_cast<int>(i / w));
+            }
             DrawFrontToBack(c, lines, end, &changed, found, open, false,
                             [&](size_t k, uint32_t p) { owners.others[index(p)] = static_cast<uint16_t>(k + 1); });
+        } else {
+            // Drawn in order: the others drawn again, only to tell whose each pixel is. Where the
+            // canvas shows another colour, a changed one is on top.
+            owners.others.assign(n, 0);
+            owner.resize(n);
+            auto take = [&](size_t k, uint32_t p) { owners.others[index(p)] = static_cast<uint16_t>(k + 1); };
+            if (fit) {
+                DrawInOrder(c, lines, &changed, found, take);
+            } else {
+                OpenPixels open(w, h, true);
+                DrawFrontToBack(c, lines, lines.size(), &changed, found, open, true, take);
+            }
+            for (size_t i = 0; i < n; ++i) {
+                const uint32_t p = pixel(i);
+                if (canvas[p] != (owners.others[i] ? colours[owners.others[i] - 1] : back)) owners.ofChanged.push_back(p);
+            }
         }
         owners.changed = changed;
     }
-    // The pixels of the changed polylines, before and now: each pixel's owner is the topmost
-    // of its owner among the others and the changed polylines that cover it now.
-    std::vector<uint32_t> touched = std::move(owners.ofChanged);
-    for (uint32_t p : touched) owner[index(p)] = owners.others[index(p)];
+    // The pixels of the changed polylines, before and now, each once: its owner is the
+    // topmost of its owner among the others and the changed polylines that cover it now.
+    PixelBits seen(w, h, false);
+    std::vector<uint32_t> touched;
+    touched.swap(owners.ofChanged);
+    for (uint32_t p : touched) {
+        seen.Set(static_cast<int>(p & 0xFFFFu), static_cast<int>(p >> 16));
+        owner[index(p)] = owners.others[index(p)];
+    }
     for (size_t k = 0; k < lines.size(); ++k) {
         if (!changed[k]) continue;
         const std::vector<uint32_t>* pixels = &cache.pixels;
@@ -792,24 +832,21 @@ bool RedrawChangedPolylines(Canvas& c, const std::vector<PolylineInOrder>& lines
         }
         for (uint32_t p : *pixels) {
             uint16_t& o = owner[index(p)];
+            if (seen.Set(static_cast<int>(p & 0xFFFFu), static_cast<int>(p >> 16))) {
+                o = owners.others[index(p)];
+                touched.push_back(p);
+            }
             if (o < k + 1) o = static_cast<uint16_t>(k + 1);
-            touched.push_back(p);
         }
     }
-    PixelBits seen(w, h, false);
-    owners.ofChanged.clear();
-    const QRgb back = Colour(c.backColour);
-    const std::vector<QRgb> colours = Colours(lines);
     for (uint32_t p : touched) {
-        const int x = static_cast<int>(p & 0xFFFFu), y = static_cast<int>(p >> 16);
-        if (!seen.Set(x, y)) continue;
         const uint16_t o = owner[index(p)];
         if (o && changed[o - 1]) owners.ofChanged.push_back(p);
         const QRgb colour = o ? colours[o - 1] : back;
-        QRgb& pixel = *CanvasPixel(c, p);
-        if (pixel == colour) continue;
-        pixel = colour;
-        if (repainted) repainted->Add(QRect(x, y, 1, 1));
+        QRgb& shown = canvas[p];
+        if (shown == colour) continue;
+        shown = colour;
+        if (repainted) repainted->Add(QRect(static_cast<int>(p & 0xFFFFu), static_cast<int>(p >> 16), 1, 1));
     }
     CanvasMarkChanged(c);
     return true;

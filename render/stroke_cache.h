@@ -43,7 +43,10 @@ struct PolylineInOrder {
 struct PolylineOwners {
     int width = 0, height = 0;  // 0: tells nothing
     size_t count = 0;           // polylines
-    std::vector<uint16_t> owner;  // per pixel, row by row: 1 + the polyline's index, 0 none
+    // Per pixel, row by row: 1 + the polyline's index, 0 none. Only where `told`; a drawing in
+    // order (of polylines whose strokes are kept) is drawn again to tell them when needed.
+    bool told = false;
+    std::vector<uint16_t> owner;
     // The polylines that changed in the latest of those redraws, the owner of each pixel
     // among the others, and the pixels where a changed one is on top.
     std::vector<char> changed;
