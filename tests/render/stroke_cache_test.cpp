@@ -1,8 +1,10 @@
 // Wires and leads drawn from kept strokes give exactly the pixels of a direct stroke, and
-// so do polylines beyond the budget of kept pixels, drawn last first.
+// so do polylines beyond the budget of kept pixels, drawn last first, polylines that run
+// over one another, and a few of them drawn again where they changed.
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <QSize>
 #include <random>
 #include <vector>
 
@@ -15,12 +17,15 @@ using namespace render_test;
 
 namespace {
 
+constexpr int kCellSize = RedrawRegion::kCell;
+
 TEST(RenderStrokeCache, KeptStrokesMatchDirectStrokes) {
     SetUpRendering();
     gComponents.Append(Part("电阻1", "电阻", 400, 400));
     gWires.Append(Wire("10|10┇100|13┇101|50┇140|52┇141|52┇", 0x0000FF));
     gWires.Append(Wire("-30|200┇80|260┇600|300┇", 0x00FF00));        // leaves the canvas
     gWires.Append(Wire("20|40┇300|41┇", 0x123456));
+    gWires.Append(Wire("500|30┇20|480┇", 0x808000));  // below the canvas, and into a taller one
     gLooseWires.Append(Wire("10|10┇100|13┇101|50┇140|52┇141|52┇", 0xFF0000, "电阻1∧", ""));
     for (int round = 0; round < 3; ++round) {
         RedrawCanvas(0, 0);
@@ -29,10 +34,12 @@ TEST(RenderStrokeCache, KeptStrokesMatchDirectStrokes) {
         gWires[3].path = "20|" + std::to_string(45 + round) + "┇300|41┇";
         gWires[1].colour = 0x00FFFF * round;
     }
-    // A new canvas size starts over.
-    CreateCanvases(300, 200);
-    RedrawCanvas(0, 0);
-    EXPECT_EQ(NamedCanvas("导线画板").image, DirectWires(300, 200));
+    // A new canvas size starts over: the main window's lower edge dragged, then its side.
+    for (const QSize size : {QSize(534, 500), QSize(534, 300), QSize(300, 300), QSize(300, 200)}) {
+        CreateCanvases(size.width(), size.height());
+        RedrawCanvas(0, 0);
+        EXPECT_EQ(NamedCanvas("导线画板").image, DirectWires(size.width(), size.height())) << size.width() << "x" << size.height();
+    }
 }
 
 TEST(RenderStrokeCache, VerticesFarOutsideTheCanvas) {
@@ -86,6 +93,51 @@ std::vector<std::vector<QPoint>> CrossingPolylines() {
     return lines;
 }
 
+// Polylines that run over one another: to and fro between two points, on one and the same
+// path (some of them under one key), with vertices piled at the corners of the coordinate
+// limit, and between points along one line (each segment a part of another).
+std::vector<std::vector<QPoint>> OverlappingPolylines() {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> x(-15, 174), y(-15, 134), corner(0, 3), in(0, 15), along(-5, 60);
+    std::vector<std::vector<QPoint>> lines;
+    for (int k = 0; k < 6; ++k) {
+        lines.emplace_back();
+        for (int v = 0; v < 9; ++v) lines.back().push_back(v % 2 ? QPoint(150, 100) : QPoint(k % 2 ? 3 : 0, 0));
+    }
+    std::vector<QPoint> shared;
+    for (int v = 0; v < 12; ++v) shared.emplace_back(x(random), y(random));
+    for (int k = 0; k < 8; ++k) lines.push_back(shared);
+    for (int k = 0; k < 12; ++k) {
+        lines.emplace_back();
+        for (int v = 0; v < 10; ++v) {
+            const int c = corner(random);
+            lines.back().emplace_back(c & 1 ? 16000 - in(random) : -16000 + in(random),
+                                      c & 2 ? 16000 - in(random) : -16000 + in(random));
+        }
+    }
+    for (int k = 0; k < 6; ++k) {
+        lines.emplace_back();
+        for (int v = 0; v < 8; ++v) {
+            const int t = along(random);
+            lines.back().emplace_back(3 * t, 2 * t);
+        }
+    }
+    return lines;
+}
+
+// Keys for the polylines: the same for the same points in the first `shared` of a run
+// of equal polylines, one of each's own elsewhere.
+std::vector<std::string> KeysOf(const std::vector<std::vector<QPoint>>& lines, const char* name) {
+    std::vector<std::string> keys;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string key = std::string(name) + " " + std::to_string(i);
+        for (size_t j = 0; j < i; ++j)
+            if (lines[j] == lines[i] && i % 2) key = keys[j];
+        keys.push_back(key);
+    }
+    return keys;
+}
+
 // The polylines as the stroke cache draws them, each in a colour of its own (or the one
 // `colours` gives).
 std::vector<PolylineInOrder> InOrder(const std::vector<std::vector<QPoint>>& lines, const std::vector<std::string>& keys,
@@ -120,55 +172,61 @@ QImage Direct(const std::vector<std::vector<QPoint>>& lines, int w, int h, const
 // canvas held. Each time twice, the second time from what the first kept.
 TEST(RenderStrokeCache, PolylinesBeyondTheBudgetGiveTheSamePixels) {
     const int w = 160, h = 120;
-    const std::vector<std::vector<QPoint>> lines = CrossingPolylines();
-    std::vector<std::string> keys;
-    for (size_t i = 0; i < lines.size(); ++i) keys.push_back("crossing " + std::to_string(i));
-    const QImage direct = Direct(lines, w, h);
-    struct Case {
-        size_t budget;
-        size_t fewestKept, mostKept;
+    struct Set {
+        const char* name;
+        std::vector<std::vector<QPoint>> lines;
+        size_t some;  // a budget with room for some of them
     };
-    // All of them cover about 63000 pixels.
-    for (const Case& k : {Case{12000, 1, 12000}, Case{1, 0, 0}, Case{0, 50000, 100000}}) {
-        StrokeBudget budget(k.budget);
-        for (int round = 0; round < 2; ++round) {
-            SCOPED_TRACE(testing::Message() << "budget " << k.budget << " round " << round);
-            Canvas c;
-            CanvasCreate(c, w, h);
-            PolylineOwners owners;
-            DrawCached(c, lines, keys, &owners);
-            EXPECT_EQ(c.image, direct);
-            EXPECT_GE(KeptStrokePixels(), k.fewestKept);
-            EXPECT_LE(KeptStrokePixels(), k.mostKept);
-            std::vector<std::vector<QPoint>> moved = lines;
-            std::vector<std::string> movedKeys = keys;
-            std::vector<int> colours;
-            for (size_t i = 0; i < lines.size(); ++i) colours.push_back(static_cast<int>(0x10101 * (i + 1)));
-            std::vector<char> changed(lines.size(), 0);
-            for (size_t i : {size_t{2}, size_t{17}, size_t{39}}) {
-                for (QPoint& p : moved[i]) p += QPoint(3, -2);
-                movedKeys[i] += " moved";
-                changed[i] = 1;
+    // The crossing ones cover about 63000 pixels, the overlapping ones about 9000.
+    for (const Set& set : {Set{"crossing", CrossingPolylines(), 12000}, Set{"overlapping", OverlappingPolylines(), 3000}}) {
+        const std::vector<std::vector<QPoint>>& lines = set.lines;
+        const std::vector<std::string> keys = KeysOf(lines, set.name);
+        const QImage direct = Direct(lines, w, h);
+        struct Case {
+            size_t budget;
+            size_t fewestKept, mostKept;
+        };
+        for (const Case& k : {Case{set.some, 1, set.some}, Case{1, 0, 0}, Case{0, set.some, 100000}}) {
+            StrokeBudget budget(k.budget);
+            for (int round = 0; round < 2; ++round) {
+                SCOPED_TRACE(testing::Message() << set.name << " budget " << k.budget << " round " << round);
+                Canvas c;
+                CanvasCreate(c, w, h);
+                PolylineOwners owners;
+                DrawCached(c, lines, keys, &owners);
+                EXPECT_EQ(c.image, direct);
+                EXPECT_GE(KeptStrokePixels(), k.fewestKept);
+                EXPECT_LE(KeptStrokePixels(), k.mostKept);
+                std::vector<std::vector<QPoint>> moved = lines;
+                std::vector<std::string> movedKeys = keys;
+                std::vector<int> colours;
+                for (size_t i = 0; i < lines.size(); ++i) colours.push_back(static_cast<int>(0x10101 * (i + 1)));
+                std::vector<char> changed(lines.size(), 0);
+                for (size_t i : {size_t{2}, size_t{11}, lines.size() - 1}) {
+                    for (QPoint& p : moved[i]) p += QPoint(3, -2);
+                    movedKeys[i] += " moved";
+                    changed[i] = 1;
+                }
+                colours[2] = 0x00FFFF;
+                RedrawRegion repainted(w, h);
+                ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys, colours), changed, owners, &repainted));
+                const QImage movedDirect = Direct(moved, w, h, colours);
+                EXPECT_EQ(c.image, movedDirect);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        if (movedDirect.pixel(x, y) != direct.pixel(x, y)) ASSERT_TRUE(repainted.Contains(x, y)) << x << "," << y;
+                // The same ones changing again, then others.
+                ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(lines, keys), changed, owners, nullptr));
+                EXPECT_EQ(c.image, direct);
+                changed.assign(lines.size(), 0);
+                changed.back() = changed[0] = 1;
+                moved = lines;
+                std::swap(moved[0], moved.back());
+                movedKeys = keys;
+                std::swap(movedKeys[0], movedKeys.back());
+                ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys), changed, owners, nullptr));
+                EXPECT_EQ(c.image, Direct(moved, w, h));
             }
-            colours[2] = 0x00FFFF;
-            RedrawRegion repainted(w, h);
-            ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys, colours), changed, owners, &repainted));
-            const QImage movedDirect = Direct(moved, w, h, colours);
-            EXPECT_EQ(c.image, movedDirect);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    if (movedDirect.pixel(x, y) != direct.pixel(x, y)) ASSERT_TRUE(repainted.Contains(x, y)) << x << "," << y;
-            // The same ones changing again, and others.
-            ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(lines, keys), changed, owners, nullptr));
-            EXPECT_EQ(c.image, direct);
-            changed.assign(lines.size(), 0);
-            changed[39] = changed[0] = 1;
-            moved = lines;
-            std::swap(moved[0], moved[39]);
-            movedKeys = keys;
-            std::swap(movedKeys[0], movedKeys[39]);
-            ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys), changed, owners, nullptr));
-            EXPECT_EQ(c.image, Direct(moved, w, h));
         }
     }
     // Forgotten once no redraw draws them.
@@ -193,6 +251,83 @@ TEST(RenderStrokeCache, KeptStrokesStayWithinTheBudget) {
         EXPECT_LE(KeptStrokePixels(), StrokePixelBudget());
     }
     EXPECT_GT(KeptStrokePixels(), 6000u);
+}
+
+// A stroke found kept counts as drawn: the next forget keeps it, as does making room for
+// another in the same drawing, which paints it after that.
+TEST(RenderStrokeCache, StrokesFoundKeptStayKept) {
+    const std::vector<std::vector<QPoint>> lines = CrossingPolylines();
+    const std::vector<std::vector<QPoint>> first = {lines[0], lines[1]}, both = {lines[2], lines[0], lines[1]};
+    const std::vector<std::string> keys = {"first 0", "first 1"}, bothKeys = {"new", "first 0", "first 1"};
+    ForgetUnusedPolylines();
+    ForgetUnusedPolylines();  // what earlier drawings kept
+    Canvas c;
+    CanvasCreate(c, 160, 120);
+    DrawCached(c, first, keys);
+    const size_t kept = KeptStrokePixels();
+    ASSERT_GT(kept, 0u);
+    ForgetUnusedPolylines();
+    DrawCached(c, first, keys);
+    ForgetUnusedPolylines();
+    EXPECT_EQ(KeptStrokePixels(), kept);
+    // Room for those two, not for a third as well: it is drawn without being kept.
+    const StrokeBudget budget(kept + 100);
+    CanvasClear(c);
+    DrawCached(c, both, bothKeys);
+    EXPECT_EQ(c.image, Direct(both, 160, 120));
+    EXPECT_EQ(KeptStrokePixels(), kept);
+    ForgetUnusedPolylines();
+    ForgetUnusedPolylines();
+}
+
+// Drawn last first, a segment all of whose band lies under later polylines but one pixel
+// is stroked: that pixel at the edges of the cells, of their squares and of the words of
+// bits the drawing keeps, across the segment and along it. The later polylines are single
+// pixels (points of a thin pen) around the segment.
+TEST(RenderStrokeCache, ASegmentWithOnePixelLeftIsStroked) {
+    const StrokeBudget budget(1);  // none kept: drawn last first
+    const int w = 220, h = 150;
+    auto direct = [&](const std::vector<std::vector<QPoint>>& lines) {
+        Canvas c;
+        CanvasCreate(c, w, h);
+        c.penWidth = 1;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            c.penColour = static_cast<int>(0x10101 * (i + 1));
+            CanvasDrawPolyline(c, lines[i].data(), static_cast<int>(lines[i].size()));
+        }
+        return c.image;
+    };
+    const std::vector<std::pair<QPoint, QPoint>> segments = {
+        {QPoint(58, 32), QPoint(70, 32)},     // across a cell, a square and a word of bits
+        {QPoint(10, 40), QPoint(140, 40)},    // over three words of bits
+        {QPoint(100, 10), QPoint(100, 140)},  // down cells and squares
+    };
+    for (const auto& [a, b] : segments) {
+        const QImage alone = direct({{a, b}});
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                // Each pixel of the segment's stroke next to the edge of a cell.
+                const int along = a.y() == b.y() ? x : y;
+                if (alone.pixel(x, y) == qRgb(255, 255, 255) || (along + 1) % kCellSize > 2) continue;
+                SCOPED_TRACE(testing::Message() << a.x() << "," << a.y() << " to " << b.x() << "," << b.y() << ", open at " << x << "," << y);
+                std::vector<std::vector<QPoint>> lines = {{a, b}};
+                for (int py = std::min(a.y(), b.y()) - 3; py <= std::max(a.y(), b.y()) + 3; ++py)
+                    for (int px = std::min(a.x(), b.x()) - 3; px <= std::max(a.x(), b.x()) + 3; ++px)
+                        if (px != x || py != y) lines.push_back({QPoint(px, py), QPoint(px, py)});
+                std::vector<std::string> keys;
+                for (size_t i = 0; i < lines.size(); ++i) keys.push_back("pixel " + std::to_string(i));
+                Canvas c;
+                CanvasCreate(c, w, h);
+                c.penWidth = 1;
+                DrawPolylinesCached(c, InOrder(lines, keys));
+                ASSERT_EQ(c.image, direct(lines));
+            }
+    }
+}
+
+TEST(RenderStrokeCache, TheBudgetIs16MBOfPixels) {
+    SetStrokePixelBudget(0);
+    EXPECT_EQ(StrokePixelBudget() * sizeof(uint32_t), size_t{16} << 20);
 }
 
 }  // namespace
