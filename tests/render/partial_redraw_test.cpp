@@ -183,6 +183,62 @@ TEST(PartialRedraw, WiresBeyondTheStrokeBudgetEqualFullRedraw) {
     }
 }
 
+// Long wires that run over one another (crossing, to and fro, on one path, between the
+// corners of the coordinate limit) dragged move after move, the same ones and then others,
+// with their strokes kept and beyond the budget: each redraw's wire canvas equals direct
+// strokes, and its picture a full redraw's.
+TEST(PartialRedraw, DraggedWiresOverOthersEqualDirectStrokes) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> x(-20, 919), y(-20, 659), in(0, 15), corner(0, 3);
+    std::string shared;
+    for (int k = 0; k < 12; ++k) shared += std::to_string(x(random)) + "|" + std::to_string(y(random)) + "┇";
+    std::vector<std::string> paths;
+    for (int i = 0; i < 24; ++i) {
+        std::string path;
+        for (int k = 0; k < 12; ++k) {
+            const int c = corner(random);
+            if (i % 4 == 0) path += std::to_string(x(random)) + "|" + std::to_string(y(random)) + "┇";
+            if (i % 4 == 1) path += k % 2 ? "880|600┇" : "0|0┇";
+            if (i % 4 == 3)
+                path += std::to_string(c & 1 ? 16000 - in(random) : in(random) - 16000) + "|" +
+                        std::to_string(c & 2 ? 16000 - in(random) : in(random) - 16000) + "┇";
+        }
+        paths.push_back(i % 4 == 2 ? shared : path);
+    }
+    // Moves each path as a drag of its end moves it: every vertex by a share of the move.
+    auto moved = [](const std::string& path, int dx, int dy) {
+        std::vector<PixelPoint> v;
+        ParseWirePath(path, &v);
+        std::string out;
+        for (size_t k = 0; k < v.size(); ++k)
+            out += std::to_string(v[k].x + dx * static_cast<int>(k) / 11) + "|" +
+                   std::to_string(v[k].y + dy * static_cast<int>(k) / 11) + "┇";
+        return out;
+    };
+    for (const size_t budget : {size_t{0}, size_t{20000}}) {
+        const StrokeBudget strokes(budget);
+        InitGlobals();
+        BuildClassroom();
+        for (size_t i = 0; i < paths.size(); ++i) gWires.Append(Wire(paths[i], 0x0A0B0C * static_cast<int>(i + 1)));
+        RedrawCanvas(0, 0);
+        const int first = 6;  // the classroom's wires come first
+        const std::vector<std::vector<int>> runs = {{first + 2, first + 3, first + 22}, {first + 1, first + 4}, {first + 2, first + 3, first + 22}};
+        for (size_t run = 0; run < runs.size(); ++run)
+            for (int step = 1; step <= 4; ++step) {
+                SCOPED_TRACE(testing::Message() << "budget " << budget << " run " << run << " step " << step);
+                for (const int w : runs[run]) gWires[w].path = moved(paths[w - first - 1], 7 * step, -5 * step);
+                RedrawCanvas(0, 0);
+                ASSERT_TRUE(NamedCanvas("导线画板").image == DirectWires(900, 640));
+                if (step < 4) continue;
+                const std::vector<QImage> redrawn = Snapshot();
+                ForgetPreviousRedraw();
+                RedrawCanvas(0, 0);
+                const std::vector<QImage> full = Snapshot();
+                for (size_t i = 0; i < full.size(); ++i) ASSERT_TRUE(redrawn[i] == full[i]) << kCanvases[i];
+            }
+    }
+}
+
 TEST(PartialRedraw, DrawingElsewhereOrAfterASolveRepaintsAll) {
     BuildClassroom();
     RedrawCanvas(0, 0);
