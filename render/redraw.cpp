@@ -289,7 +289,43 @@ std::string CanvasStyle(const Canvas& parts) {
 
 }  // namespace
 
+namespace {
+
+// A path as the program writes it: each vertex two plain integers of up to 9 digits and
+// its end mark. Such a path is read at once (every drawing reads each long wire's); false,
+// with nothing added, for any other.
+bool ParsePlainWirePath(const std::string& path, std::vector<PixelPoint>* points) {
+    const std::string end = kVertexEnd;
+    const size_t before = points->size();
+    const char* p = path.data();
+    const char* const last = p + path.size();
+    auto number = [&](int* value) {
+        const bool negative = p < last && *p == '-';
+        if (negative) ++p;
+        const char* const first = p;
+        int v = 0;
+        while (p < last && *p >= '0' && *p <= '9' && p - first < 9) v = v * 10 + (*p++ - '0');
+        if (p == first || (p < last && *p >= '0' && *p <= '9')) return false;
+        *value = negative ? -v : v;
+        return true;
+    };
+    while (p < last) {
+        int x = 0, y = 0;
+        if (!number(&x) || p == last || *p++ != '|' || !number(&y) ||
+            static_cast<size_t>(last - p) < end.size() || end.compare(0, end.size(), p, end.size()) != 0) {
+            points->resize(before);
+            return false;
+        }
+        p += end.size();
+        points->push_back({x, y});
+    }
+    return true;
+}
+
+}  // namespace
+
 void ParseWirePath(const std::string& path, std::vector<PixelPoint>* points) {
+    if (ParsePlainWirePath(path, points)) return;
     const std::string end = kVertexEnd;
     size_t start = 0, bar = std::string::npos, i = 0;
     while (i <= path.size()) {

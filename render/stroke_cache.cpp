@@ -252,11 +252,164 @@ void StrokeOnScratch(const Canvas& c, const std::vector<QPoint>& points, size_t 
     CanvasDrawPolyline(s, points.data() + first, static_cast<int>(last - first + 1));
 }
 
+// A bit per pixel of a canvas, row by row.
+class PixelBits {
+public:
+    PixelBits(int width, int height, bool all)
+        : words_((static_cast<size_t>(width) + 63) / 64), bits_(words_ * height, all ? ~uint64_t{0} : 0) {}
+    // Sets the bit; false when it was set.
+    bool Set(int x, int y) {
+        uint64_t& word = bits_[static_cast<size_t>(y) * words_ + (x >> 6)];
+        const uint64_t bit = uint64_t{1} << (x & 63);
+        if (word & bit) return false;
+        word |= bit;
+        return true;
+    }
+    // Clears the bit; false when it was clear.
+    bool Clear(int x, int y) {
+        uint64_t& word = bits_[static_cast<size_t>(y) * words_ + (x >> 6)];
+        const uint64_t bit = uint64_t{1} << (x & 63);
+        if (!(word & bit)) return false;
+        word &= ~bit;
+        return true;
+    }
+    // Calls f(x) for each clear bit left..right of row y, a word at a time.
+    template <typename F>
+    void ForEachClear(int y, int left, int right, F f) const {
+        const uint64_t* row = &bits_[static_cast<size_t>(y) * words_];
+        for (int k = left >> 6; k <= right >> 6; ++k) {
+            uint64_t clear = ~row[k];
+            if (k == left >> 6) clear &= ~uint64_t{0} << (left & 63);
+            if (k == right >> 6) clear &= ~uint64_t{0} >> (63 - (right & 63));
+            while (clear) {
+                f(k * 64 + std::countr_zero(clear));
+                clear &= clear - 1;
+            }
+        }
+    }
+    // Bits left..right of row y are all set.
+    bool AllSet(int y, int left, int right) const {
+        const uint64_t* row = &bits_[static_cast<size_t>(y) * words_];
+        const int first = left >> 6, last = right >> 6;
+        const uint64_t low = ~uint64_t{0} << (left & 63), high = ~uint64_t{0} >> (63 - (right & 63));
+        if (first == last) return (row[first] & (low & high)) == (low & high);
+        if ((row[first] & low) != low || (row[last] & high) != high) return false;
+        for (int k = first + 1; k < last; ++k)
+            if (row[k] != ~uint64_t{0}) return false;
+        return true;
+    }
+
+private:
+    size_t words_;
+    std::vector<uint64_t> bits_;
+};
+
+// Per square of a grid over the canvas, a count of pixels and a bit for any.
+class GridCounts {
+public:
+    GridCounts(int width, int height, int size)
+        : size_(size),
+          columns_((width + size - 1) / size),
+          words_((static_cast<size_t>(columns_) + 63) / 64),
+          count_(static_cast<size_t>(columns_) * ((height + size - 1) / size), 0),
+          bits_(words_ * ((height + size - 1) / size), 0) {}
+    int Size() const { return size_; }
+    void Add(int x, int y, int n) {
+        const int r = y / size_, col = x / size_;
+        int& count = count_[static_cast<size_t>(r) * columns_ + col];
+        if (count == 0 && n > 0) bits_[r * words_ + col / 64] |= uint64_t{1} << (col % 64);
+        count += n;
+        if (count == 0) bits_[r * words_ + col / 64] &= ~(uint64_t{1} << (col % 64));
+    }
+    // Some square of row r among columns c0..c1 has a count.
+    bool Any(int r, int c0, int c1) const {
+        const uint64_t* row = &bits_[r * words_];
+        for (int word = c0 / 64; word <= c1 / 64; ++word) {
+            uint64_t mask = ~uint64_t{0};
+            if (word == c0 / 64) mask &= ~uint64_t{0} << (c0 % 64);
+            if (word == c1 / 64 && c1 % 64 != 63) mask &= (uint64_t{1} << (c1 % 64 + 1)) - 1;
+            if (row[word] & mask) return true;
+        }
+        return false;
+    }
+
+private:
+    int size_, columns_;
+    size_t words_;
+    std::vector<int> count_;
+    std::vector<uint64_t> bits_;
+};
+
+// The pixels a drawing from the last polyline to the first has still to set ("open"): a
+// bit per pixel set, and the open pixels counted per cell of the canvas and per square of
+// 4 x 4 cells, so that whole cells, and whole squares of them, are passed over.
+class OpenPixels {
+public:
+    static constexpr int kSquare = 4 * kCell;
+    // Every pixel open, or none.
+    OpenPixels(int width, int height, bool all)
+        : set_(width, height, !all), cells_(width, height, kCell), squares_(width, height, kSquare) {
+        if (!all) return;
+        for (const int size : {kCell, kSquare})
+            for (int y = 0; y < height; y += size)
+                for (int x = 0; x < width; x += size)
+                    (size == kCell ? cells_ : squares_).Add(x, y, (std::min(width, x + size) - x) * (std::min(height, y + size) - y));
+        total_ = static_cast<long long>(width) * height;
+    }
+    long long Count() const { return total_; }
+    void Open(int x, int y) {
+        if (!set_.Clear(x, y)) return;
+        cells_.Add(x, y, 1);
+        squares_.Add(x, y, 1);
+        ++total_;
+    }
+    // Closes the pixel; false when it was not open.
+    bool Take(int x, int y) {
+        if (!set_.Set(x, y)) return false;
+        cells_.Add(x, y, -1);
+        squares_.Add(x, y, -1);
+        --total_;
+        return true;
+    }
+    const PixelBits& Set() const { return set_; }
+    const GridCounts& Cells() const { return cells_; }
+    const GridCounts& Squares() const { return squares_; }
+
+private:
+    PixelBits set_;
+    GridCounts cells_, squares_;
+    long long total_ = 0;
+};
+
+// Calls row(y, left, right) for the rows of the band top..bottom, while it returns true,
+// passing over those where `open` (unless nullptr) has no pixel open in the band's columns:
+// first by squares of cells, then by cells. False when row returned false.
+template <typename Row>
+bool ForOpenRows(const SegmentBand& band, int top, int bottom, int maxX, const OpenPixels* open, Row row) {
+    if (!open) return band.ForRows(top, bottom, maxX, row);
+    auto any = [&](const GridCounts& grid, int t, int b) {
+        int left, right;
+        return band.ColumnsAround(t, b, maxX, &left, &right) &&
+               grid.Any(t / grid.Size(), left / grid.Size(), right / grid.Size());
+    };
+    for (int t = top; t <= bottom; t = (t / OpenPixels::kSquare + 1) * OpenPixels::kSquare) {
+        const int b = std::min(bottom, (t / OpenPixels::kSquare + 1) * OpenPixels::kSquare - 1);
+        if (!any(open->Squares(), t, b)) continue;
+        for (int ct = t; ct <= b; ct = (ct / kCell + 1) * kCell) {
+            const int cb = std::min(b, (ct / kCell + 1) * kCell - 1);
+            if (any(open->Cells(), ct, cb) && !band.ForRows(ct, cb, maxX, row)) return false;
+        }
+    }
+    return true;
+}
+
 // Calls row(y, left, right) for the pixels of the scratch canvas that the strokes of the
 // segments for which stroked(i) holds may have covered: the band around each, unless one
-// of them lies far, then all of the canvas. Bands may overlap.
+// of them lies far, then all of the canvas; where `open` is given, only those rows of it
+// that hold open pixels. Bands may overlap.
 template <typename Stroked, typename Row>
-void ForStrokeRows(const Canvas& c, const std::vector<QPoint>& points, Stroked stroked, Row row) {
+void ForStrokeRows(const Canvas& c, const std::vector<QPoint>& points, Stroked stroked, const OpenPixels* open,
+                   Row row) {
     const Canvas& s = Cache().scratch;
     const int maxX = s.image.width() - 1, maxY = s.image.height() - 1;
     const double reach = Reach(c);
@@ -278,20 +431,26 @@ void ForStrokeRows(const Canvas& c, const std::vector<QPoint>& points, Stroked s
             continue;
         }
         const SegmentBand band(a, b, reach, maxX + 1, maxY + 1);
-        band.ForRows(band.Top(), band.Bottom(), maxX, [&](int y, int left, int right) {
+        ForOpenRows(band, band.Top(), band.Bottom(), maxX, open, [&](int y, int left, int right) {
             row(y, left, right);
             return true;
         });
     }
     if (far)
-        for (int y = 0; y <= maxY; ++y) row(y, 0, maxX);
+        for (int y = 0; y <= maxY; ++y)
+            if (!open || open->Cells().Any(y / kCell, 0, maxX / kCell)) row(y, 0, maxX);
 }
 
-// The row of the scratch canvas.
-QRgb* ScratchRow(int y) {
-    QImage& image = Cache().scratch.image;
-    return reinterpret_cast<QRgb*>(image.bits() + y * image.bytesPerLine());
-}
+// The rows of the scratch canvas.
+class ScratchRows {
+public:
+    ScratchRows() : bits_(Cache().scratch.image.bits()), stride_(Cache().scratch.image.bytesPerLine()) {}
+    QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
+
+private:
+    uchar* bits_;
+    qsizetype stride_;
+};
 
 // Strokes the segments i for which stroked[i] is set, neighbours in one run.
 void StrokeSegments(const Canvas& c, const std::vector<QPoint>& points, const std::vector<char>& stroked) {
@@ -323,8 +482,9 @@ void Rasterise(const Canvas& c, const std::vector<QPoint>& points, SegmentSet* m
     const QRgb ink = NewInk();
     StrokeSegments(c, points, stroked);
     // A pixel read is whitened, so that a band overlapping another gives it once.
-    ForStrokeRows(c, points, [&](size_t i) { return stroked[i] != 0; }, [&](int y, int left, int right) {
-        QRgb* line = ScratchRow(y);
+    const ScratchRows scratch;
+    ForStrokeRows(c, points, [&](size_t i) { return stroked[i] != 0; }, nullptr, [&](int y, int left, int right) {
+        QRgb* line = scratch[y];
         for (int x = left; x <= right; ++x) {
             if ((line[x] & 0xFFFFFFu) != ink) continue;
             line[x] = 0xFFFFFFFFu;
@@ -459,135 +619,6 @@ void DrawInOrder(const Canvas& c, const std::vector<PolylineInOrder>& lines, con
     }
 }
 
-// A bit per pixel of a canvas, row by row.
-class PixelBits {
-public:
-    PixelBits(int width, int height, bool all)
-        : words_((static_cast<size_t>(width) + 63) / 64), bits_(words_ * height, all ? ~uint64_t{0} : 0) {}
-    // Sets the bit; false when it was set.
-    bool Set(int x, int y) {
-        uint64_t& word = bits_[static_cast<size_t>(y) * words_ + (x >> 6)];
-        const uint64_t bit = uint64_t{1} << (x & 63);
-        if (word & bit) return false;
-        word |= bit;
-        return true;
-    }
-    // Clears the bit; false when it was clear.
-    bool Clear(int x, int y) {
-        uint64_t& word = bits_[static_cast<size_t>(y) * words_ + (x >> 6)];
-        const uint64_t bit = uint64_t{1} << (x & 63);
-        if (!(word & bit)) return false;
-        word &= ~bit;
-        return true;
-    }
-    // Calls f(x) for each clear bit left..right of row y, a word at a time.
-    template <typename F>
-    void ForEachClear(int y, int left, int right, F f) const {
-        const uint64_t* row = &bits_[static_cast<size_t>(y) * words_];
-        for (int k = left >> 6; k <= right >> 6; ++k) {
-            uint64_t clear = ~row[k];
-            if (k == left >> 6) clear &= ~uint64_t{0} << (left & 63);
-            if (k == right >> 6) clear &= ~uint64_t{0} >> (63 - (right & 63));
-            while (clear) {
-                f(k * 64 + std::countr_zero(clear));
-                clear &= clear - 1;
-            }
-        }
-    }
-    // Bits left..right of row y are all set.
-    bool AllSet(int y, int left, int right) const {
-        const uint64_t* row = &bits_[static_cast<size_t>(y) * words_];
-        const int first = left >> 6, last = right >> 6;
-        const uint64_t low = ~uint64_t{0} << (left & 63), high = ~uint64_t{0} >> (63 - (right & 63));
-        if (first == last) return (row[first] & (low & high)) == (low & high);
-        if ((row[first] & low) != low || (row[last] & high) != high) return false;
-        for (int k = first + 1; k < last; ++k)
-            if (row[k] != ~uint64_t{0}) return false;
-        return true;
-    }
-
-private:
-    size_t words_;
-    std::vector<uint64_t> bits_;
-};
-
-// Per square of a grid over the canvas, a count of pixels and a bit for any.
-class GridCounts {
-public:
-    GridCounts(int width, int height, int size)
-        : size_(size),
-          columns_((width + size - 1) / size),
-          words_((static_cast<size_t>(columns_) + 63) / 64),
-          count_(static_cast<size_t>(columns_) * ((height + size - 1) / size), 0),
-          bits_(words_ * ((height + size - 1) / size), 0) {}
-    int Size() const { return size_; }
-    void Add(int x, int y, int n) {
-        const int r = y / size_, col = x / size_;
-        int& count = count_[static_cast<size_t>(r) * columns_ + col];
-        if (count == 0 && n > 0) bits_[r * words_ + col / 64] |= uint64_t{1} << (col % 64);
-        count += n;
-        if (count == 0) bits_[r * words_ + col / 64] &= ~(uint64_t{1} << (col % 64));
-    }
-    // Some square of row r among columns c0..c1 has a count.
-    bool Any(int r, int c0, int c1) const {
-        const uint64_t* row = &bits_[r * words_];
-        for (int word = c0 / 64; word <= c1 / 64; ++word) {
-            uint64_t mask = ~uint64_t{0};
-            if (word == c0 / 64) mask &= ~uint64_t{0} << (c0 % 64);
-            if (word == c1 / 64 && c1 % 64 != 63) mask &= (uint64_t{1} << (c1 % 64 + 1)) - 1;
-            if (row[word] & mask) return true;
-        }
-        return false;
-    }
-
-private:
-    int size_, columns_;
-    size_t words_;
-    std::vector<int> count_;
-    std::vector<uint64_t> bits_;
-};
-
-// The pixels a drawing from the last polyline to the first has still to set ("open"): a
-// bit per pixel set, and the open pixels counted per cell of the canvas and per square of
-// 4 x 4 cells, so that whole cells, and whole squares of them, are passed over.
-class OpenPixels {
-public:
-    static constexpr int kSquare = 4 * kCell;
-    // Every pixel open, or none.
-    OpenPixels(int width, int height, bool all)
-        : set_(width, height, !all), cells_(width, height, kCell), squares_(width, height, kSquare) {
-        if (!all) return;
-        for (const int size : {kCell, kSquare})
-            for (int y = 0; y < height; y += size)
-                for (int x = 0; x < width; x += size)
-                    (size == kCell ? cells_ : squares_).Add(x, y, (std::min(width, x + size) - x) * (std::min(height, y + size) - y));
-        total_ = static_cast<long long>(width) * height;
-    }
-    long long Count() const { return total_; }
-    void Open(int x, int y) {
-        if (!set_.Clear(x, y)) return;
-        cells_.Add(x, y, 1);
-        squares_.Add(x, y, 1);
-        ++total_;
-    }
-    // Closes the pixel; false when it was not open.
-    bool Take(int x, int y) {
-        if (!set_.Set(x, y)) return false;
-        cells_.Add(x, y, -1);
-        squares_.Add(x, y, -1);
-        --total_;
-        return true;
-    }
-    const PixelBits& Set() const { return set_; }
-    const GridCounts& Cells() const { return cells_; }
-    const GridCounts& Squares() const { return squares_; }
-
-private:
-    PixelBits set_;
-    GridCounts cells_, squares_;
-    long long total_ = 0;
-};
-
 // Drawing from the polyline before `end` to the first (those `leftOut` marks left out),
 // each taking only the open pixels no later one has taken: the topmost polyline at each,
 // and a segment with no open pixel near it is not stroked. With `keep`, polylines are kept
@@ -601,28 +632,13 @@ void DrawFrontToBack(const Canvas& c, const std::vector<PolylineInOrder>& lines,
     auto set = [&](uint32_t p) {
         if (open.Take(static_cast<int>(p & 0xFFFFu), static_cast<int>(p >> 16))) take(current, p);
     };
-    // No pixel near the segment is open: first by whole squares of cells, then by whole
-    // cells, then, where a cell has some, row by row.
+    // No pixel near the segment is open.
     const double reach = Reach(c);
-    auto anyOpen = [&](const SegmentBand& band, const GridCounts& grid, int top, int bottom) {
-        int left, right;
-        return band.ColumnsAround(top, bottom, w - 1, &left, &right) &&
-               grid.Any(top / grid.Size(), left / grid.Size(), right / grid.Size());
-    };
     auto hidden = [&](QPoint a, QPoint b) {
         if (IsFar(a, b)) return false;
         const SegmentBand band(a, b, reach, w, h);
-        for (int top = band.Top(); top <= band.Bottom(); top = (top / OpenPixels::kSquare + 1) * OpenPixels::kSquare) {
-            const int bottom = std::min(band.Bottom(), (top / OpenPixels::kSquare + 1) * OpenPixels::kSquare - 1);
-            if (!anyOpen(band, open.Squares(), top, bottom)) continue;
-            for (int t = top; t <= bottom; t = (t / kCell + 1) * kCell) {
-                const int b = std::min(bottom, (t / kCell + 1) * kCell - 1);
-                if (!anyOpen(band, open.Cells(), t, b)) continue;
-                if (!band.ForRows(t, b, w - 1, [&](int y, int left, int right) { return open.Set().AllSet(y, left, right); }))
-                    return false;
-            }
-        }
-        return true;
+        return ForOpenRows(band, band.Top(), band.Bottom(), w - 1, &open,
+                           [&](int y, int left, int right) { return open.Set().AllSet(y, left, right); });
     };
     // The segments met so far: each has no pixel open once its polyline is drawn.
     SegmentSet& met = cache.drawingSegments;
@@ -657,8 +673,9 @@ void DrawFrontToBack(const Canvas& c, const std::vector<PolylineInOrder>& lines,
         const QRgb ink = NewInk();
         StrokeSegments(c, points, stroked);
         // Only the open pixels are read.
-        ForStrokeRows(c, points, [&](size_t i) { return stroked[i] != 0; }, [&](int y, int left, int right) {
-            const QRgb* line = ScratchRow(y);
+        const ScratchRows scratch;
+        ForStrokeRows(c, points, [&](size_t i) { return stroked[i] != 0; }, &open, [&](int y, int left, int right) {
+            const QRgb* line = scratch[y];
             open.Set().ForEachClear(y, left, right, [&](int x) {
                 if ((line[x] & 0xFFFFFFu) == ink) set(static_cast<uint32_t>(y) << 16 | static_cast<uint32_t>(x));
             });
