@@ -200,6 +200,15 @@ public:
         }
         return true;
     }
+    // The pixel (x within 0..maxX) lies in the band.
+    bool Contains(int x, int y, int maxX) const {
+        if (y < top_ || y > bottom_) return false;
+        const double yc = y + 0.5;
+        int left, right;
+        return PixelColumns(std::max(across_.Low(yc), along_.Low(yc)), std::min(across_.High(yc), along_.High(yc)),
+                            maxX, &left, &right) &&
+               x >= left && x <= right;
+    }
     // Columns that hold those of every row top..bottom: each bound at its farthest over them.
     bool ColumnsAround(int top, int bottom, int maxX, int* left, int* right) const {
         const double t = top + 0.5, b = bottom + 0.5;
@@ -307,34 +316,43 @@ private:
 // Per square of a grid over the canvas, a count of pixels and a bit for any.
 class GridCounts {
 public:
-    GridCounts(int width, int height, int size)
-        : size_(size),
-          columns_((width + size - 1) / size),
+    // Squares of 1 << shift pixels a side.
+    GridCounts(int width, int height, int shift)
+        : shift_(shift),
+          columns_(((width - 1) >> shift) + 1),
           words_((static_cast<size_t>(columns_) + 63) / 64),
-          count_(static_cast<size_t>(columns_) * ((height + size - 1) / size), 0),
-          bits_(words_ * ((height + size - 1) / size), 0) {}
-    int Size() const { return size_; }
+          count_(static_cast<size_t>(columns_) * (((height - 1) >> shift) + 1), 0),
+          bits_(words_ * (((height - 1) >> shift) + 1), 0) {}
+    // The square's column or row of a pixel's.
+    int Of(int v) const { return v >> shift_; }
     void Add(int x, int y, int n) {
-        const int r = y / size_, col = x / size_;
+        const int r = y >> shift_, col = x >> shift_;
         int& count = count_[static_cast<size_t>(r) * columns_ + col];
         if (count == 0 && n > 0) bits_[r * words_ + col / 64] |= uint64_t{1} << (col % 64);
         count += n;
         if (count == 0) bits_[r * words_ + col / 64] &= ~(uint64_t{1} << (col % 64));
     }
+    // Calls f(column, row) for each square with a count.
+    template <typename F>
+    void ForEach(F f) const {
+        for (size_t k = 0; k < bits_.size(); ++k)
+            for (uint64_t word = bits_[k]; word; word &= word - 1)
+                f(static_cast<int>(k % words_ * 64 + std::countr_zero(word)), static_cast<int>(k / words_));
+    }
     // Some square of row r among columns c0..c1 has a count.
     bool Any(int r, int c0, int c1) const {
-        const uint64_t* row = &bits_[r * words_];
-        for (int word = c0 / 64; word <= c1 / 64; ++word) {
-            uint64_t mask = ~uint64_t{0};
-            if (word == c0 / 64) mask &= ~uint64_t{0} << (c0 % 64);
-            if (word == c1 / 64 && c1 % 64 != 63) mask &= (uint64_t{1} << (c1 % 64 + 1)) - 1;
-            if (row[word] & mask) return true;
-        }
-        return false;
+        const uint64_t* row = &bits_[static_cast<size_t>(r) * words_];
+        const int first = c0 >> 6, last = c1 >> 6;
+        const uint64_t low = ~uint64_t{0} << (c0 & 63), high = ~uint64_t{0} >> (63 - (c1 & 63));
+        if (first == last) return row[first] & low & high;
+        if (row[first] & low) return true;
+        for (int k = first + 1; k < last; ++k)
+            if (row[k]) return true;
+        return row[last] & high;
     }
 
 private:
-    int size_, columns_;
+    int shift_, columns_;
     size_t words_;
     std::vector<int> count_;
     std::vector<uint64_t> bits_;
@@ -348,7 +366,8 @@ public:
     static constexpr int kSquare = 4 * kCell;
     // Every pixel open, or none.
     OpenPixels(int width, int height, bool all)
-        : set_(width, height, !all), cells_(width, height, kCell), squares_(width, height, kSquare) {
+        : set_(width, height, !all), cells_(width, height, std::countr_zero(unsigned{kCell})),
+          squares_(width, height, std::countr_zero(unsigned{kSquare})) {
         if (!all) return;
         for (const int size : {kCell, kSquare})
             for (int y = 0; y < height; y += size)
@@ -372,6 +391,15 @@ public:
         return true;
     }
     const PixelBits& Set() const { return set_; }
+    // The open pixels (y << 16 | x), for when they are few.
+    void List(int width, int height, std::vector<uint32_t>* out) const {
+        out->clear();
+        cells_.ForEach([&](int col, int row) {
+            for (int y = row * kCell; y < std::min(height, row * kCell + kCell); ++y)
+                set_.ForEachClear(y, col * kCell, std::min(width, col * kCell + kCell) - 1,
+                                  [&](int x) { out->push_back(static_cast<uint32_t>(y) << 16 | static_cast<uint32_t>(x)); });
+        });
+    }
     const GridCounts& Cells() const { return cells_; }
     const GridCounts& Squares() const { return squares_; }
 
@@ -389,8 +417,7 @@ bool ForOpenRows(const SegmentBand& band, int top, int bottom, int maxX, const O
     if (!open) return band.ForRows(top, bottom, maxX, row);
     auto any = [&](const GridCounts& grid, int t, int b) {
         int left, right;
-        return band.ColumnsAround(t, b, maxX, &left, &right) &&
-               grid.Any(t / grid.Size(), left / grid.Size(), right / grid.Size());
+        return band.ColumnsAround(t, b, maxX, &left, &right) && grid.Any(grid.Of(t), grid.Of(left), grid.Of(right));
     };
     for (int t = top; t <= bottom; t = (t / OpenPixels::kSquare + 1) * OpenPixels::kSquare) {
         const int b = std::min(bottom, (t / OpenPixels::kSquare + 1) * OpenPixels::kSquare - 1);
@@ -634,11 +661,24 @@ void DrawFrontToBack(const Canvas& c, const std::vector<PolylineInOrder>& lines,
     };
     // No pixel near the segment is open.
     const double reach = Reach(c);
+    // Once few pixels are open (the last ones under the wires that changed in a drag, or
+    // none under any wire), each is looked at in place of the band's rows.
+    constexpr long long kFewOpen = 24;
+    std::vector<uint32_t> few;
+    long long listed = -1;
     auto hidden = [&](QPoint a, QPoint b) {
         if (IsFar(a, b)) return false;
         const SegmentBand band(a, b, reach, w, h);
-        return ForOpenRows(band, band.Top(), band.Bottom(), w - 1, &open,
-                           [&](int y, int left, int right) { return open.Set().AllSet(y, left, right); });
+        if (open.Count() > kFewOpen)
+            return ForOpenRows(band, band.Top(), band.Bottom(), w - 1, &open,
+                               [&](int y, int left, int right) { return open.Set().AllSet(y, left, right); });
+        if (listed != open.Count()) {
+            open.List(w, h, &few);
+            listed = open.Count();
+        }
+        for (uint32_t p : few)
+            if (band.Contains(static_cast<int>(p & 0xFFFFu), static_cast<int>(p >> 16), w - 1)) return false;
+        return true;
     };
     // The segments met so far: each has no pixel open once its polyline is drawn.
     SegmentSet& met = cache.drawingSegments;
