@@ -214,7 +214,9 @@ TEST(RenderStrokeCache, PolylinesBeyondTheBudgetGiveTheSamePixels) {
                 EXPECT_EQ(c.image, movedDirect);
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x)
-                        if (movedDirect.pixel(x, y) != direct.pixel(x, y)) ASSERT_TRUE(repainted.Contains(x, y)) << x << "," << y;
+                        if (movedDirect.pixel(x, y) != direct.pixel(x, y)) {
+                            ASSERT_TRUE(repainted.Contains(x, y)) << x << "," << y;
+                        }
                 // The same ones changing again, then others.
                 ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(lines, keys), changed, owners, nullptr));
                 EXPECT_EQ(c.image, direct);
@@ -322,6 +324,28 @@ TEST(RenderStrokeCache, ASegmentWithOnePixelLeftIsStroked) {
                 DrawPolylinesCached(c, InOrder(lines, keys));
                 ASSERT_EQ(c.image, direct(lines));
             }
+    }
+}
+
+// A wire on top of another moved away: what lies under it shows again, whether the pixels
+// it leaves are many or a few.
+TEST(RenderStrokeCache, APolylineMovedAwayShowsWhatLiesUnder) {
+    const int w = 100, h = 60;
+    for (const int half : {3, 20}) {
+        SCOPED_TRACE(half);
+        const std::vector<std::vector<QPoint>> lines = {{QPoint(5, 30), QPoint(95, 30)}, {QPoint(50, 30 - half), QPoint(50, 30 + half)}};
+        const std::vector<std::vector<QPoint>> moved = {lines[0], {QPoint(80, 5), QPoint(80, 5 + half)}};
+        const std::vector<std::string> keys = {"under", "over"}, movedKeys = {"under", "over moved"};
+        for (const size_t budget : {size_t{1}, size_t{0}}) {
+            const StrokeBudget strokes(budget);
+            Canvas c;
+            CanvasCreate(c, w, h);
+            PolylineOwners owners;
+            DrawCached(c, lines, keys, &owners);
+            ASSERT_EQ(c.image, Direct(lines, w, h));
+            ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys), {0, 1}, owners, nullptr));
+            EXPECT_EQ(c.image, Direct(moved, w, h)) << budget;
+        }
     }
 }
 
