@@ -18,8 +18,8 @@ namespace {
 // on a maximised canvas; a dozen or two wires that each cross the canvas 200 times. Beyond
 // it the first drawing of such wires costs more than their strokes save later.
 constexpr size_t kDefaultPixelBudget = size_t{4} << 20;
-// The cells of the front-to-back drawing: those of RedrawRegion, so that a cell is wholly
-// inside or wholly outside the region drawn in.
+// The cells whose open pixels the front-to-back drawing counts, to pass over those with
+// none: the redraw's cells.
 constexpr int kCell = RedrawRegion::kCell;
 
 // Directed segments met in one drawing. The same segment strokes the same pixels wherever
@@ -266,6 +266,7 @@ class PixelBits {
 public:
     PixelBits(int width, int height, bool all)
         : words_((static_cast<size_t>(width) + 63) / 64), bits_(words_ * height, all ? ~uint64_t{0} : 0) {}
+    bool Get(int x, int y) const { return (bits_[static_cast<size_t>(y) * words_ + (x >> 6)] >> (x & 63)) & 1u; }
     // Sets the bit; false when it was set.
     bool Set(int x, int y) {
         uint64_t& word = bits_[static_cast<size_t>(y) * words_ + (x >> 6)];
@@ -869,7 +870,8 @@ bool RedrawChangedPolylines(Canvas& c, const std::vector<PolylineInOrder>& lines
         owners.changed = changed;
     }
     // The pixels of the changed polylines, before and now, each once: its owner is the
-    // topmost of its owner among the others and the changed polylines that cover it now.
+    // topmost of its owner among the others and the changed polylines that cover it now. A
+    // pixel under another polyline is left alone (most of a wire among many is).
     PixelBits seen(w, h, false);
     std::vector<uint32_t> touched;
     touched.swap(owners.ofChanged);
@@ -888,12 +890,15 @@ bool RedrawChangedPolylines(Canvas& c, const std::vector<PolylineInOrder>& lines
             Rasterise(c, points, nullptr);
         }
         for (uint32_t p : *pixels) {
-            uint16_t& o = owner[index(p)];
-            if (seen.Set(static_cast<int>(p & 0xFFFFu), static_cast<int>(p >> 16))) {
-                o = owners.others[index(p)];
+            const int x = static_cast<int>(p & 0xFFFFu), y = static_cast<int>(p >> 16);
+            const size_t i = index(p);
+            if (!seen.Get(x, y)) {
+                if (owners.others[i] > k + 1) continue;
+                seen.Set(x, y);
+                owner[i] = owners.others[i];
                 touched.push_back(p);
             }
-            if (o < k + 1) o = static_cast<uint16_t>(k + 1);
+            if (owner[i] < k + 1) owner[i] = static_cast<uint16_t>(k + 1);
         }
     }
     for (uint32_t p : touched) {

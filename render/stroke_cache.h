@@ -1,15 +1,18 @@
 // Polylines whose covered pixels are kept between redraws. A drag redraws the whole
 // experiment on every mouse move while almost no wire or lead changes, and stroking a
 // wide pen along hundreds of vertices is what such a redraw would spend its time on. The
-// first stroke of a polyline is drawn with the canvas pen onto a white scratch canvas of
-// the same size, which gives exactly the pixels a direct stroke gives (the pen is opaque
-// and not anti-aliased); later ones set those pixels in the pen colour.
+// first stroke of a polyline is drawn with the canvas pen onto a scratch canvas of the
+// same size, in a colour no pixel there holds yet, which gives exactly the pixels a direct
+// stroke gives (the pen is opaque and not anti-aliased); later ones set those pixels in
+// the pen colour.
 //
 // The kept pixels have a budget. Polylines beyond it are stroked on the scratch canvas at
 // every draw and not kept; where many of them are drawn together, the last is drawn first
 // and a segment whose pixels all lie under polylines drawn after it is not stroked at all,
-// so that thousands of long wires crossing the canvas cost little more than the few that
-// cover it.
+// nor one met before in the same drawing (wires that run over one another along the same
+// vertices), so that thousands of long wires crossing the canvas cost little more than
+// the few that cover it. Which polyline is on top at each pixel is told as well, so that
+// a drag, which changes a few wires, repaints only the pixels they change.
 #pragma once
 
 #include <QPoint>
@@ -71,8 +74,8 @@ bool RedrawChangedPolylines(Canvas& c, const std::vector<PolylineInOrder>& lines
 // Forgets the polylines not drawn since the previous call (the full redraw calls it).
 void ForgetUnusedPolylines();
 
-// Pixels of all kept strokes (4 bytes each), and the budget they stay within. Tests set a
-// small budget; 0 restores the program's.
+// Pixels of all kept strokes (4 bytes each), and the budget they stay within: the
+// program's is 16 MB of them. Tests set a small budget; 0 restores the program's.
 size_t KeptStrokePixels();
 size_t StrokePixelBudget();
 void SetStrokePixelBudget(size_t pixels);

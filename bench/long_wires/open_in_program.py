@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """CPU time and peak memory of the real program opening an experiment file through 打开实验
-in its file menu, on a virtual X display of its own with openbox (maximised main window).
+in its file menu, on a virtual X display of its own with openbox (maximised main window),
+then dragging a resistor, restoring the main window and maximising it again.
 
 Usage: open_in_program.py PROGRAM FILE [WIDTHxHEIGHT]   (screen size, default 1280x800)
 
 Prints the process's CPU time (user + system) and peak resident memory (VmHWM) once the
 started program is idle, and again once it is idle after the open, with the screen's
-experiment canvas saved beside the file (NAME-canvas.png) for a look. Write the file with
-write_long_wire_file (same folder of the build). Drives the program as
-tests/gui/window_manager_test.py does, with its helpers.
+experiment canvas saved beside the file (NAME-canvas.png) for a look. Then the CPU time of
+each mouse move of a drag of the resistor at 134,98 of the canvas (where the files of
+write_long_wire_file have the second one), the program idle after each, and that of the
+restore and of the maximise that follow. Write the file with write_long_wire_file (same
+folder of the build). Drives the program as tests/gui/window_manager_test.py does, with its
+helpers.
 """
 
 import os
@@ -49,9 +53,53 @@ def idle(pid, still=1.5):
     return last
 
 
-def report(what, pid):
+def report(what, pid, still=1.5):
+    cpu = idle(pid, still)
     print("%-22s CPU %6.2f s   VmHWM %7.1f MB   VmRSS %7.1f MB" % (
-        what, idle(pid), status_kb(pid, "VmHWM") / 1024, status_kb(pid, "VmRSS") / 1024), flush=True)
+        what, cpu, status_kb(pid, "VmHWM") / 1024, status_kb(pid, "VmRSS") / 1024), flush=True)
+    return cpu
+
+
+MOVES = 12
+
+
+def drag_resistor(d, main, pid):
+    """Drags the resistor at 134,98 of the canvas by MOVES mouse moves, each once the program
+    is idle again, and prints the CPU time of each."""
+    central = gui.central_area(d, main)[0]
+    x, y = central[0] + gui.CANVAS_AT[0] + 134, central[1] + gui.CANVAS_AT[1] + 98
+    d.move(x, y)
+    before = idle(pid, 0.5)
+    d.run("xdotool", "mousedown", "1")
+    pressed = idle(pid, 0.5)
+    print("%-22s CPU %6.3f s" % ("resistor pressed", pressed - before), flush=True)
+    moves = []
+    for k in range(1, MOVES + 1):
+        d.run("xdotool", "mousemove", "--sync", str(x + 3 * k), str(y + 2 * k))
+        now = idle(pid, 0.5)
+        moves.append(now - pressed)
+        pressed = now
+    d.run("xdotool", "mouseup", "1")
+    released = idle(pid, 0.5)
+    print("%-22s CPU %s s (first %.3f s, largest of the others %.3f s); released %.3f s" % (
+        "drag, each move", " ".join("%.3f" % m for m in moves), moves[0], max(moves[1:]), released - pressed),
+        flush=True)
+
+
+def restore_and_maximise(d, main, pid, width):
+    """Restores the main window by a double click on its title bar, then maximises it again."""
+    before = idle(pid)
+    fx, fy = d.frame(main)[:2]
+    title = d.extents(main)[2]
+    d.click(width // 2, fy + title // 2, times=2)
+    gui.wait_for("the restored main window", lambda: not d.maximised(main))
+    restored = report("restored", pid)
+    print("%-22s CPU %6.2f s" % ("  the restore", restored - before), flush=True)
+    x, y, w, h = gui.settled(d, main)
+    d.click(x + w // 2, y + d.extents(main)[2] // 2, times=2)
+    gui.wait_maximised(d, main, width)
+    maximised = report("maximised again", pid)
+    print("%-22s CPU %6.2f s" % ("  the maximise", maximised - restored), flush=True)
 
 
 def save_canvas(d, main, path):
@@ -86,18 +134,21 @@ def main():
                 p = gui.start([program], d.env, cwd=home, stdout=log, stderr=gui.subprocess.STDOUT)
             main_window = gui.wait_for("the main window", lambda: d.find(gui.MAIN_TITLE))
             gui.wait_maximised(d, main_window, width)
-            report("started", p.pid)
+            started = report("started", p.pid)
             gui.menu_item(d, main_window, 2)  # "打开实验"
             dialog = gui.wait_for("the open dialog", lambda: d.find(gui.OPEN_DIALOG))
             gui.settled(d, dialog)
             d.type(experiment)
             d.key("Return")
             gui.wait_for("the open dialog closed", lambda: d.find(gui.OPEN_DIALOG) is None)
-            report("opened and drawn", p.pid)
+            opened = report("opened and drawn", p.pid)
+            print("%-22s CPU %6.2f s" % ("  the open", opened - started), flush=True)
             others = [d.name(w) for w in d.windows() if w != main_window]
             if others:
                 print("other windows: %s" % others)
             save_canvas(d, main_window, os.path.splitext(experiment)[0] + "-canvas.png")
+            drag_resistor(d, main_window, p.pid)
+            restore_and_maximise(d, main_window, p.pid, width)
             d.close()
     finally:
         gui.stop_all()
