@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 #include <algorithm>
+#include <climits>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +19,8 @@ namespace {
 // on a maximised canvas; a dozen or two wires that each cross the canvas 200 times. Beyond
 // it the first drawing of such wires costs more than their strokes save later.
 constexpr size_t kDefaultPixelBudget = size_t{4} << 20;
+// Past this many polylines a drawing in order tells the owners of the pixels.
+constexpr size_t kOwnersInOrder = 256;
 // The cells whose open pixels the front-to-back drawing counts, to pass over those with
 // none: the redraw's cells.
 constexpr int kCell = RedrawRegion::kCell;
@@ -82,6 +85,7 @@ private:
 
 struct CoveredPixels {
     std::vector<uint32_t> pixels;  // y << 16 | x, inside the canvas
+    int left = 0, top = 0, right = -1, bottom = -1;  // the box of the pixels
     int penWidth = 0, penStyle = 0;  // shape the stroke as much as the points do
     bool used = false;
     unsigned long long drawing = 0;  // the last drawing that set its pixels
@@ -370,6 +374,9 @@ public:
         : set_(width, height, !all), cells_(width, height, std::countr_zero(unsigned{kCell})),
           squares_(width, height, std::countr_zero(unsigned{kSquare})) {
         if (!all) return;
+        left_ = top_ = 0;
+        right_ = width - 1;
+        bottom_ = height - 1;
         for (const int size : {kCell, kSquare})
             for (int y = 0; y < height; y += size)
                 for (int x = 0; x < width; x += size)
@@ -379,6 +386,10 @@ public:
     long long Count() const { return total_; }
     void Open(int x, int y) {
         if (!set_.Clear(x, y)) return;
+        left_ = std::min(left_, x);
+        right_ = std::max(right_, x);
+        top_ = std::min(top_, y);
+        bottom_ = std::max(bottom_, y);
         cells_.Add(x, y, 1);
         squares_.Add(x, y, 1);
         ++total_;
@@ -392,6 +403,10 @@ public:
         return true;
     }
     const PixelBits& Set() const { return set_; }
+    // The box holds some of the pixels opened (a box of them all, not shrinking as they close).
+    bool Near(int left, int top, int right, int bottom) const {
+        return left <= right_ && right >= left_ && top <= bottom_ && bottom >= top_;
+    }
     // The open pixels (y << 16 | x), for when they are few.
     void List(int width, int height, std::vector<uint32_t>* out) const {
         out->clear();
@@ -408,6 +423,7 @@ private:
     PixelBits set_;
     GridCounts cells_, squares_;
     long long total_ = 0;
+    int left_ = INT_MAX, top_ = INT_MAX, right_ = -1, bottom_ = -1;
 };
 
 // Calls row(y, left, right) for the rows of the band top..bottom, while it returns true,
@@ -562,6 +578,15 @@ void Keep(const Canvas& c, const std::string& key) {
     }
     CoveredPixels& kept = cache.strokes[key];
     kept.pixels.assign(cache.pixels.begin(), cache.pixels.end());
+    kept.left = kept.top = INT_MAX;
+    kept.right = kept.bottom = -1;
+    for (uint32_t p : kept.pixels) {
+        const int x = static_cast<int>(p & 0xFFFFu), y = static_cast<int>(p >> 16);
+        kept.left = std::min(kept.left, x);
+        kept.right = std::max(kept.right, x);
+        kept.top = std::min(kept.top, y);
+        kept.bottom = std::max(kept.bottom, y);
+    }
     kept.penWidth = c.penWidth;
     kept.penStyle = c.penStyle;
     kept.used = true;
@@ -688,9 +713,10 @@ void DrawFrontToBack(const Canvas& c, const std::vector<PolylineInOrder>& lines,
     for (size_t k = end; k-- > 0 && open.Count() > 0;) {
         if (!lines[k].reaches || (leftOut && (*leftOut)[k])) continue;
         current = k;
-        // A kept stroke set already by a later polyline of the same key has no pixel left.
+        // A kept stroke set already by a later polyline of the same key has no pixel left,
+        // nor one away from those open.
         if (CoveredPixels* kept = found.Kept(c, lines[k], k)) {
-            if (kept->drawing != cache.drawings)
+            if (kept->drawing != cache.drawings && open.Near(kept->left, kept->top, kept->right, kept->bottom))
                 for (uint32_t p : kept->pixels) set(p);
             kept->drawing = cache.drawings;
             continue;
@@ -794,10 +820,18 @@ void DrawPolylinesCached(Canvas& c, const std::vector<PolylineInOrder>& lines, P
     const CanvasPixels pixels(c);
     // In order while the polylines not kept would fit into the budget (as in a classroom
     // experiment), where each pixel is set once for every polyline that covers it. The
-    // owners are told only by the drawing from the last polyline to the first, which tells
-    // them as it goes: a drawing in order is cheap to repeat for them.
-    if (fit) {
+    // owners are told by the drawing from the last polyline to the first, which tells them
+    // as it goes, and by a drawing in order of many polylines; one of a few is cheap to
+    // repeat for them.
+    if (fit && !(owners && owners->width && lines.size() > kOwnersInOrder)) {
         DrawInOrder(c, lines, nullptr, found, [&](size_t k, uint32_t p) { pixels[p] = colours[k]; });
+    } else if (fit) {
+        owners->owner.assign(static_cast<size_t>(w) * h, 0);
+        owners->told = true;
+        DrawInOrder(c, lines, nullptr, found, [&](size_t k, uint32_t p) {
+            pixels[p] = colours[k];
+            owners->owner[(p >> 16) * static_cast<size_t>(w) + (p & 0xFFFFu)] = static_cast<uint16_t>(k + 1);
+        });
     } else {
         std::vector<uint16_t>* owner = nullptr;
         if (owners && owners->width) {
