@@ -125,6 +125,19 @@ std::vector<std::vector<QPoint>> OverlappingPolylines() {
     return lines;
 }
 
+// Many short polylines, as hand-drawn wires are: a drawing in order tells whose each pixel
+// is only where they are many.
+std::vector<std::vector<QPoint>> ManyShortPolylines() {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> x(-5, 164), y(-5, 124), step(-6, 6);
+    std::vector<std::vector<QPoint>> lines(300);
+    for (auto& line : lines) {
+        line.emplace_back(x(random), y(random));
+        for (int k = 0; k < 3; ++k) line.push_back(line.back() + QPoint(step(random), step(random)));
+    }
+    return lines;
+}
+
 // Keys for the polylines: the same for the same points in the first `shared` of a run
 // of equal polylines, one of each's own elsewhere.
 std::vector<std::string> KeysOf(const std::vector<std::vector<QPoint>>& lines, const char* name) {
@@ -177,8 +190,10 @@ TEST(RenderStrokeCache, PolylinesBeyondTheBudgetGiveTheSamePixels) {
         std::vector<std::vector<QPoint>> lines;
         size_t some;  // a budget with room for some of them
     };
-    // The crossing ones cover about 63000 pixels, the overlapping ones about 9000.
-    for (const Set& set : {Set{"crossing", CrossingPolylines(), 12000}, Set{"overlapping", OverlappingPolylines(), 3000}}) {
+    // The crossing ones cover about 63000 pixels, the overlapping ones about 9000, the many
+    // short ones about 11000.
+    for (const Set& set : {Set{"crossing", CrossingPolylines(), 12000}, Set{"overlapping", OverlappingPolylines(), 3000},
+                           Set{"many", ManyShortPolylines(), 3000}}) {
         const std::vector<std::vector<QPoint>>& lines = set.lines;
         const std::vector<std::string> keys = KeysOf(lines, set.name);
         const QImage direct = Direct(lines, w, h);
