@@ -332,7 +332,7 @@ TEST(RenderStrokeCache, ASegmentWithOnePixelLeftIsStroked) {
                     for (int px = std::min(a.x(), b.x()) - 3; px <= std::max(a.x(), b.x()) + 3; ++px)
                         if (px != x || py != y) lines.push_back({QPoint(px, py), QPoint(px, py)});
                 std::vector<std::string> keys;
-                for (size_t i = 0; i < lines.size(); ++i) keys.push_back("pixel " + std::to_string(i));
+                for (const std::vector<QPoint>& line : lines) keys.push_back(testing::PrintToString(line));
                 Canvas c;
                 CanvasCreate(c, w, h);
                 c.penWidth = 1;
@@ -362,6 +362,40 @@ TEST(RenderStrokeCache, APolylineMovedAwayShowsWhatLiesUnder) {
             EXPECT_EQ(c.image, Direct(moved, w, h)) << budget;
         }
     }
+}
+
+// The same where the one under it ends, or passes, right at the edge of the pixels left:
+// among many polylines, all of them kept, each drawn whole or passed over whole.
+TEST(RenderStrokeCache, APolylineMovedAwayShowsTheEdgeOfOneUnderIt) {
+    const int w = 160, h = 120;
+    std::vector<std::vector<QPoint>> dust;
+    for (int k = 0; k < 300; ++k) dust.push_back({QPoint(140 + k % 20, 100 + k / 20), QPoint(140 + k % 20, 100 + k / 20)});
+    for (const bool across : {false, true})
+        for (const int side : {-1, 1})
+            for (int d = -2; d <= 3; ++d) {
+                SCOPED_TRACE(testing::Message() << across << " " << side << " " << d);
+                // The one under it upright at x 40 (or lying at y 40), the other from it sideways.
+                auto at = [&](int along, int off) { return across ? QPoint(off, along) : QPoint(along, off); };
+                std::vector<std::vector<QPoint>> lines = dust;
+                lines.push_back({at(40, 10), at(40, 70)});
+                lines.push_back({at(40 + side * d, 30), at(40 + side * 40, 30)});
+                std::vector<std::vector<QPoint>> moved = lines;
+                moved.back() = {at(100, 5), at(110, 5)};
+                std::vector<std::string> keys, movedKeys;
+                for (size_t i = 0; i < lines.size(); ++i)
+                    keys.push_back(i < dust.size() ? "dust " + std::to_string(i)
+                                                   : testing::PrintToString(lines[i][0]) + testing::PrintToString(lines[i][1]));
+                movedKeys = keys;
+                movedKeys.back() += " moved";
+                std::vector<char> changed(lines.size(), 0);
+                changed.back() = 1;
+                Canvas c;
+                CanvasCreate(c, w, h);
+                PolylineOwners owners;
+                DrawCached(c, lines, keys, &owners);
+                ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys), changed, owners, nullptr));
+                ASSERT_EQ(c.image, Direct(moved, w, h));
+            }
 }
 
 TEST(RenderStrokeCache, TheBudgetIs16MBOfPixels) {
