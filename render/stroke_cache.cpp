@@ -177,12 +177,11 @@ public:
                 along_ = {-kNone, 0, kNone, 0};
             }
         }
-        // The rows within reach of the ends' heights; along a line of no width the bounds
-        // above leave every column.
+        // The rows within reach of the ends' heights (which alone bound a level segment's
+        // band across).
         top_ = std::max(0, Floor(std::min(y0, y1) - reach - 0.5));
         bottom_ = std::min(height - 1, Ceil(std::max(y0, y1) + reach));
     }
-    bool Empty() const { return top_ > bottom_; }
     int Top() const { return top_; }
     int Bottom() const { return bottom_; }
     // Calls row(y, left, right) with the columns (clipped to 0..maxX) of each row top..bottom
@@ -403,7 +402,7 @@ public:
         return true;
     }
     const PixelBits& Set() const { return set_; }
-    // The box holds some of the pixels opened (a box of them all, not shrinking as they close).
+    // The box meets the box of the pixels opened (which does not shrink as they close).
     bool Near(int left, int top, int right, int bottom) const {
         return left <= right_ && right >= left_ && top <= bottom_ && bottom >= top_;
     }
