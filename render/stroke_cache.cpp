@@ -363,23 +363,28 @@ private:
 };
 
 // The pixels a drawing from the last polyline to the first has still to set ("open"): a
-// bit per pixel set, and the open pixels counted per cell of the canvas and per square of
-// 4 x 4 cells, so that whole cells, and whole squares of them, are passed over.
+// bit per pixel set, and the open pixels counted per cell of the canvas, per square of
+// 4 x 4 cells and per quarter of a cell a side, so that whole squares, cells and quarters
+// are passed over (long wires that run over one another close whole quarters of cells
+// that the edges of what they cover leave open).
 class OpenPixels {
 public:
-    static constexpr int kSquare = 4 * kCell;
+    static constexpr int kSquare = 4 * kCell, kQuarter = kCell / 4;
     // Every pixel open, or none.
     OpenPixels(int width, int height, bool all)
         : set_(width, height, !all), cells_(width, height, std::countr_zero(unsigned{kCell})),
-          squares_(width, height, std::countr_zero(unsigned{kSquare})) {
+          squares_(width, height, std::countr_zero(unsigned{kSquare})),
+          quarters_(width, height, std::countr_zero(unsigned{kQuarter})) {
         if (!all) return;
         left_ = top_ = 0;
         right_ = width - 1;
         bottom_ = height - 1;
-        for (const int size : {kCell, kSquare})
+        for (GridCounts* grid : {&cells_, &squares_, &quarters_}) {
+            const int size = grid == &cells_ ? kCell : grid == &squares_ ? kSquare : kQuarter;
             for (int y = 0; y < height; y += size)
                 for (int x = 0; x < width; x += size)
-                    (size == kCell ? cells_ : squares_).Add(x, y, (std::min(width, x + size) - x) * (std::min(height, y + size) - y));
+                    grid->Add(x, y, (std::min(width, x + size) - x) * (std::min(height, y + size) - y));
+        }
         total_ = static_cast<long long>(width) * height;
     }
     long long Count() const { return total_; }
@@ -391,6 +396,7 @@ public:
         bottom_ = std::max(bottom_, y);
         cells_.Add(x, y, 1);
         squares_.Add(x, y, 1);
+        quarters_.Add(x, y, 1);
         ++total_;
     }
     // Closes the pixel; false when it was not open.
@@ -398,6 +404,7 @@ public:
         if (!set_.Set(x, y)) return false;
         cells_.Add(x, y, -1);
         squares_.Add(x, y, -1);
+        quarters_.Add(x, y, -1);
         --total_;
         return true;
     }
@@ -417,17 +424,19 @@ public:
     }
     const GridCounts& Cells() const { return cells_; }
     const GridCounts& Squares() const { return squares_; }
+    const GridCounts& Quarters() const { return quarters_; }
 
 private:
     PixelBits set_;
-    GridCounts cells_, squares_;
+    GridCounts cells_, squares_, quarters_;
     long long total_ = 0;
     int left_ = INT_MAX, top_ = INT_MAX, right_ = -1, bottom_ = -1;
 };
 
 // Calls row(y, left, right) for the rows of the band top..bottom, while it returns true,
 // passing over those where `open` (unless nullptr) has no pixel open in the band's columns:
-// first by squares of cells, then by cells. False when row returned false.
+// first by squares of cells, then by cells, then by quarters of cells. False when row
+// returned false.
 template <typename Row>
 bool ForOpenRows(const SegmentBand& band, int top, int bottom, int maxX, const OpenPixels* open, Row row) {
     if (!open) return band.ForRows(top, bottom, maxX, row);
@@ -440,7 +449,11 @@ bool ForOpenRows(const SegmentBand& band, int top, int bottom, int maxX, const O
         if (!any(open->Squares(), t, b)) continue;
         for (int ct = t; ct <= b; ct = (ct / kCell + 1) * kCell) {
             const int cb = std::min(b, (ct / kCell + 1) * kCell - 1);
-            if (any(open->Cells(), ct, cb) && !band.ForRows(ct, cb, maxX, row)) return false;
+            if (!any(open->Cells(), ct, cb)) continue;
+            for (int qt = ct; qt <= cb; qt = (qt / OpenPixels::kQuarter + 1) * OpenPixels::kQuarter) {
+                const int qb = std::min(cb, (qt / OpenPixels::kQuarter + 1) * OpenPixels::kQuarter - 1);
+                if (any(open->Quarters(), qt, qb) && !band.ForRows(qt, qb, maxX, row)) return false;
+            }
         }
     }
     return true;
@@ -705,6 +718,7 @@ void DrawFrontToBack(const Canvas& c, const std::vector<PolylineInOrder>& lines,
             if (band.Contains(static_cast<int>(p & 0xFFFFu), static_cast<int>(p >> 16), w - 1)) return false;
         return true;
     };
+    size_t estimated = 0;  // the pixels the polylines kept by this drawing may cover
     // The segments met so far: each has no pixel open once its polyline is drawn.
     SegmentSet& met = cache.drawingSegments;
     met.Clear();
@@ -725,7 +739,12 @@ void DrawFrontToBack(const Canvas& c, const std::vector<PolylineInOrder>& lines,
         bool allMet = true;
         for (size_t i = 0; allMet && i + 1 < points.size(); ++i) allMet = met.Contains(points[i], points[i + 1]);
         if (allMet) continue;
-        if (keep && cache.pixelCount + EstimatedPixels(c, points) <= cache.budget) {
+        // A polyline is kept while the budget has room for the pixels it may cover, and so
+        // many more are stroked whole in one drawing: wires that each run over themselves
+        // again and again cover far fewer than their segments' length says.
+        const size_t estimate = EstimatedPixels(c, points);
+        if (keep && cache.pixelCount + estimate <= cache.budget && estimated + estimate <= cache.budget) {
+            estimated += estimate;
             Rasterise(c, points, &met);
             for (uint32_t p : cache.pixels) set(p);
             Keep(c, *lines[k].key);
