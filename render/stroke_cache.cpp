@@ -700,20 +700,36 @@ void DrawFrontToBack(const Canvas& c, const std::vector<PolylineInOrder>& lines,
     // No pixel near the segment is open.
     const double reach = Reach(c);
     // Once few pixels are open (the last ones under the wires that changed in a drag, or
-    // none under any wire), each is looked at in place of the band's rows.
-    constexpr long long kFewOpen = 24;
+    // none under any wire), each is looked at in place of the band's rows, and a segment
+    // whose box, grown by the reach, holds none of them is passed over at once.
+    constexpr long long kFewOpen = 64;
     std::vector<uint32_t> few;
     long long listed = -1;
-    auto hidden = [&](QPoint a, QPoint b) {
-        if (IsFar(a, b)) return false;
-        const SegmentBand band(a, b, reach, w, h);
-        if (open.Count() > kFewOpen)
-            return ForOpenRows(band, band.Top(), band.Bottom(), w - 1, &open,
-                               [&](int y, int left, int right) { return open.Set().AllSet(y, left, right); });
+    auto fewOpen = [&] {
+        if (open.Count() > kFewOpen) return false;
         if (listed != open.Count()) {
             open.List(w, h, &few);
             listed = open.Count();
         }
+        return true;
+    };
+    const int grow = Ceil(reach) + 1;
+    auto farFromFew = [&](QPoint a, QPoint b) {
+        if (IsFar(a, b) || !fewOpen()) return false;
+        const int left = std::min(a.x(), b.x()) - grow, right = std::max(a.x(), b.x()) + grow;
+        const int top = std::min(a.y(), b.y()) - grow, bottom = std::max(a.y(), b.y()) + grow;
+        for (uint32_t p : few) {
+            const int x = static_cast<int>(p & 0xFFFFu), y = static_cast<int>(p >> 16);
+            if (x >= left && x <= right && y >= top && y <= bottom) return false;
+        }
+        return true;
+    };
+    auto hidden = [&](QPoint a, QPoint b) {
+        if (IsFar(a, b)) return false;
+        const SegmentBand band(a, b, reach, w, h);
+        if (!fewOpen())
+            return ForOpenRows(band, band.Top(), band.Bottom(), w - 1, &open,
+                               [&](int y, int left, int right) { return open.Set().AllSet(y, left, right); });
         for (uint32_t p : few)
             if (band.Contains(static_cast<int>(p & 0xFFFFu), static_cast<int>(p >> 16), w - 1)) return false;
         return true;
@@ -754,7 +770,10 @@ void DrawFrontToBack(const Canvas& c, const std::vector<PolylineInOrder>& lines,
         // Not kept: only the segments that may still show are stroked, each once.
         stroked.assign(points.size() - 1, 0);
         for (size_t i = 0; i + 1 < points.size(); ++i)
-            stroked[i] = met.Insert(points[i], points[i + 1]) && !hidden(points[i], points[i + 1]) ? 1 : 0;
+            stroked[i] = !farFromFew(points[i], points[i + 1]) && met.Insert(points[i], points[i + 1]) &&
+                                 !hidden(points[i], points[i + 1])
+                             ? 1
+                             : 0;
         const QRgb ink = NewInk();
         StrokeSegments(c, points, stroked);
         // Only the open pixels are read.

@@ -343,25 +343,28 @@ TEST(RenderStrokeCache, ASegmentWithOnePixelLeftIsStroked) {
 }
 
 // A wire on top of another moved away: what lies under it shows again, whether the pixels
-// it leaves are many or a few.
+// it leaves are many or a few, and whether the one under it passes there or ends there.
 TEST(RenderStrokeCache, APolylineMovedAwayShowsWhatLiesUnder) {
     const int w = 100, h = 60;
-    for (const int half : {3, 20}) {
-        SCOPED_TRACE(half);
-        const std::vector<std::vector<QPoint>> lines = {{QPoint(5, 30), QPoint(95, 30)}, {QPoint(50, 30 - half), QPoint(50, 30 + half)}};
-        const std::vector<std::vector<QPoint>> moved = {lines[0], {QPoint(80, 5), QPoint(80, 5 + half)}};
-        const std::vector<std::string> keys = {"under", "over"}, movedKeys = {"under", "over moved"};
-        for (const size_t budget : {size_t{1}, size_t{0}}) {
-            const StrokeBudget strokes(budget);
-            Canvas c;
-            CanvasCreate(c, w, h);
-            PolylineOwners owners;
-            DrawCached(c, lines, keys, &owners);
-            ASSERT_EQ(c.image, Direct(lines, w, h));
-            ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys), {0, 1}, owners, nullptr));
-            EXPECT_EQ(c.image, Direct(moved, w, h)) << budget;
+    for (const int half : {3, 20})
+        for (const int end : {95, 47, 48, 49, 50, 51, 52, 53}) {
+            SCOPED_TRACE(testing::Message() << half << " " << end);
+            const std::vector<std::vector<QPoint>> lines = {{QPoint(5, 30), QPoint(end, 30)},
+                                                            {QPoint(50, 30 - half), QPoint(50, 30 + half)}};
+            const std::vector<std::vector<QPoint>> moved = {lines[0], {QPoint(80, 5), QPoint(80, 5 + half)}};
+            const std::vector<std::string> keys = {testing::PrintToString(lines[0]), testing::PrintToString(lines[1])};
+            const std::vector<std::string> movedKeys = {keys[0], testing::PrintToString(moved[1])};
+            for (const size_t budget : {size_t{1}, size_t{0}}) {
+                const StrokeBudget strokes(budget);
+                Canvas c;
+                CanvasCreate(c, w, h);
+                PolylineOwners owners;
+                DrawCached(c, lines, keys, &owners);
+                ASSERT_EQ(c.image, Direct(lines, w, h));
+                ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys), {0, 1}, owners, nullptr));
+                EXPECT_EQ(c.image, Direct(moved, w, h)) << budget;
+            }
         }
-    }
 }
 
 // The same where the one under it ends, or passes, right at the edge of the pixels left:
