@@ -11,6 +11,7 @@
 #include "files/experiment_text.h"
 #include "panels/instrument_windows.h"
 #include "panels/param_validation.h"
+#include "platform/text.h"
 
 using namespace editor_test;
 
@@ -75,6 +76,14 @@ protected:
         ASSERT_EQ(gHeldProbe, probe);
     }
     static int Records() { return gWires.Size() + gLooseWires.Size(); }
+
+    // The status and the hint box say what a solve of the wiring as it now stands says.
+    static void ExpectStatusOfTheWiring(const std::string& what) {
+        const std::string status = gLastStatus, hint = GetControlText("提示编辑框");
+        SolveCircuit();
+        EXPECT_EQ(status, gLastStatus) << what;
+        EXPECT_EQ(hint, GetControlText("提示编辑框")) << what;
+    }
 };
 
 }  // namespace
@@ -108,9 +117,10 @@ TEST(FilesLimitsOfWires, ContactsComeOnTopOfTheWires) {
 // At the limit the probes still touch and move on without adding a record beyond what a
 // file holds; where a probe would add one (a handover left the other with two equal
 // records, or a file's probe holds two terminals) it comes down touching nothing, with the
-// wire tool's message.
+// wire tool's message, and the reading follows what the handover changed.
 TEST_F(FilesLimits, ProbesAtTheWireLimit) {
-    Open(kLamp + kResistor + Multimeter() + Repeated(kWire, kMaxWires));
+    // The ohmmeter, whose reading tells tips on one point from a tip touching nothing.
+    Open(kLamp + kResistor + Multimeter("299■348■377■348", "4■1■300■0■225■90") + Repeated(kWire, kMaxWires));
     PickUp(1);
     Press(22, 96);  // ∧ on 电灯1∧
     PickUp(2);
@@ -126,12 +136,22 @@ TEST_F(FilesLimits, ProbesAtTheWireLimit) {
     EXPECT_EQ(gHeldProbe, 0);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, kWireLimitRefusal);
+    ExpectStatusOfTheWiring("after a handover");
+    EXPECT_TRUE(ContainsText(gLastStatus, "某端空接")) << gLastStatus;
     ExpectSavedFileOpens("after a handover");
+    PickUp(1);
+    Press(22, 96);  // ∧ onto the tip of ∨, which would add the record joining them
+    EXPECT_EQ(Records(), kMaxWires + kMaxProbeContacts);
+    EXPECT_EQ(M().plusProbeX, 22);
+    EXPECT_EQ(gHeldProbe, 0);
+    ExpectSavedFileOpens("a probe put down on the other");
+    ASSERT_EQ(dialogs.calls.size(), 2u);
+    EXPECT_EQ(dialogs.calls[1].text, kWireLimitRefusal);
     gCurrentTool = kToolWire;
     Press(101, 212);
     EXPECT_EQ(Records(), kMaxWires + kMaxProbeContacts) << "no wire beyond the limit";
-    ASSERT_EQ(dialogs.calls.size(), 2u);
-    EXPECT_EQ(dialogs.calls[1].text, kWireLimitRefusal);
+    ASSERT_EQ(dialogs.calls.size(), 3u);
+    EXPECT_EQ(dialogs.calls[2].text, kWireLimitRefusal);
 
     // Probe ∨ holds 电灯1∧ four times, as repeated handovers leave it, at the limit: probe ∧
     // comes down touching nothing; lifting ∨ takes all four.
