@@ -229,21 +229,33 @@ TEST_F(FilesLimits, SerialsAndComponentsAtTheirLargest) {
 }
 
 // Positions at the coordinate limit stay within it when the program moves them by a
-// displacement: the vertices of a dragged component's wires, and probe tips lifted off a
-// dragged component or by the ohmmeter's pass.
+// displacement: the vertices of a dragged component's wires (a wire of one vertex among
+// them), and probe tips lifted off a dragged component or by the ohmmeter's pass.
 TEST_F(FilesLimits, CoordinatesAtTheLimit) {
-    Open(kLamp + "电灯2■电灯■0■0■200■0■0■10■0■6■0■假■0■0■0■0‖" +
-         Multimeter("-16000■-16000■-16000■-16000") + "电灯1∧⊙电灯1∨⊙22|96┇16000|16000┇128|96┇⊙0‖" +
-         "电灯1∨⊙电灯2∧⊙128|96┇16000|16000┇222|96┇⊙0‖" + "电灯2∨⊙电灯1∧⊙328|96┇16000|16000┇22|96┇⊙0‖" +
-         Contact("∧", "电灯1∨") + Contact("∨", "电灯1∨") + "电灯1∧◎◎22|96┇16000|16000┇◎0‖");
-    Press(70, 40);  // the body of 电灯1
-    Move(110, 80);
-    Release(110, 80);
-    ASSERT_EQ(gComponents[1].left, 40);
-    EXPECT_EQ(gWires.Size(), 3) << "the probes were lifted off";
-    EXPECT_EQ(gWires[1].path, "62|136┇16000|16000┇168|136┇");
-    EXPECT_EQ(M().minusProbeY, -kCoordinateLimit);
-    ExpectSavedFileOpens("a drag");
+    // The tips rest on one point: the first contact lifts both apart, the second its probe
+    // alone, in either order.
+    const std::string plus = Contact("∧", "电灯1∨"), minus = Contact("∨", "电灯1∨");
+    for (const bool plusFirst : {true, false}) {
+        InitGlobals();
+        gCurrentTool = kToolSelect;
+        Open(kLamp + "电灯2■电灯■0■0■200■0■0■10■0■6■0■假■0■0■0■0‖" +
+             Multimeter("-16000■-16000■-16000■-16000") + "电灯1∧⊙电灯1∨⊙22|96┇16000|16000┇128|96┇⊙0‖" +
+             "电灯1∨⊙电灯2∧⊙128|96┇16000|16000┇222|96┇⊙0‖" + "电灯2∨⊙电灯1∧⊙328|96┇16000|16000┇22|96┇⊙0‖" +
+             "电灯1∨⊙电灯2∨⊙16000|16000┇⊙0‖" + (plusFirst ? plus + minus : minus + plus) +
+             "电灯1∧◎◎22|96┇16000|16000┇◎0‖");
+        const char* what =
+            plusFirst ? "a drag, the plus probe's contact first" : "a drag, the minus probe's contact first";
+        Press(70, 40);  // the body of 电灯1
+        Move(110, 80);
+        Release(110, 80);
+        ASSERT_EQ(gComponents[1].left, 40) << what;
+        EXPECT_EQ(gWires.Size(), 4) << "the probes were lifted off";
+        EXPECT_EQ(gWires[1].path, "62|136┇16000|16000┇168|136┇") << what;
+        EXPECT_EQ(gWires[4].path, "16000|16000┇") << what;
+        EXPECT_EQ(M().plusProbeY, -kCoordinateLimit) << what;
+        EXPECT_EQ(M().minusProbeY, -kCoordinateLimit) << what;
+        ExpectSavedFileOpens(what);
+    }
 
     // Both probes on the source with the ohmmeter: opening solves, and the pass lifts them.
     InitGlobals();
