@@ -125,13 +125,20 @@ protected:
         EXPECT_EQ(failures, "");
     }
 
-    // Saves of each size over a file that holds goodBytes: each fails and leaves the file so.
+    // The names in a folder, hidden ones too (a temporary file left behind).
+    static QStringList Listing(const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    // Saves of each size over a file that holds goodBytes: each fails and leaves the file
+    // so, and its folder as it was.
     static void ExpectSavesFail(const QString& path, const std::string& goodBytes,
                                 std::initializer_list<size_t> sizes, const Fail& fail) {
+        const QStringList before = Listing(QFileInfo(path).path());
         for (size_t size : sizes) {
             const std::string save = "a save of " + std::to_string(size) + " bytes ";
             if (WriteWholeFile(path, std::string(size, 'n'))) fail(save + "succeeded");
             if (ReadBytes(path) != goodBytes) fail(save + "changed the file");
+            if (Listing(QFileInfo(path).path()) != before) fail(save + "left its folder changed");
         }
     }
     // The present experiment saved over that file through the program.
@@ -279,24 +286,45 @@ TEST_F(FilesCommands, SaveOnAFullDiskKeepsTheEarlierFile) {
     });
 }
 
-// A save that the system takes only in part (here a limit on the size of a file; a disk that
-// fills during the write does the same): the first bytes are taken and then no more. The save
-// fails, says so, and leaves the earlier file; a save that fits is written.
+// A save that the system takes only in part (here a limit on the size of a file, ulimit -f;
+// a disk that fills during the write does the same): the first bytes are taken and then no
+// more. With the program's own start-up handling of the limit, and nothing of the test's, a
+// write past it fails instead of ending the process: every file the program writes keeps
+// the earlier one, leaves no temporary behind and says so where the user asked for it; a
+// save that fits is written.
 TEST_F(FilesCommands, SaveTakenOnlyInPartKeepsTheEarlierFile) {
+    constexpr size_t kLimit = 100;
     const QString good = Path("实验.aie");
     const std::string goodBytes(1128, 'g');
     WriteBytes(good, goodBytes);
+    // Settings already beyond the limit: any change of them is refused.
+    WriteSettingText(kExperimentSettingsPath, "Earlier", std::string(kLimit, 'e'));
+    const std::string settingsBytes = ReadBytes(Path("settings.ini"));
     BuildExperiment();
-    constexpr size_t kLimit = 100;
+    CanvasCreate(NamedCanvas("元件画板"), 40, 30);
     ASSERT_GT(EncryptBytes(SerializeExperimentText(), ExperimentPassword()).size(), kLimit);
     RunInChild([&](const Fail& fail) {
-        // Past the limit a write takes what fits and then fails with EFBIG, instead of the
-        // process being ended.
-        signal(SIGXFSZ, SIG_IGN);
+        // As a process starts: the limit's signal would end it.
+        signal(SIGXFSZ, SIG_DFL);
+        LetWritesFailAtTheFileSizeLimit();
         const rlimit limit{kLimit, kLimit};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return kNoChildSetUp;
+        const QStringList before = Listing(dir.path());
         ExpectSavesFail(good, goodBytes, {kLimit + 1, 4096, 100000}, fail);
         ExpectProgramSaveFails(good, goodBytes, fail);
+        script.calls.clear();
+        script.fileAnswers = {Path("图.bmp")};
+        SaveSimulationPicture();
+        if (Kinds() != std::vector<std::string>{"save", kPictureFailedText}) fail("the picture's failure was not shown");
+        SetUserDataFolder(Path("data"));
+        if (QFileInfo::exists(EnsureHelpDocument())) fail("a help document was left");
+        SetDesktopFolder(Path("desktop"));
+        CreateDesktopShortcutIfMoved(QStringLiteral("/opt/lab/circuitlab"));
+        if (!Listing(Path("desktop")).isEmpty()) fail("a desktop launcher was left");
+        WriteSettingText(kExperimentSettingsPath, "Later", "value");
+        if (ReadBytes(Path("settings.ini")) != settingsBytes) fail("the settings were changed");
+        QDir(dir.path()).rmdir("data"), QDir(dir.path()).rmdir("desktop");
+        if (Listing(dir.path()) != before) fail("the folder was left changed");
         const std::string fits(kLimit, 'n');
         if (!WriteWholeFile(good, fits) || ReadBytes(good) != fits) fail("a save that fits was not written");
         return 0;
