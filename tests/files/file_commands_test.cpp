@@ -95,6 +95,27 @@ protected:
         return text;
     }
 
+    // A text of exactly `size` bytes: a resistor and wires on it whose paths of short
+    // vertices ("1|2", some "10|2" to make up the odd bytes) fill the rest.
+    static std::string ExperimentOfSize(size_t size) {
+        std::string text = Experiment(1, 0);
+        const std::string head = "电阻1∧⊙电阻1∨⊙", tail = "⊙0‖", vertex = "1|2┇", longer = "10|2┇";
+        constexpr size_t kVertices = 4000;
+        auto path = [&](size_t vertices, size_t longerOnes) {
+            std::string p;
+            for (size_t k = 0; k < vertices; ++k) p += k < longerOnes ? longer : vertex;
+            return p;
+        };
+        for (;;) {
+            const size_t room = size - text.size() - head.size() - tail.size();
+            if (room < 2 * kVertices * vertex.size()) {
+                text += head + path(room / vertex.size(), room % vertex.size()) + tail;
+                return text;
+            }
+            text += head + path(kVertices, 0) + tail;
+        }
+    }
+
     // Runs checks in a child process, whose mounts and limits end with it; every fault they
     // name comes back, one a line. kNoChildSetUp from the checks: what they need cannot be
     // made here, and the test is skipped.
@@ -331,6 +352,45 @@ TEST_F(FilesCommands, SaveTakenOnlyInPartKeepsTheEarlierFile) {
     });
 }
 
+// The program never writes a file that its own open refuses: the largest file that opens is
+// saved and opens again; one more byte of text (a vertex moved from 1 to 10 by a drag) would
+// make a larger file, and the save is refused before anything is written, saying why, with
+// the earlier file kept and the experiment still modified.
+TEST_F(FilesCommands, SaveBeyondWhatTheOpenTakesIsRefused) {
+    const size_t largest = static_cast<size_t>(kMaxExperimentFileSize) - 4;  // the wrapper's length field
+    const std::string text = ExperimentOfSize(largest);
+    ASSERT_EQ(text.size(), largest);
+    ASSERT_EQ(EncryptBytes(text, kDefaultExperimentPassword).size(), static_cast<size_t>(kMaxExperimentFileSize));
+    WriteBytes(Path("largest.aie"), EncryptBytes(text, kDefaultExperimentPassword));
+    script.fileAnswers = {Path("largest.aie"), Path("saved.aie"), Path("saved.aie")};
+    OpenExperimentFile();
+    ASSERT_TRUE(SerializeExperimentText() == text);
+    gModified = 1;
+    EXPECT_EQ(SaveExperimentAs(), 1);
+    const std::string saved = ReadBytes(Path("saved.aie"));
+    EXPECT_EQ(saved.size(), static_cast<size_t>(kMaxExperimentFileSize));
+    InitGlobals();
+    OpenExperimentFile();
+    EXPECT_TRUE(SerializeExperimentText() == text) << "the saved file did not open whole";
+    EXPECT_EQ(Kinds(), (std::vector<std::string>{"open", "save", "open"}));
+
+    WireRecord& wire = gWires[1];
+    wire.path.insert(wire.path.find('|'), "0");
+    ASSERT_EQ(SerializeExperimentText().size(), largest + 1);
+    gModified = 1;
+    const QStringList before = Listing(dir.path());
+    for (const char* target : {"saved.aie", "new.aie"}) {
+        script.calls.clear();
+        script.fileAnswers = {Path(target)};
+        EXPECT_EQ(SaveExperimentAs(), 0) << target;
+        EXPECT_EQ(Kinds(), (std::vector<std::string>{"save", kSaveTooLargeText})) << target;
+        EXPECT_EQ(script.calls.back().title, "提示");
+        EXPECT_EQ(gModified, 1) << target;
+    }
+    EXPECT_TRUE(ReadBytes(Path("saved.aie")) == saved) << "the earlier file was changed";
+    EXPECT_EQ(Listing(dir.path()).join(' ').toStdString(), before.join(' ').toStdString()) << "nothing was written";
+}
+
 TEST_F(FilesCommands, NewAndOpenStopWhenTheOfferedSaveFails) {
     BuildExperiment();
     script.messageAnswers = {kResultYes, kResultOk};
@@ -429,7 +489,7 @@ TEST_F(FilesCommands, FailedOpenKeepsThePresentExperiment) {
     {
         QFile big(Path("big.aie"));
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(big.resize(kMaxExperimentFileSize + 8));
+        ASSERT_TRUE(big.resize(kMaxExperimentFileSize + 1));
     }
     struct Case {
         const char* file;
@@ -437,7 +497,7 @@ TEST_F(FilesCommands, FailedOpenKeepsThePresentExperiment) {
     };
     const Case cases[] = {
         {"missing.aie", kOpenUnreadableText},   {"folder.aie", kOpenNotRegularText},
-        {"big.aie", kOpenNotRegularText},       {"short.aie", kOpenMalformedText},
+        {"big.aie", kOpenFileTooLargeText},     {"short.aie", kOpenMalformedText},
         {"other-key.aie", kOpenMalformedText},  {"no-records.aie", kOpenMalformedText},
         {"legacy.aie", kLegacyFileText},        {"nothing-usable.aie", kOpenMalformedText},
         {"many-components.aie", kOpenTooLargeText}, {"many-wires.aie", kOpenTooLargeText},
