@@ -38,6 +38,7 @@ Every process it starts dies with it (own process groups, killed on the way out,
 parent-death signal in case this script is killed itself).
 """
 
+import contextlib
 import ctypes
 import os
 import re
@@ -379,10 +380,11 @@ def open_display(width, height, home):
     return Display(int(number), env, (width, height))
 
 
-def run_size(program, width, height, wm="openbox"):
-    """Everything under openbox; under another window manager the dialogs and the instrument
-    windows, whose frames are the window manager's."""
-    print("== %s %dx%d" % (wm, width, height), flush=True)
+@contextlib.contextmanager
+def program_on_display(program, width, height, wm="openbox", file_size_limit=None):
+    """The program started in a new home on a virtual display of its own, under the window
+    manager (and the limit on the size of files, if one is given). Gives the display, the
+    program's process and the home; the program's output is shown where a check failed."""
     with tempfile.TemporaryDirectory(prefix="lab-gui-") as home:
         try:
             d = open_display(width, height, home)
@@ -392,28 +394,39 @@ def run_size(program, width, height, wm="openbox"):
             log_path = os.path.join(home, "program.log")
             failed_before = len(failures)
             with open(log_path, "w") as log:
-                start([program], d.env, cwd=home, stdout=log, stderr=subprocess.STDOUT)
+                process = start([program], d.env, file_size_limit=file_size_limit, cwd=home, stdout=log,
+                                stderr=subprocess.STDOUT)
+            raised = True
             try:
-                main = wait_for("the main window", lambda: d.find(MAIN_TITLE))
-                wait_maximised(d, main, width)
-                if wm == WINDOW_MANAGERS[0]:
-                    check_tab_order(d, main)
-                    check_restored_main_window(d, main, width, height)
-                    check_wide_schematic(d, main, width, height, home)
-                    check_file_dialog_frame(d, main)
-                    check_windows(d, main, width, height)
-                else:
-                    on_canvas, panel_left = place_components(d, main)
-                    check_save_question(d, main)
-                    check_dialog_frames(d, main, panel_left)
-                    open_instrument_windows(d, on_canvas)
+                yield d, process, home
+                raised = False
             finally:
                 d.close()
-                if len(failures) > failed_before or sys.exc_info()[0]:
+                if raised or len(failures) > failed_before:
                     with open(log_path, errors="replace") as log:
                         print("program output:\n" + log.read(), flush=True)
         finally:
             stop_all()
+
+
+def run_size(program, width, height, wm="openbox"):
+    """Everything under openbox; under another window manager the dialogs and the instrument
+    windows, whose frames are the window manager's."""
+    print("== %s %dx%d" % (wm, width, height), flush=True)
+    with program_on_display(program, width, height, wm) as (d, _, home):
+        main = wait_for("the main window", lambda: d.find(MAIN_TITLE))
+        wait_maximised(d, main, width)
+        if wm == WINDOW_MANAGERS[0]:
+            check_tab_order(d, main)
+            check_restored_main_window(d, main, width, height)
+            check_wide_schematic(d, main, width, height, home)
+            check_file_dialog_frame(d, main)
+            check_windows(d, main, width, height)
+        else:
+            on_canvas, panel_left = place_components(d, main)
+            check_save_question(d, main)
+            check_dialog_frames(d, main, panel_left)
+            open_instrument_windows(d, on_canvas)
 
 
 FILE_SIZE_LIMIT = 16  # bytes: less than the desktop launcher, the settings or an experiment file
@@ -426,60 +439,42 @@ def run_under_file_size_limit(program, width, height):
     any other. Its save of an experiment beyond the limit tells of the failure and leaves
     nothing in the folder, and the experiment is still modified (新建 asks to save it)."""
     print("== openbox %dx%d, files limited to %d bytes" % (width, height, FILE_SIZE_LIMIT), flush=True)
-    with tempfile.TemporaryDirectory(prefix="lab-gui-") as home:
-        try:
-            d = open_display(width, height, home)
-            start(["openbox"], d.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            wait_for("the window manager", lambda: "window id" in d.prop(None, "_NET_SUPPORTING_WM_CHECK"))
-            log_path = os.path.join(home, "program.log")
-            failed_before = len(failures)
-            with open(log_path, "w") as log:
-                program_process = start([program], d.env, file_size_limit=FILE_SIZE_LIMIT, cwd=home, stdout=log,
-                                        stderr=subprocess.STDOUT)
-            running = lambda: program_process.poll() is None
-            try:
-                main = wait_for("the main window", lambda: d.find(MAIN_TITLE) or not running())
-                check(running(), "the program started under the limit; it ended with %s" % program_process.poll())
-                if not running():
-                    return
-                desktop = os.path.join(home, "Desktop")
-                check(not os.path.isdir(desktop) or os.listdir(desktop) == [],
-                      "no desktop launcher beyond the limit is left: %s" % os.listdir(desktop))
-                wait_maximised(d, main, width)
-                central = central_area(d, main)[0]
-                d.click(central[0] + TOOL_AT["电源"][0], central[1] + TOOL_AT["电源"][1])
-                d.click(central[0] + CANVAS_AT[0] + 150, central[1] + CANVAS_AT[1] + 260)
-                folder = os.path.join(home, "saves")
-                os.mkdir(folder)
-                menu_item(d, main, 3)  # "保存实验"
-                dialog = wait_for("the save dialog", lambda: d.find(SAVE_DIALOG))
-                settled(d, dialog)
-                d.type(os.path.join(folder, "lab"))
-                d.key("Return")
-                box = wait_for_quietly(lambda: d.find(SAVE_FAILED) or not running())
-                check(running(), "the program keeps running after a save beyond the limit; it ended with %s"
-                      % program_process.poll())
-                if not running():
-                    return
-                check(box, "a save beyond the limit tells of its failure; windows %s" % [d.name(w) for w in d.windows()])
-                check(os.listdir(folder) == [], "a save beyond the limit leaves nothing: %s" % os.listdir(folder))
-                if box:
-                    d.key("Return")
-                    wait_for("the failure's message closed", lambda: d.find(SAVE_FAILED) is None)
-                menu_item(d, main, MENU_DOWNS["新建实验"])
-                question = wait_for_quietly(lambda: d.find(SAVE_QUESTION))
-                check(question, "the experiment whose save failed is still modified")
-                if question:
-                    d.key("Escape")
-                    wait_for("the save question closed", lambda: d.find(SAVE_QUESTION) is None)
-                check(running(), "the program is running at the end")
-            finally:
-                d.close()
-                if len(failures) > failed_before or sys.exc_info()[0]:
-                    with open(log_path, errors="replace") as log:
-                        print("program output:\n" + log.read(), flush=True)
-        finally:
-            stop_all()
+    with program_on_display(program, width, height, file_size_limit=FILE_SIZE_LIMIT) as (d, process, home):
+        running = lambda: process.poll() is None
+        main = wait_for("the main window", lambda: d.find(MAIN_TITLE) or not running())
+        check(running(), "the program started under the limit; it ended with %s" % process.poll())
+        if not running():
+            return
+        desktop = os.path.join(home, "Desktop")
+        check(not os.path.isdir(desktop) or os.listdir(desktop) == [],
+              "no desktop launcher beyond the limit is left: %s" % os.listdir(desktop))
+        wait_maximised(d, main, width)
+        central = central_area(d, main)[0]
+        d.click(central[0] + TOOL_AT["电源"][0], central[1] + TOOL_AT["电源"][1])
+        d.click(central[0] + CANVAS_AT[0] + 150, central[1] + CANVAS_AT[1] + 260)
+        folder = os.path.join(home, "saves")
+        os.mkdir(folder)
+        menu_item(d, main, 3)  # "保存实验"
+        dialog = wait_for("the save dialog", lambda: d.find(SAVE_DIALOG))
+        settled(d, dialog)
+        d.type(os.path.join(folder, "lab"))
+        d.key("Return")
+        box = wait_for_quietly(lambda: d.find(SAVE_FAILED) or not running())
+        check(running(), "the program keeps running after a save beyond the limit; it ended with %s" % process.poll())
+        if not running():
+            return
+        check(box, "a save beyond the limit tells of its failure; windows %s" % [d.name(w) for w in d.windows()])
+        check(os.listdir(folder) == [], "a save beyond the limit leaves nothing: %s" % os.listdir(folder))
+        if box:
+            d.key("Return")
+            wait_for("the failure's message closed", lambda: d.find(SAVE_FAILED) is None)
+        menu_item(d, main, MENU_DOWNS["新建实验"])
+        question = wait_for_quietly(lambda: d.find(SAVE_QUESTION))
+        check(question, "the experiment whose save failed is still modified")
+        if question:
+            d.key("Escape")
+            wait_for("the save question closed", lambda: d.find(SAVE_QUESTION) is None)
+        check(running(), "the program is running at the end")
 
 
 def wait_maximised(d, main, width):
