@@ -5,8 +5,11 @@
 
 #include "app/main_window.h"
 #include "platform/chinese_locale.h"
+#include "platform/file_access.h"
 
 int main(int argc, char** argv) {
+    // Before anything writes a file: the desktop launcher, settings, the toolkit's caches.
+    LetWritesFailAtTheFileSizeLimit();
     // Chinese whatever the system's language: the dialogs' texts, dates, sizes and types.
     PrepareChineseSystemLocale();
     QApplication app(argc, argv);

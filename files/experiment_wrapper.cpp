@@ -11,11 +11,13 @@ DesKey FoldPasswordKey(const std::string& password) {
     return key;
 }
 
+size_t WrappedSize(size_t dataSize) { return (4 + dataSize + 7) / 8 * 8; }
+
 std::string EncryptBytes(const std::string& data, const std::string& password) {
     // The length field is 32 bits wide; larger data cannot be framed.
     if (data.empty() || data.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()) - 12)
         return std::string();
-    size_t total = (4 + data.size() + 7) / 8 * 8;
+    const size_t total = WrappedSize(data.size());
     std::string buffer(total, '\0');
     uint32_t n = static_cast<uint32_t>(data.size());
     for (int i = 0; i < 4; ++i) buffer[static_cast<size_t>(i)] = static_cast<char>((n >> (8 * i)) & 0xFF);

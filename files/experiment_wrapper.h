@@ -15,6 +15,8 @@ inline constexpr const char* kDefaultExperimentPassword = "★◇▲※〓§☆"
 // Eight zero bytes; password byte i is XORed into key byte i mod 8.
 DesKey FoldPasswordKey(const std::string& password);
 
+// How many bytes EncryptBytes makes of data of that size (not empty).
+size_t WrappedSize(size_t dataSize);
 // Bytes are held in std::string. Empty data gives an empty result.
 std::string EncryptBytes(const std::string& data, const std::string& password);
 // The data the wrapper holds, or empty when the bytes fail the unwrapping tests (empty, not

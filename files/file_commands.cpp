@@ -56,14 +56,17 @@ std::string ExperimentPassword() {
     return password.empty() ? std::string(kDefaultExperimentPassword) : password;
 }
 
-bool WriteExperimentFile(const QString& path) {
-    return WriteWholeFile(path, EncryptBytes(SerializeExperimentText(), ExperimentPassword()));
-}
-
 SaveOutcome SaveExperimentWithDialog() {
     QString path = RunDialog(kExperimentDialogSave, kExperimentFolderValue, true);
     if (path.isEmpty()) return SaveOutcome::Cancelled;
-    if (!WriteExperimentFile(path)) {
+    const std::string text = SerializeExperimentText();
+    // Wires drawn with many mouse moves, or paths rewritten by drags, can take a text past
+    // what the open takes: refused before anything is written, the earlier file kept.
+    if (WrappedSize(text.size()) > static_cast<size_t>(kMaxExperimentFileSize)) {
+        ShowFailure(kSaveTooLargeText);
+        return SaveOutcome::Failed;
+    }
+    if (!WriteWholeFile(path, EncryptBytes(text, ExperimentPassword()))) {
         ShowFailure(kSaveFailedText);
         return SaveOutcome::Failed;
     }
@@ -93,8 +96,8 @@ void OpenExperimentFile() {
     std::string bytes;
     switch (ReadWholeFile(path, kMaxExperimentFileSize, &bytes)) {
         case FileReadResult::Ok: break;
-        case FileReadResult::NotRegularFile:
-        case FileReadResult::TooLarge: ShowFailure(kOpenNotRegularText); return;
+        case FileReadResult::NotRegularFile: ShowFailure(kOpenNotRegularText); return;
+        case FileReadResult::TooLarge: ShowFailure(kOpenFileTooLargeText); return;
         case FileReadResult::Unreadable: ShowFailure(kOpenUnreadableText); return;
     }
     std::string text;

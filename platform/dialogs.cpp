@@ -1,11 +1,14 @@
 #include "platform/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
@@ -119,6 +122,39 @@ private:
     QHash<QString, QString> names_;
 };
 
+// The toolkit's dialog tells whether a typed name is a folder (entered, with no suffix
+// added) by looking in the program's working folder, not in the folder shown: the name of a
+// folder shown, typed and confirmed, was taken as a file and given the default suffix
+// ("sub.aie" saved beside the folder "sub"), and a file named like a folder of the working
+// folder got no suffix. Here the typed name is looked up in the folder shown.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString typed = edit ? edit->text() : QString();
+        // Nothing typed, several names in quotes, or a home folder's "~" (which the toolkit
+        // expands into a whole path): the toolkit's own handling is right for these.
+        if (typed.isEmpty() || typed.contains('"') || typed.startsWith('~')) {
+            QFileDialog::accept();
+            return;
+        }
+        const QFileInfo info(directory().absoluteFilePath(typed));
+        if (info.isDir()) {
+            setDirectory(info.absoluteFilePath());
+            edit->clear();
+            // The completion list of the name typed would stay open, empty.
+            if (QCompleter* completer = edit->completer()) completer->popup()->hide();
+            return;
+        }
+        if (!defaultSuffix().isEmpty() && !info.fileName().contains('.'))
+            edit->setText(typed + '.' + defaultSuffix());
+        QFileDialog::accept();
+    }
+};
+
 // The detail view's size, type and date columns as wide as their texts, so that a type
 // such as "Windows BMP 图像" or a date is not cut short, in a dialog wide enough for them.
 void ShowWholeDetailColumns(QFileDialog& dialog) {
@@ -200,7 +236,7 @@ static QString RunFileDialog(const FileDialogRequest& r, bool save) {
         return a;
     }
     FilterFileTypes types(r.filter);  // outlives the dialog that shows it
-    QFileDialog dialog(ParentWindow(), ToQString(r.title));
+    FileDialog dialog(ParentWindow(), ToQString(r.title));
     KeepModalWindowShown(&dialog);
     dialog.setIconProvider(&types);
     dialog.setNameFilter(ToolkitFilter(r.filter));

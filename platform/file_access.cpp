@@ -4,9 +4,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+void OnFileSizeLimit(int) {}
+}  // namespace
 
 FileReadResult ReadWholeFile(const QString& path, qint64 maxSize, std::string* bytes) {
     bytes->clear();
@@ -56,4 +61,14 @@ bool WriteWholeFile(const QString& path, const std::string& bytes) {
         return false;
     }
     return file.commit();
+}
+
+void LetWritesFailAtTheFileSizeLimit() {
+    // Handled rather than ignored: a program started from here (a picture viewer) gets the
+    // default back when it is executed, as an ignored signal would stay ignored there.
+    struct sigaction action {};
+    action.sa_handler = OnFileSizeLimit;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGXFSZ, &action, nullptr);
 }

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the laboratory (under a virtual X server
-# when there is no display).
+# Installs what is missing, builds the program (not the tests or benchmarks) and starts the
+# laboratory (under a virtual X server when there is no display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+scripts/build.sh --target circuitlab
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display is set: the laboratory runs inside a virtual X server (xvfb-run), where" \
        "nothing is seen on screen; stop it with Ctrl+C."

@@ -4,7 +4,7 @@
 # it waits for that one to finish, at most LAB_APT_WAIT seconds (default 600).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev nettle-dev
-          libjpeg62-turbo-dev libgtest-dev libbenchmark-dev libeigen3-dev fonts-noto-cjk
+          libjpeg62-turbo-dev libgmp-dev libgtest-dev libbenchmark-dev libeigen3-dev fonts-noto-cjk
           qt6-translations-l10n xvfb xauth openbox metacity xdotool x11-utils python3)
 wait_limit=${LAB_APT_WAIT:-600}
 [[ $wait_limit =~ ^[0-9]+$ ]] || { echo "LAB_APT_WAIT must be a number of seconds" >&2; exit 2; }

@@ -21,7 +21,18 @@ bool IsIdeal(const ComponentRecord& c) { return ContainsText(c.name, kIdealPrefi
 
 double CurrentBound(const SolverResult& result) {
     if (AbsoluteValue(AbsoluteValue(result.current) - kInfinity) <= kTolerance) return 0.0;
+    // Half the share for the currents' own distances, half for the share they move by alike.
+    if (result.real.current >= 0.0) return result.real.current / (kNoiseMargin * kOmissionLimit / 2);
     return result.rounding.current;
+}
+
+double ReadingBound(double rounding, double real) {
+    return real >= 0.0 ? std::min(rounding, real / (kNoiseMargin * kOmissionLimit)) : rounding;
+}
+
+double AcrossFloor(const SolverResult& r) {
+    const double floor = VoltageNoiseFloor(r.rounding.plus, r.rounding.minus);
+    return r.real.across >= 0.0 ? std::min(floor, r.real.across / kOmissionLimit) : floor;
 }
 
 int LampBrightness(double ratedVoltage, double plusPotential, double minusPotential, int state) {
@@ -73,8 +84,7 @@ void ApplyResults(const ResultList& results) {
             holders = &found->second;
         }
         // Rounding noise across the element is no voltage, for lamps and motors as for meters.
-        const double voltage = WithoutNoise(r.plusPotential - r.minusPotential,
-                                            VoltageNoiseFloor(r.rounding.plus, r.rounding.minus));
+        const double voltage = WithoutNoise(r.plusPotential - r.minusPotential, AcrossFloor(r));
         const double minus = voltage == 0.0 ? r.plusPotential : r.minusPotential;
         for (int i : *holders) {
             ComponentRecord& c = gComponents[i];

@@ -590,8 +590,8 @@ void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList
                 continue;
             g = lPlus[test] ? l.plusPotential : l.minusPotential;
             f = mPlus[test] ? m.plusPotential : m.minusPotential;
-            eg = lPlus[test] ? l.rounding.plus : l.rounding.minus;
-            ef = mPlus[test] ? m.rounding.plus : m.rounding.minus;
+            eg = lPlus[test] ? ReadingBound(l.rounding.plus, l.real.plus) : ReadingBound(l.rounding.minus, l.real.minus);
+            ef = mPlus[test] ? ReadingBound(m.rounding.plus, m.real.plus) : ReadingBound(m.rounding.minus, m.real.minus);
             shared = true;
             break;
         }
@@ -617,7 +617,7 @@ void ResolveVoltmeterPotentials(const NodeList& voltmeterNodes, const ResultList
             if (p.result < 0) continue;
             const SolverResult& r = results.items[static_cast<size_t>(p.result)];
             *v = p.plus ? r.plusPotential : r.minusPotential, *pass = r.pass;
-            *bound = p.plus ? r.rounding.plus : r.rounding.minus;
+            *bound = p.plus ? ReadingBound(r.rounding.plus, r.real.plus) : ReadingBound(r.rounding.minus, r.real.minus);
             found = true;
         }
         return found;

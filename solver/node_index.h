@@ -47,7 +47,7 @@ public:
     // parts as the texts give them (the caller then walks the texts).
     bool DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp, double vm,
                               int pass, ResultList& results, double knownCurrent, const RoundingBounds& rounding,
-                              bool lampsOnly);
+                              const RootFeed& feed, bool lampsOnly);
     // For a composite that the passes made since the last load or Again: 1 when the real
     // element of that name stands in it at any depth, else 0, as ContainsSource finds it
     // from the compositions; -1 where the index cannot tell as the texts would.

@@ -69,7 +69,7 @@ int NodeIndex::HoldsElement(const std::string& composite, const std::string& nam
 
 bool NodeIndex::DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp,
                                      double vm, int pass, ResultList& results, double knownCurrent,
-                                     const RoundingBounds& rounding, bool lampsOnly) {
+                                     const RoundingBounds& rounding, const RootFeed& feed, bool lampsOnly) {
     const long root = static_cast<long>(PseudoNumber(element)) - slotBase_ - 1;
     if (root < 0 || root >= slotsMade_) return false;
     const int rootElement = pseudoSlots_[static_cast<size_t>(root)].element;
@@ -140,7 +140,9 @@ bool NodeIndex::DistributePotentials(const PseudoList& pseudo, const std::string
     if (!source.LookName(rootElement, top)) return false;
     top.vp = vp, top.vm = vm, top.known = knownCurrent, top.rounding = rounding;
     const size_t before = results.items.size();
-    potential_walk::WalkBounded(source, top, results);
+    // The burn-out check reads the potentials alone, which the check of the currents leaves.
+    if (lampsOnly) potential_walk::Walk(source, top);
+    else potential_walk::WalkBounded(source, top, results, feed);
     if (source.failed) results.items.resize(before);
     return !source.failed;
 }

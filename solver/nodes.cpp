@@ -272,6 +272,12 @@ int LinkCode(const ComponentRecord& c, bool ammeterFree) {
 }
 }  // namespace
 
+bool ModelTakesTinyPartsAsLinks() {
+    for (const ComponentRecord& c : gComponents)
+        if (LinkCode(c, false) == 1 && c.resistance != 0.0 && TextIs(c.kind, kKindResistanceBox)) return true;
+    return false;
+}
+
 void BuildLinkList(NodeList& links, bool ammeterFree) {
     links.Clear();
     for (const ComponentRecord& c : gComponents) {

@@ -157,14 +157,17 @@ bool ReadOhmmeter(ComponentRecord& m, const OhmRange& range, ReductionOutcome ou
     const std::string beside = BesideTerminal(work, "多用表1∨");
     const bool plus = EndsWith(beside, kPlus);
     if (burnt) {
-        *burnt = plus || EndsWith(beside, kMinus) ? WalkAndBurnOut(net, pseudo, element, plus ? emf - drop : 0,
-                                                                   plus ? 0 : emf - drop, 1, results,
-                                                                   plus ? current : -current, plus ? high : low)
-                                                  : BurnOutLamps(results);
+        *burnt = plus || EndsWith(beside, kMinus)
+                     ? WalkAndBurnOut(net, pseudo, element, plus ? emf - drop : 0, plus ? 0 : emf - drop, 1, results,
+                                      plus ? current : -current, plus ? high : low,
+                                      RootFeed{true, plus ? emf : -emf, r, results.items.size() - 1})
+                     : BurnOutLamps(results);
     } else if (plus) {
-        DistributePotentials(pseudo, element, emf - drop, 0, 1, results, current, high);
+        DistributePotentials(pseudo, element, emf - drop, 0, 1, results, current, high,
+                             RootFeed{true, emf, r, results.items.size() - 1});
     } else if (EndsWith(beside, kMinus)) {
-        DistributePotentials(pseudo, element, 0, emf - drop, 1, results, -current, low);
+        DistributePotentials(pseudo, element, 0, emf - drop, 1, results, -current, low,
+                             RootFeed{true, -emf, r, results.items.size() - 1});
     }
     return true;
 }

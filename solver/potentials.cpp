@@ -173,6 +173,20 @@ struct TextSource {
 };
 }  // namespace
 
+namespace {
+bool gCheckTinyGroups = true;
+}  // namespace
+
+void CheckTinyGroups(bool on) { gCheckTinyGroups = on; }
+bool CheckingTinyGroups() { return gCheckTinyGroups; }
+
+namespace {
+thread_local TinyGroupCheck gLastTinyGroupCheck = TinyGroupCheck::NoTinyGroup;
+}  // namespace
+
+TinyGroupCheck LastTinyGroupCheck() { return gLastTinyGroupCheck; }
+void NoteTinyGroupCheck(TinyGroupCheck outcome) { gLastTinyGroupCheck = outcome; }
+
 double SolveBridge(const double r[5], double u, double v[5], double i[5], double used[5]) {
     auto attempt = [&](const double* a) {
         const double A = a[0], B = a[1], C = a[2], D = a[3], E = a[4];
@@ -352,10 +366,10 @@ RoundingBounds SourceRounding(double emf, double internalResistance, double resi
 
 void DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp,
                           double vm, int pass, ResultList& results, double knownCurrent,
-                          const RoundingBounds& rounding) {
+                          const RoundingBounds& rounding, const RootFeed& feed) {
     thread_local std::vector<std::string_view> names;
     TextSource source{pseudo, pass, results, names};
     potential_walk::Item<TextSource::Handle> root = TextSource::Looked(element, pseudo);
     root.vp = vp, root.vm = vm, root.known = knownCurrent, root.rounding = rounding;
-    potential_walk::WalkBounded(source, root, results);
+    potential_walk::WalkBounded(source, root, results, feed);
 }

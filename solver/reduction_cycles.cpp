@@ -122,14 +122,16 @@ ReductionOutcome ReduceFromScratch(const NodeList& nodes, const std::vector<char
 }
 
 bool WalkAndBurnOut(NodeIndex* net, const PseudoList& pseudo, const std::string& element, double vp, double vm,
-                    int pass, ResultList& results, double knownCurrent, const RoundingBounds& rounding) {
+                    int pass, ResultList& results, double knownCurrent, const RoundingBounds& rounding,
+                    const RootFeed& feed) {
     const size_t before = results.items.size();
     if (net && gLampDamageMode == 0 &&
-        net->DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent, rounding, true)) {
+        net->DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent, rounding, feed, true)) {
         if (BurnOutLamps(results)) return true;
         results.items.resize(before);
     }
-    if (!net || !net->DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent, rounding, false))
-        DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent, rounding);
+    if (!net ||
+        !net->DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent, rounding, feed, false))
+        DistributePotentials(pseudo, element, vp, vm, pass, results, knownCurrent, rounding, feed);
     return BurnOutLamps(results);
 }

@@ -47,7 +47,8 @@ ReductionOutcome ReduceFromScratch(const NodeList& nodes, const std::vector<char
 // the burn-out check: true when lamps burnt out. Where lamps may burn out the walk first
 // goes only into the parts that hold lamps, and the results then hold those alone.
 bool WalkAndBurnOut(NodeIndex* net, const PseudoList& pseudo, const std::string& element, double vp, double vm,
-                    int pass, ResultList& results, double knownCurrent, const RoundingBounds& rounding);
+                    int pass, ResultList& results, double knownCurrent, const RoundingBounds& rounding,
+                    const RootFeed& feed);
 
 // Takes the "∧" and "∨" terminals of every component marked open (by its place in the
 // component list) out of the nodes.

@@ -351,7 +351,8 @@ int SolveModel() {
         const bool burnt = plus || EndsWith(beside, kMinus)
                                ? WalkAndBurnOut(net, pseudo, element, plus ? u : 0, plus ? 0 : u, 0, results,
                                                 plus ? current : -current,
-                                                plus ? rounding : RoundingBounds{0, rounding.plus, rounding.current})
+                                                plus ? rounding : RoundingBounds{0, rounding.plus, rounding.current},
+                                                RootFeed{true, plus ? emf : -emf, r, results.items.size() - 1})
                                : BurnOutLamps(results);
         observe();
         if (!burnt) break;

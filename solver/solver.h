@@ -23,6 +23,13 @@ struct RoundingBounds {
     double current = 0.0;
 };
 
+// How far the values of a result lie from the real circuit's, where the check of a walk
+// through a group of tiny resistance measured them (potential_walk.h); negative where not
+// known. across: the element's own voltage, plus less minus.
+struct RealDistances {
+    double plus = -1.0, minus = -1.0, current = -1.0, across = -1.0;
+};
+
 struct SolverResult {
     std::string name;
     double plusPotential = 0.0;   // potential of the "∧" terminal
@@ -30,6 +37,7 @@ struct SolverResult {
     double current = 0.0;         // from "∧" to "∨"
     int pass = 0;                 // 0 main solve, 1 ohmmeter pass
     RoundingBounds rounding = {};  // of the three values above
+    RealDistances real = {};
 };
 using ResultList = List<SolverResult>;
 
@@ -112,14 +120,47 @@ private:
     std::vector<Record> records_;
     std::vector<Part> parts_;
 };
+// What drives the root of a walk of potentials, for the check of its currents against the
+// real circuit: a battery of this EMF, counted in the direction of the root's current (from
+// its "∧" to its "∨"), behind its internal resistance, and the place of the battery's own
+// record among the results (its current is the loop's, counted either way round; none:
+// past the end). Without one (given false) the root's voltage stands as the walk is given it.
+struct RootFeed {
+    bool given = false;
+    double emf = 0.0;
+    double internal = 0.0;
+    size_t battery = static_cast<size_t>(-1);
+};
+// Where a walk meets a group of tiny resistance in a series, its currents are checked
+// against the real circuit and those inside the group take bounds that say how far they
+// are from it (potential_walk.h). Off, they keep the bounds of the arithmetic alone: for
+// the tests that compare.
+void CheckTinyGroups(bool on);
+bool CheckingTinyGroups();
+// How the check of the last walk went, for tests and reports.
+enum class TinyGroupCheck {
+    NoTinyGroup,    // the walk met none: nothing to check
+    Off,            // CheckTinyGroups(false)
+    TakenAsLinks,   // ModelTakesTinyPartsAsLinks
+    CannotGive,     // the real currents are beyond the check (see potential_walk::RealCurrents)
+    OffTheReal,     // a current of the walk lies off its real one
+    Vouched,        // the bounds are drawn from the real currents
+};
+TinyGroupCheck LastTinyGroupCheck();
+void NoteTinyGroupCheck(TinyGroupCheck outcome);
+// Whether a component the nodes join as a link has some resistance all the same (a
+// resistance box at or below the tolerance): the reduced circuit is then not the real one.
+bool ModelTakesTinyPartsAsLinks();
 void ComputeSourceCurrent(double emf, double internalResistance, const std::string& element,
                           const PseudoList& pseudo, double* current, double* drop);
 // knownCurrent: the current from the element's "∧" to its "∨" when the caller knows it;
 // it stands in for (vp - vm) / R where R is zero, so that no division by zero happens.
-// rounding: the bounds of vp, vm and knownCurrent (none for exact values).
+// rounding: the bounds of vp, vm and knownCurrent (none for exact values). feed: the
+// battery behind the element (none: vp - vm stands as given).
 void DistributePotentials(const PseudoList& pseudo, const std::string& element, double vp,
                           double vm, int pass, ResultList& results,
-                          double knownCurrent = 0.0, const RoundingBounds& rounding = {});
+                          double knownCurrent = 0.0, const RoundingBounds& rounding = {},
+                          const RootFeed& feed = {});
 // The bounds of a battery's current emf / (r + R) (in current) and of its terminal voltage
 // emf - drop, the drop r·I (in plus), for the loop's resistance R whose rounding is
 // roundoff of it.
@@ -195,9 +236,25 @@ double JoinedRoundoff(char glyph, size_t count, Value value, Roundoff roundoff) 
 inline constexpr double kNoiseMargin = 2.0;
 // The floor of a voltage that is the difference of two potentials with these bounds.
 inline double VoltageNoiseFloor(double plusBound, double minusBound) { return kNoiseMargin * (plusBound + minusBound); }
+// How close to the real circuit a reading is that its values' distances to the real ones
+// let through, relative to itself (SolverResult::real); and how close each current of a
+// walk must lie to its real one for the currents to take their distances.
+inline constexpr double kOmissionLimit = 1e-6;
 // The bound a result's current brings to a sum: none for the infinite current, which stands
-// for no number.
+// for no number; where its distance to the real current is known, that distance over half
+// the share a reading may lie off the real one (kOmissionLimit) and the noise margin, so
+// that a sum shown lies that close to the real sum; else the bound of its rounding.
 double CurrentBound(const SolverResult& result);
+// The bound of a potential that a meter reads (its rounding, and its distance to the real
+// one, negative where not known): the distance over kOmissionLimit and the noise margin
+// where that is the nearer, so that a voltage shown between two such potentials is the
+// real one to kOmissionLimit of itself.
+double ReadingBound(double rounding, double real);
+// The floor of the voltage across a result's own element, for a meter's reading and for
+// the state a lamp or a motor shows: the rounding of its potentials, or where nearer its
+// distance to the real voltage over kOmissionLimit, so that a voltage shown is the real one
+// to that share of itself (a state from a voltage further off could be another).
+double AcrossFloor(const SolverResult& result);
 // 0 for a value within its floor (also for -0), else the value itself.
 inline double WithoutNoise(double value, double floor) { return AbsoluteValue(value) <= floor ? 0.0 : value; }
 

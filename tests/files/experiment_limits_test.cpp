@@ -11,6 +11,7 @@
 #include "files/experiment_text.h"
 #include "panels/instrument_windows.h"
 #include "panels/param_validation.h"
+#include "platform/text.h"
 
 using namespace editor_test;
 
@@ -75,6 +76,14 @@ protected:
         ASSERT_EQ(gHeldProbe, probe);
     }
     static int Records() { return gWires.Size() + gLooseWires.Size(); }
+
+    // The status and the hint box say what a solve of the wiring as it now stands says.
+    static void ExpectStatusOfTheWiring(const std::string& what) {
+        const std::string status = gLastStatus, hint = GetControlText("提示编辑框");
+        SolveCircuit();
+        EXPECT_EQ(status, gLastStatus) << what;
+        EXPECT_EQ(hint, GetControlText("提示编辑框")) << what;
+    }
 };
 
 }  // namespace
@@ -108,9 +117,10 @@ TEST(FilesLimitsOfWires, ContactsComeOnTopOfTheWires) {
 // At the limit the probes still touch and move on without adding a record beyond what a
 // file holds; where a probe would add one (a handover left the other with two equal
 // records, or a file's probe holds two terminals) it comes down touching nothing, with the
-// wire tool's message.
+// wire tool's message, and the reading follows what the handover changed.
 TEST_F(FilesLimits, ProbesAtTheWireLimit) {
-    Open(kLamp + kResistor + Multimeter() + Repeated(kWire, kMaxWires));
+    // The ohmmeter, whose reading tells tips on one point from a tip touching nothing.
+    Open(kLamp + kResistor + Multimeter("299■348■377■348", "4■1■300■0■225■90") + Repeated(kWire, kMaxWires));
     PickUp(1);
     Press(22, 96);  // ∧ on 电灯1∧
     PickUp(2);
@@ -126,12 +136,22 @@ TEST_F(FilesLimits, ProbesAtTheWireLimit) {
     EXPECT_EQ(gHeldProbe, 0);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, kWireLimitRefusal);
+    ExpectStatusOfTheWiring("after a handover");
+    EXPECT_TRUE(ContainsText(gLastStatus, "某端空接")) << gLastStatus;
     ExpectSavedFileOpens("after a handover");
+    PickUp(1);
+    Press(22, 96);  // ∧ onto the tip of ∨, which would add the record joining them
+    EXPECT_EQ(Records(), kMaxWires + kMaxProbeContacts);
+    EXPECT_EQ(M().plusProbeX, 22);
+    EXPECT_EQ(gHeldProbe, 0);
+    ExpectSavedFileOpens("a probe put down on the other");
+    ASSERT_EQ(dialogs.calls.size(), 2u);
+    EXPECT_EQ(dialogs.calls[1].text, kWireLimitRefusal);
     gCurrentTool = kToolWire;
     Press(101, 212);
     EXPECT_EQ(Records(), kMaxWires + kMaxProbeContacts) << "no wire beyond the limit";
-    ASSERT_EQ(dialogs.calls.size(), 2u);
-    EXPECT_EQ(dialogs.calls[1].text, kWireLimitRefusal);
+    ASSERT_EQ(dialogs.calls.size(), 3u);
+    EXPECT_EQ(dialogs.calls[2].text, kWireLimitRefusal);
 
     // Probe ∨ holds 电灯1∧ four times, as repeated handovers leave it, at the limit: probe ∧
     // comes down touching nothing; lifting ∨ takes all four.
@@ -209,21 +229,33 @@ TEST_F(FilesLimits, SerialsAndComponentsAtTheirLargest) {
 }
 
 // Positions at the coordinate limit stay within it when the program moves them by a
-// displacement: the vertices of a dragged component's wires, and probe tips lifted off a
-// dragged component or by the ohmmeter's pass.
+// displacement: the vertices of a dragged component's wires (a wire of one vertex among
+// them), and probe tips lifted off a dragged component or by the ohmmeter's pass.
 TEST_F(FilesLimits, CoordinatesAtTheLimit) {
-    Open(kLamp + "电灯2■电灯■0■0■200■0■0■10■0■6■0■假■0■0■0■0‖" +
-         Multimeter("-16000■-16000■-16000■-16000") + "电灯1∧⊙电灯1∨⊙22|96┇16000|16000┇128|96┇⊙0‖" +
-         "电灯1∨⊙电灯2∧⊙128|96┇16000|16000┇222|96┇⊙0‖" + "电灯2∨⊙电灯1∧⊙328|96┇16000|16000┇22|96┇⊙0‖" +
-         Contact("∧", "电灯1∨") + Contact("∨", "电灯1∨") + "电灯1∧◎◎22|96┇16000|16000┇◎0‖");
-    Press(70, 40);  // the body of 电灯1
-    Move(110, 80);
-    Release(110, 80);
-    ASSERT_EQ(gComponents[1].left, 40);
-    EXPECT_EQ(gWires.Size(), 3) << "the probes were lifted off";
-    EXPECT_EQ(gWires[1].path, "62|136┇16000|16000┇168|136┇");
-    EXPECT_EQ(M().minusProbeY, -kCoordinateLimit);
-    ExpectSavedFileOpens("a drag");
+    // The tips rest on one point: the first contact lifts both apart, the second its probe
+    // alone, in either order.
+    const std::string plus = Contact("∧", "电灯1∨"), minus = Contact("∨", "电灯1∨");
+    for (const bool plusFirst : {true, false}) {
+        InitGlobals();
+        gCurrentTool = kToolSelect;
+        Open(kLamp + "电灯2■电灯■0■0■200■0■0■10■0■6■0■假■0■0■0■0‖" +
+             Multimeter("-16000■-16000■-16000■-16000") + "电灯1∧⊙电灯1∨⊙22|96┇16000|16000┇128|96┇⊙0‖" +
+             "电灯1∨⊙电灯2∧⊙128|96┇16000|16000┇222|96┇⊙0‖" + "电灯2∨⊙电灯1∧⊙328|96┇16000|16000┇22|96┇⊙0‖" +
+             "电灯1∨⊙电灯2∨⊙16000|16000┇⊙0‖" + (plusFirst ? plus + minus : minus + plus) +
+             "电灯1∧◎◎22|96┇16000|16000┇◎0‖");
+        const char* what =
+            plusFirst ? "a drag, the plus probe's contact first" : "a drag, the minus probe's contact first";
+        Press(70, 40);  // the body of 电灯1
+        Move(110, 80);
+        Release(110, 80);
+        ASSERT_EQ(gComponents[1].left, 40) << what;
+        EXPECT_EQ(gWires.Size(), 4) << "the probes were lifted off";
+        EXPECT_EQ(gWires[1].path, "62|136┇16000|16000┇168|136┇") << what;
+        EXPECT_EQ(gWires[4].path, "16000|16000┇") << what;
+        EXPECT_EQ(M().plusProbeY, -kCoordinateLimit) << what;
+        EXPECT_EQ(M().minusProbeY, -kCoordinateLimit) << what;
+        ExpectSavedFileOpens(what);
+    }
 
     // Both probes on the source with the ohmmeter: opening solves, and the pass lifts them.
     InitGlobals();

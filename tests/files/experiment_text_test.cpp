@@ -301,7 +301,9 @@ TEST(FilesText, ChecksEveryValueRead) {
         EXPECT_EQ(read.skippedRecords, c.skipped) << c.what;
         EXPECT_EQ(static_cast<int>(read.adjustedNotes.size()), c.adjusted) << c.what;
         EXPECT_FALSE(read.legacyFile) << c.what;
-        if (c.colour >= 0 && read.wires.Size() > 0) EXPECT_EQ(read.wires[1].colour, c.colour) << c.what;
+        if (c.colour >= 0 && read.wires.Size() > 0) {
+            EXPECT_EQ(read.wires[1].colour, c.colour) << c.what;
+        }
         // What was read is written back and read again unchanged.
         std::string again = SerializeExperimentText(read.components, read.wires, read.looseWires);
         ExperimentContents reread = ReadExperimentText(again);

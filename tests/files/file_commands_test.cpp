@@ -95,6 +95,27 @@ protected:
         return text;
     }
 
+    // A text of exactly `size` bytes: a resistor and wires on it whose paths of short
+    // vertices ("1|2", some "10|2" to make up the odd bytes) fill the rest.
+    static std::string ExperimentOfSize(size_t size) {
+        std::string text = Experiment(1, 0);
+        const std::string head = "电阻1∧⊙电阻1∨⊙", tail = "⊙0‖", vertex = "1|2┇", longer = "10|2┇";
+        constexpr size_t kVertices = 4000;
+        auto path = [&](size_t vertices, size_t longerOnes) {
+            std::string p;
+            for (size_t k = 0; k < vertices; ++k) p += k < longerOnes ? longer : vertex;
+            return p;
+        };
+        for (;;) {
+            const size_t room = size - text.size() - head.size() - tail.size();
+            if (room < 2 * kVertices * vertex.size()) {
+                text += head + path(room / vertex.size(), room % vertex.size()) + tail;
+                return text;
+            }
+            text += head + path(kVertices, 0) + tail;
+        }
+    }
+
     // Runs checks in a child process, whose mounts and limits end with it; every fault they
     // name comes back, one a line. kNoChildSetUp from the checks: what they need cannot be
     // made here, and the test is skipped.
@@ -125,13 +146,20 @@ protected:
         EXPECT_EQ(failures, "");
     }
 
-    // Saves of each size over a file that holds goodBytes: each fails and leaves the file so.
+    // The names in a folder, hidden ones too (a temporary file left behind).
+    static QStringList Listing(const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    // Saves of each size over a file that holds goodBytes: each fails and leaves the file
+    // so, and its folder as it was.
     static void ExpectSavesFail(const QString& path, const std::string& goodBytes,
                                 std::initializer_list<size_t> sizes, const Fail& fail) {
+        const QStringList before = Listing(QFileInfo(path).path());
         for (size_t size : sizes) {
             const std::string save = "a save of " + std::to_string(size) + " bytes ";
             if (WriteWholeFile(path, std::string(size, 'n'))) fail(save + "succeeded");
             if (ReadBytes(path) != goodBytes) fail(save + "changed the file");
+            if (Listing(QFileInfo(path).path()) != before) fail(save + "left its folder changed");
         }
     }
     // The present experiment saved over that file through the program.
@@ -279,28 +307,88 @@ TEST_F(FilesCommands, SaveOnAFullDiskKeepsTheEarlierFile) {
     });
 }
 
-// A save that the system takes only in part (here a limit on the size of a file; a disk that
-// fills during the write does the same): the first bytes are taken and then no more. The save
-// fails, says so, and leaves the earlier file; a save that fits is written.
+// A save that the system takes only in part (here a limit on the size of a file, ulimit -f;
+// a disk that fills during the write does the same): the first bytes are taken and then no
+// more. With the program's own start-up handling of the limit, and nothing of the test's, a
+// write past it fails instead of ending the process: every file the program writes keeps
+// the earlier one, leaves no temporary behind and says so where the user asked for it; a
+// save that fits is written.
 TEST_F(FilesCommands, SaveTakenOnlyInPartKeepsTheEarlierFile) {
+    constexpr size_t kLimit = 100;
     const QString good = Path("实验.aie");
     const std::string goodBytes(1128, 'g');
     WriteBytes(good, goodBytes);
+    // Settings already beyond the limit: any change of them is refused.
+    WriteSettingText(kExperimentSettingsPath, "Earlier", std::string(kLimit, 'e'));
+    const std::string settingsBytes = ReadBytes(Path("settings.ini"));
     BuildExperiment();
-    constexpr size_t kLimit = 100;
+    CanvasCreate(NamedCanvas("元件画板"), 40, 30);
     ASSERT_GT(EncryptBytes(SerializeExperimentText(), ExperimentPassword()).size(), kLimit);
     RunInChild([&](const Fail& fail) {
-        // Past the limit a write takes what fits and then fails with EFBIG, instead of the
-        // process being ended.
-        signal(SIGXFSZ, SIG_IGN);
+        // As a process starts: the limit's signal would end it.
+        signal(SIGXFSZ, SIG_DFL);
+        LetWritesFailAtTheFileSizeLimit();
         const rlimit limit{kLimit, kLimit};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return kNoChildSetUp;
+        const QStringList before = Listing(dir.path());
         ExpectSavesFail(good, goodBytes, {kLimit + 1, 4096, 100000}, fail);
         ExpectProgramSaveFails(good, goodBytes, fail);
+        script.calls.clear();
+        script.fileAnswers = {Path("图.bmp")};
+        SaveSimulationPicture();
+        if (Kinds() != std::vector<std::string>{"save", kPictureFailedText}) fail("the picture's failure was not shown");
+        SetUserDataFolder(Path("data"));
+        if (QFileInfo::exists(EnsureHelpDocument())) fail("a help document was left");
+        SetDesktopFolder(Path("desktop"));
+        CreateDesktopShortcutIfMoved(QStringLiteral("/opt/lab/circuitlab"));
+        if (!Listing(Path("desktop")).isEmpty()) fail("a desktop launcher was left");
+        WriteSettingText(kExperimentSettingsPath, "Later", "value");
+        if (ReadBytes(Path("settings.ini")) != settingsBytes) fail("the settings were changed");
+        QDir(dir.path()).rmdir("data"), QDir(dir.path()).rmdir("desktop");
+        if (Listing(dir.path()) != before) fail("the folder was left changed");
         const std::string fits(kLimit, 'n');
         if (!WriteWholeFile(good, fits) || ReadBytes(good) != fits) fail("a save that fits was not written");
         return 0;
     });
+}
+
+// The program never writes a file that its own open refuses: the largest file that opens is
+// saved and opens again; one more byte of text (a vertex moved from 1 to 10 by a drag) would
+// make a larger file, and the save is refused before anything is written, saying why, with
+// the earlier file kept and the experiment still modified.
+TEST_F(FilesCommands, SaveBeyondWhatTheOpenTakesIsRefused) {
+    const size_t largest = static_cast<size_t>(kMaxExperimentFileSize) - 4;  // the wrapper's length field
+    const std::string text = ExperimentOfSize(largest);
+    ASSERT_EQ(text.size(), largest);
+    ASSERT_EQ(EncryptBytes(text, kDefaultExperimentPassword).size(), static_cast<size_t>(kMaxExperimentFileSize));
+    WriteBytes(Path("largest.aie"), EncryptBytes(text, kDefaultExperimentPassword));
+    script.fileAnswers = {Path("largest.aie"), Path("saved.aie"), Path("saved.aie")};
+    OpenExperimentFile();
+    ASSERT_TRUE(SerializeExperimentText() == text);
+    gModified = 1;
+    EXPECT_EQ(SaveExperimentAs(), 1);
+    const std::string saved = ReadBytes(Path("saved.aie"));
+    EXPECT_EQ(saved.size(), static_cast<size_t>(kMaxExperimentFileSize));
+    InitGlobals();
+    OpenExperimentFile();
+    EXPECT_TRUE(SerializeExperimentText() == text) << "the saved file did not open whole";
+    EXPECT_EQ(Kinds(), (std::vector<std::string>{"open", "save", "open"}));
+
+    WireRecord& wire = gWires[1];
+    wire.path.insert(wire.path.find('|'), "0");
+    ASSERT_EQ(SerializeExperimentText().size(), largest + 1);
+    gModified = 1;
+    const QStringList before = Listing(dir.path());
+    for (const char* target : {"saved.aie", "new.aie"}) {
+        script.calls.clear();
+        script.fileAnswers = {Path(target)};
+        EXPECT_EQ(SaveExperimentAs(), 0) << target;
+        EXPECT_EQ(Kinds(), (std::vector<std::string>{"save", kSaveTooLargeText})) << target;
+        EXPECT_EQ(script.calls.back().title, "提示");
+        EXPECT_EQ(gModified, 1) << target;
+    }
+    EXPECT_TRUE(ReadBytes(Path("saved.aie")) == saved) << "the earlier file was changed";
+    EXPECT_EQ(Listing(dir.path()).join(' ').toStdString(), before.join(' ').toStdString()) << "nothing was written";
 }
 
 TEST_F(FilesCommands, NewAndOpenStopWhenTheOfferedSaveFails) {
@@ -401,7 +489,7 @@ TEST_F(FilesCommands, FailedOpenKeepsThePresentExperiment) {
     {
         QFile big(Path("big.aie"));
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(big.resize(kMaxExperimentFileSize + 8));
+        ASSERT_TRUE(big.resize(kMaxExperimentFileSize + 1));
     }
     struct Case {
         const char* file;
@@ -409,7 +497,7 @@ TEST_F(FilesCommands, FailedOpenKeepsThePresentExperiment) {
     };
     const Case cases[] = {
         {"missing.aie", kOpenUnreadableText},   {"folder.aie", kOpenNotRegularText},
-        {"big.aie", kOpenNotRegularText},       {"short.aie", kOpenMalformedText},
+        {"big.aie", kOpenFileTooLargeText},     {"short.aie", kOpenMalformedText},
         {"other-key.aie", kOpenMalformedText},  {"no-records.aie", kOpenMalformedText},
         {"legacy.aie", kLegacyFileText},        {"nothing-usable.aie", kOpenMalformedText},
         {"many-components.aie", kOpenTooLargeText}, {"many-wires.aie", kOpenTooLargeText},

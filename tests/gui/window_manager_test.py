@@ -23,6 +23,10 @@ clicks, belong to the main window, stay wholly on the screen with their frames, 
 sizes without a maximise action, stay above the main window after a click on the canvas
 and are minimised with it; the schematic window's title bar is on the screen.
 
+Before all that, started under a limit on the size of files smaller than any file it writes,
+the program comes up, leaves no desktop launcher, and a save of an experiment tells of its
+failure, leaves nothing behind and keeps the experiment modified, the program running.
+
 Where metacity is installed, the save question, the dialogs and the instrument windows are
 checked under it too (at 1024x768): window managers differ most in how they frame and focus dialogs.
 
@@ -34,9 +38,11 @@ Every process it starts dies with it (own process groups, killed on the way out,
 parent-death signal in case this script is killed itself).
 """
 
+import contextlib
 import ctypes
 import os
 import re
+import resource
 import shutil
 import signal
 import subprocess
@@ -86,8 +92,15 @@ def die_with_parent():
     ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
 
 
-def start(args, env, **kw):
-    p = subprocess.Popen(args, env=env, start_new_session=True, preexec_fn=die_with_parent,
+def start(args, env, file_size_limit=None, **kw):
+    def prepare():
+        die_with_parent()
+        if file_size_limit is not None:
+            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
+
+    # Signals this script ignores (Python ignores SIGXFSZ) are given back their defaults in
+    # the child (restore_signals), so what the program does about them is its own.
+    p = subprocess.Popen(args, env=env, start_new_session=True, preexec_fn=prepare, restore_signals=True,
                          stdin=subprocess.DEVNULL, **kw)
     children.append(p)
     return p
@@ -367,10 +380,11 @@ def open_display(width, height, home):
     return Display(int(number), env, (width, height))
 
 
-def run_size(program, width, height, wm="openbox"):
-    """Everything under openbox; under another window manager the dialogs and the instrument
-    windows, whose frames are the window manager's."""
-    print("== %s %dx%d" % (wm, width, height), flush=True)
+@contextlib.contextmanager
+def program_on_display(program, width, height, wm="openbox", file_size_limit=None):
+    """The program started in a new home on a virtual display of its own, under the window
+    manager (and the limit on the size of files, if one is given). Gives the display, the
+    program's process and the home; the program's output is shown where a check failed."""
     with tempfile.TemporaryDirectory(prefix="lab-gui-") as home:
         try:
             d = open_display(width, height, home)
@@ -380,28 +394,87 @@ def run_size(program, width, height, wm="openbox"):
             log_path = os.path.join(home, "program.log")
             failed_before = len(failures)
             with open(log_path, "w") as log:
-                start([program], d.env, cwd=home, stdout=log, stderr=subprocess.STDOUT)
+                process = start([program], d.env, file_size_limit=file_size_limit, cwd=home, stdout=log,
+                                stderr=subprocess.STDOUT)
+            raised = True
             try:
-                main = wait_for("the main window", lambda: d.find(MAIN_TITLE))
-                wait_maximised(d, main, width)
-                if wm == WINDOW_MANAGERS[0]:
-                    check_tab_order(d, main)
-                    check_restored_main_window(d, main, width, height)
-                    check_wide_schematic(d, main, width, height, home)
-                    check_file_dialog_frame(d, main)
-                    check_windows(d, main, width, height)
-                else:
-                    on_canvas, panel_left = place_components(d, main)
-                    check_save_question(d, main)
-                    check_dialog_frames(d, main, panel_left)
-                    open_instrument_windows(d, on_canvas)
+                yield d, process, home
+                raised = False
             finally:
                 d.close()
-                if len(failures) > failed_before or sys.exc_info()[0]:
+                if raised or len(failures) > failed_before:
                     with open(log_path, errors="replace") as log:
                         print("program output:\n" + log.read(), flush=True)
         finally:
             stop_all()
+
+
+def run_size(program, width, height, wm="openbox"):
+    """Everything under openbox; under another window manager the dialogs and the instrument
+    windows, whose frames are the window manager's."""
+    print("== %s %dx%d" % (wm, width, height), flush=True)
+    with program_on_display(program, width, height, wm) as (d, _, home):
+        main = wait_for("the main window", lambda: d.find(MAIN_TITLE))
+        wait_maximised(d, main, width)
+        if wm == WINDOW_MANAGERS[0]:
+            check_tab_order(d, main)
+            check_restored_main_window(d, main, width, height)
+            check_wide_schematic(d, main, width, height, home)
+            check_file_dialog_frame(d, main)
+            check_windows(d, main, width, height)
+        else:
+            on_canvas, panel_left = place_components(d, main)
+            check_save_question(d, main)
+            check_dialog_frames(d, main, panel_left)
+            open_instrument_windows(d, on_canvas)
+
+
+FILE_SIZE_LIMIT = 16  # bytes: less than the desktop launcher, the settings or an experiment file
+SAVE_DIALOG, SAVE_FAILED = "保存实验文件：", "提示"
+
+
+def run_under_file_size_limit(program, width, height):
+    """Under a limit on the size of files (ulimit -f) the program starts in a new home, where it
+    would write its desktop launcher, and keeps running: a write beyond the limit fails like
+    any other. Its save of an experiment beyond the limit tells of the failure and leaves
+    nothing in the folder, and the experiment is still modified (新建 asks to save it)."""
+    print("== openbox %dx%d, files limited to %d bytes" % (width, height, FILE_SIZE_LIMIT), flush=True)
+    with program_on_display(program, width, height, file_size_limit=FILE_SIZE_LIMIT) as (d, process, home):
+        running = lambda: process.poll() is None
+        main = wait_for("the main window", lambda: d.find(MAIN_TITLE) or not running())
+        check(running(), "the program started under the limit; it ended with %s" % process.poll())
+        if not running():
+            return
+        desktop = os.path.join(home, "Desktop")
+        check(not os.path.isdir(desktop) or os.listdir(desktop) == [],
+              "no desktop launcher beyond the limit is left: %s" % os.listdir(desktop))
+        wait_maximised(d, main, width)
+        central = central_area(d, main)[0]
+        d.click(central[0] + TOOL_AT["电源"][0], central[1] + TOOL_AT["电源"][1])
+        d.click(central[0] + CANVAS_AT[0] + 150, central[1] + CANVAS_AT[1] + 260)
+        folder = os.path.join(home, "saves")
+        os.mkdir(folder)
+        menu_item(d, main, 3)  # "保存实验"
+        dialog = wait_for("the save dialog", lambda: d.find(SAVE_DIALOG))
+        settled(d, dialog)
+        d.type(os.path.join(folder, "lab"))
+        d.key("Return")
+        box = wait_for_quietly(lambda: d.find(SAVE_FAILED) or not running())
+        check(running(), "the program keeps running after a save beyond the limit; it ended with %s" % process.poll())
+        if not running():
+            return
+        check(box, "a save beyond the limit tells of its failure; windows %s" % [d.name(w) for w in d.windows()])
+        check(os.listdir(folder) == [], "a save beyond the limit leaves nothing: %s" % os.listdir(folder))
+        if box:
+            d.key("Return")
+            wait_for("the failure's message closed", lambda: d.find(SAVE_FAILED) is None)
+        menu_item(d, main, MENU_DOWNS["新建实验"])
+        question = wait_for_quietly(lambda: d.find(SAVE_QUESTION))
+        check(question, "the experiment whose save failed is still modified")
+        if question:
+            d.key("Escape")
+            wait_for("the save question closed", lambda: d.find(SAVE_QUESTION) is None)
+        check(running(), "the program is running at the end")
 
 
 def wait_maximised(d, main, width):
@@ -939,6 +1012,7 @@ def main():
         return 77
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
+        run_under_file_size_limit(program, *SIZES[0])
         for width, height in SIZES:
             run_size(program, width, height)
         for wm in WINDOW_MANAGERS[1:]:

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
@@ -359,6 +360,70 @@ TEST(Dialogs, FoldersShowTheFolderIconAndFilesTheIconOfTheirType) {
     });
     poll.start(10);
     EXPECT_TRUE(ShowOpenFileDialog({"打开实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}, dir.path()}).isEmpty());
+}
+
+// A name typed into a file dialog is looked up in the folder shown, not in the program's
+// working folder. The name of a folder there, confirmed with Enter, opens that folder, in the
+// open dialog and in the save dialogs of experiments and pictures; a file's name gets the
+// default suffix, even where the working folder holds a folder of that name.
+TEST(Dialogs, ATypedNameIsLookedUpInTheFolderShown) {
+    QTemporaryDir dir;
+    const QString shown = dir.filePath("shown"), sub = dir.filePath("shown/sub");
+    ASSERT_TRUE(QDir().mkpath(sub));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("working/plain")));
+    const WorkingFolder here(dir.filePath("working"));
+    const std::string pictures =
+        "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*";
+    struct Case {
+        const char* what;
+        QString (*show)(const FileDialogRequest&);
+        FileDialogRequest request;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"open", ShowOpenFileDialog, {"打开实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}, shown}, "plain.aie"},
+        {"save", ShowSaveFileDialog, {"保存实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}, shown}, "plain.aie"},
+        {"picture", ShowSaveFileDialog, {"保存模拟图片：", pictures, "BMP", {}, shown}, "plain.BMP"},
+    };
+    for (const Case& c : cases) {
+        // The file is there to be opened; a save is given a new name (no question to replace).
+        QFile chosen(sub + '/' + c.chosen);
+        if (c.show == ShowOpenFileDialog) ASSERT_TRUE(chosen.open(QIODevice::WriteOnly)) << c.what;
+        else ASSERT_FALSE(chosen.exists()) << c.what;
+        chosen.close();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            poll.stop();
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!edit) {
+                ADD_FAILURE() << c.what << ": no name box";
+                dialog->reject();
+                return;
+            }
+            QTest::keyClicks(edit, QStringLiteral("sub"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_TRUE(dialog->isVisible()) << c.what;
+            EXPECT_EQ(dialog->directory().absolutePath(), sub) << c.what;
+            EXPECT_EQ(edit->text(), QString()) << c.what;
+            QTest::keyClicks(edit, QStringLiteral("plain"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        poll.start(10);
+        // A message of the dialog's ("file not found", "replace it?") is a failure, not a wait.
+        QTimer messages;
+        QObject::connect(&messages, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << c.what << ": " << box->text().toStdString();
+                box->reject();
+            }
+        });
+        messages.start(10);
+        EXPECT_EQ(c.show(c.request), sub + '/' + c.chosen) << c.what;
+        chosen.remove();
+    }
 }
 
 TEST(SettingsStore, ValuesSurviveInTheirFile) {

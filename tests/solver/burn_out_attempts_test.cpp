@@ -16,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/model_queries.h"
 #include "bench/cascade_circuits.h"
 #include "bench/random_limit_experiments.h"
 #include "solver_test_util.h"
@@ -62,6 +63,7 @@ void RecordAttempt(int mode, int counterBefore, const PseudoList& pseudo, const 
         Put(text, r.rounding.plus);
         Put(text, r.rounding.minus);
         Put(text, r.rounding.current);
+        for (double d : {r.real.plus, r.real.minus, r.real.current, r.real.across}) Put(text, d);
         all += text;
         if (&r == &results.items.front() || gLamps.count(r.name)) lamps += text;
     }
@@ -212,6 +214,55 @@ TEST(BurnOutAttempts, KeptAttemptsEqualAttemptsFromScratchOnRandomExperiments) {
     }
     Report(tally, "random experiments");
     EXPECT_GT(tally.cascades, 100);
+}
+
+// A bridge of tiny arms with an ideal ammeter between them (its readings checked against
+// the real circuit), after a feed and before lamps beside a resistor that burn out in the
+// first attempt, on a source with an internal resistance: the attempt after the burn-out
+// walks the kept index, and its results and their distances to the real circuit are those
+// of a walk from scratch, the ohmmeter's too.
+TEST(BurnOutAttempts, KeptAttemptsEqualAttemptsFromScratchBesideTinyGroups) {
+    Tally tally;
+    for (const double emf : {12.0, 220.0, 1e77}) {
+        for (const bool ohmmeter : {false, true}) {
+            InitGlobals();
+            gLampDamageMode = 0;
+            AddComponent("电源1", kKindSource, 0.5);
+            gSourceEmf = emf;
+            gSourceInternalResistance = 0.5;
+            auto add = [](const char* name, const char* kind, double r) { AddComponent(name, kind, r); };
+            add("电阻1", kKindResistor, 1);
+            add("电阻2", kKindResistor, 1e-8);
+            add("电阻3", kKindResistor, 1e-8);
+            add("电阻4", kKindResistor, 1e6);
+            add("电阻5", kKindResistor, 7);
+            add("电阻6", kKindResistor, 1e12);
+            add("电阻7", kKindResistor, 20);
+            AddComponent("理想电流表1", kKindAmmeter).ratedCurrent = 3;
+            for (const char* lamp : {"电灯1", "电灯2"}) {
+                AddComponent(lamp, kKindLamp, 10).ratedVoltage = emf / 16;
+                AddWire(std::string(lamp) + "∧", "电阻7∧");
+                AddWire(std::string(lamp) + "∨", "电阻7∨");
+            }
+            const char* chain[] = {"电源1∧", "电阻1∧", "电阻1∨", "电阻2∧", "电阻2∨", "理想电流表1∧", "理想电流表1∨",
+                                   "电阻3∧", "电阻3∨", "电阻7∧", "电阻7∨", "电源1∨", "电阻1∨", "电阻4∧", "电阻4∨",
+                                   "电阻5∧", "电阻5∨", "电阻7∧", "电阻3∧", "电阻6∧", "电阻6∨", "电阻4∨"};
+            for (size_t k = 0; k + 1 < std::size(chain); k += 2) AddWire(chain[k], chain[k + 1]);
+            if (ohmmeter) {
+                // Its probes across the feed, at an ohm range.
+                AddComponent("多用表1", kKindMultimeter, 90, 2);
+                gMultimeterIndex = gComponents.Size();
+                AddWire("多用表1∧", "电阻1∧");
+                AddWire("多用表1∨", "电阻1∨");
+            }
+            const std::string what = std::to_string(emf) + " V" + (ohmmeter ? ", ohmmeter" : "");
+            Compare(what, tally);
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(gComponents[FindComponentByName("电灯1")].state, 4) << what;
+        }
+    }
+    Report(tally, "beside tiny groups");
+    EXPECT_EQ(tally.cascades, tally.circuits);
 }
 
 // At the limits: each attempt burns out one more of 499 lamps, behind a block and in

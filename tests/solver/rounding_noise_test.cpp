@@ -463,7 +463,7 @@ std::vector<long double> ExactPotentials(int nodes, const std::vector<std::tuple
 // which costs the current some 3e-9 of itself, and the meter reads its current to the
 // rounding of the bridge's voltage (some 1e-8 of it), not 0. With 0.05 ohm in place of the
 // 7, leaving the bridge out costs 4e-7 of the current, far above that rounding: the arm's
-// bound holds it.
+// distance to the real current holds it.
 TEST(SolverRoundingNoise, IdealMeterBetweenTinyBridgeArmsReadsItsCurrent) {
     enum class Arms { Motors, Resistors, Rheostats };
     struct Case {
@@ -528,13 +528,14 @@ TEST(SolverRoundingNoise, IdealMeterBetweenTinyBridgeArmsReadsItsCurrent) {
         const double reading = Meter(c.meter).currentReading;
         EXPECT_NEAR(reading, static_cast<double>(exact), 1e-6 * std::fabs(static_cast<double>(exact))) << what;
         EXPECT_EQ(reading, RawReading(c.meter)) << what;
-        // The arm from a to b carries that current, within its bound of the exact circuit's.
+        // The arm from a to b carries that current, within the share a reading may lie off
+        // the exact circuit's, and its bound lets it show.
         int found = 0;
         for (const SolverResult& r : LastSolveResults()) {
             if (r.name != arm) continue;
             ++found;
-            EXPECT_LE(std::fabs(static_cast<long double>(r.current) - exact), r.rounding.current) << what;
-            EXPECT_LT(2 * r.rounding.current, std::fabs(r.current)) << what;
+            EXPECT_LE(std::fabs(static_cast<long double>(r.current) - exact), kOmissionLimit * std::fabs(exact)) << what;
+            EXPECT_LT(2 * CurrentBound(r), std::fabs(r.current)) << what;
         }
         EXPECT_EQ(found, 1) << what;
     }
