@@ -655,8 +655,8 @@ struct LookedUp {
     }
 };
 
-// The drawings give each pixel p (y << 16 | x) that polyline k sets to take(k, p).
-
+// The drawings below give each pixel p (y << 16 | x) that polyline k sets to take(k, p).
+//
 // Drawing in order (those `leftOut` marks left out): each polyline sets all its pixels,
 // later ones over earlier.
 template <typename Take>
@@ -697,7 +697,6 @@ void DrawFrontToBack(const Canvas& c, const std::vector<PolylineInOrder>& lines,
     auto set = [&](uint32_t p) {
         if (open.Take(static_cast<int>(p & 0xFFFFu), static_cast<int>(p >> 16))) take(current, p);
     };
-    // No pixel near the segment is open.
     const double reach = Reach(c);
     // Once few pixels are open (the last ones under the wires that changed in a drag, or
     // none under any wire), each is looked at in place of the band's rows, and a segment
@@ -724,6 +723,7 @@ void DrawFrontToBack(const Canvas& c, const std::vector<PolylineInOrder>& lines,
         }
         return true;
     };
+    // No pixel near the segment is open.
     auto hidden = [&](QPoint a, QPoint b) {
         if (IsFar(a, b)) return false;
         const SegmentBand band(a, b, reach, w, h);
@@ -816,6 +816,9 @@ std::vector<QRgb> Colours(const std::vector<PolylineInOrder>& lines) {
     return colours;
 }
 
+// The place of pixel p (y << 16 | x) in a row-by-row array of a canvas `width` wide.
+size_t PixelIndex(uint32_t p, int width) { return (p >> 16) * static_cast<size_t>(width) + (p & 0xFFFFu); }
+
 // The canvas's pixels, p = y << 16 | x.
 class CanvasPixels {
 public:
@@ -860,27 +863,21 @@ void DrawPolylinesCached(Canvas& c, const std::vector<PolylineInOrder>& lines, P
     // owners are told by the drawing from the last polyline to the first, which tells them
     // as it goes, and by a drawing in order of many polylines; one of a few is cheap to
     // repeat for them.
-    if (fit && !(owners && owners->width && lines.size() > kOwnersInOrder)) {
-        DrawInOrder(c, lines, nullptr, found, [&](size_t k, uint32_t p) { pixels[p] = colours[k]; });
-    } else if (fit) {
+    std::vector<uint16_t>* owner = nullptr;
+    if (owners && owners->width && (!fit || lines.size() > kOwnersInOrder)) {
         owners->owner.assign(static_cast<size_t>(w) * h, 0);
         owners->told = true;
-        DrawInOrder(c, lines, nullptr, found, [&](size_t k, uint32_t p) {
-            pixels[p] = colours[k];
-            owners->owner[(p >> 16) * static_cast<size_t>(w) + (p & 0xFFFFu)] = static_cast<uint16_t>(k + 1);
-        });
+        owner = &owners->owner;
+    }
+    auto take = [&](size_t k, uint32_t p) {
+        pixels[p] = colours[k];
+        if (owner) (*owner)[PixelIndex(p, w)] = static_cast<uint16_t>(k + 1);
+    };
+    if (fit) {
+        DrawInOrder(c, lines, nullptr, found, take);
     } else {
-        std::vector<uint16_t>* owner = nullptr;
-        if (owners && owners->width) {
-            owners->owner.assign(static_cast<size_t>(w) * h, 0);
-            owners->told = true;
-            owner = &owners->owner;
-        }
         OpenPixels open(w, h, true);
-        DrawFrontToBack(c, lines, lines.size(), nullptr, found, open, true, [&](size_t k, uint32_t p) {
-            pixels[p] = colours[k];
-            if (owner) (*owner)[(p >> 16) * static_cast<size_t>(w) + (p & 0xFFFFu)] = static_cast<uint16_t>(k + 1);
-        });
+        DrawFrontToBack(c, lines, lines.size(), nullptr, found, open, true, take);
     }
     CanvasMarkChanged(c);
 }
@@ -896,7 +893,7 @@ bool RedrawChangedPolylines(Canvas& c, const std::vector<PolylineInOrder>& lines
     ++cache.drawings;
     std::vector<uint16_t>& owner = owners.owner;
     const size_t n = static_cast<size_t>(w) * h;
-    auto index = [w](uint32_t p) { return (p >> 16) * static_cast<size_t>(w) + (p & 0xFFFFu); };
+    auto index = [w](uint32_t p) { return PixelIndex(p, w); };
     auto pixel = [w](size_t i) { return static_cast<uint32_t>(i / w) << 16 | static_cast<uint32_t>(i % w); };
     const QRgb back = Colour(c.backColour);
     const std::vector<QRgb> colours = Colours(lines);

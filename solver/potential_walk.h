@@ -181,6 +181,9 @@ bool Walk(Source& source, const Item<typename Source::Handle>& root) {
 // equally, a section counted as none: readings the rules of the solve make, which stay as
 // they are).
 
+// A number, and not an infinite one.
+inline bool Finite(double v) { return AbsoluteValue(v) <= std::numeric_limits<double>::max(); }
+
 // Resistances the check's bounds hold for: above this a resistance's rounding stays
 // relative (a parallel group of parts below it loses that to the range of the doubles),
 // and a bridge's products of four arms stay clear of the smallest doubles from arms above
@@ -261,7 +264,7 @@ bool RealCircuit(Source& source, const Item<typename Source::Handle>& root, cons
                 node.roundoff = largest + 128 * u;
             }
         }
-        if (!(node.resistance >= 0.0 && node.resistance <= std::numeric_limits<double>::max()) ||
+        if (!(node.resistance >= 0.0 && Finite(node.resistance)) ||
             (node.resistance > 0.0 && node.resistance < kCheckSmallest))
             return false;
     }
@@ -286,7 +289,7 @@ bool RealCircuit(Source& source, const Item<typename Source::Handle>& root, cons
                              AbsoluteValue(top.current) * (whole.roundoff + u);
         top.vp = root.vp, top.vm = root.vm, top.bounds.plus = root.rounding.plus, top.bounds.minus = root.rounding.minus;
     }
-    if (!(AbsoluteValue(top.current) <= std::numeric_limits<double>::max())) return false;
+    if (!Finite(top.current)) return false;
     // Down the tree in the walk's order, each composite's current divided among its parts
     // and its potentials dropped along them.
     struct Down {
@@ -353,9 +356,7 @@ bool RealCircuit(Source& source, const Item<typename Source::Handle>& root, cons
                 c.current = cur[k], c.bounds.current = ec[k];
                 c.vp = ends[k][0], c.bounds.plus = ends[k][1], c.vm = ends[k][2], c.bounds.minus = ends[k][3];
             }
-            if (!(AbsoluteValue(c.current) <= std::numeric_limits<double>::max()) ||
-                !(AbsoluteValue(c.vp) <= std::numeric_limits<double>::max()) ||
-                !(AbsoluteValue(c.vm) <= std::numeric_limits<double>::max()))
+            if (!Finite(c.current) || !Finite(c.vp) || !Finite(c.vm))
                 return false;
             if (!source.Enter(part.item)) continue;
             if (part.minus) {
@@ -383,7 +384,7 @@ inline double Distance(double walked, double real, double bound) { return Absolu
 struct Scaled {
     double share = 1.0, scale = 0.0;
     bool Close(double current, double real, double bound) const {
-        if (!(AbsoluteValue(current) <= std::numeric_limits<double>::max()) ||
+        if (!Finite(current) ||
             AbsoluteValue(AbsoluteValue(current) - kInfinity) <= kTolerance)
             return false;
         return AbsoluteValue(current - share * real) <= kOmissionLimit * scale + AbsoluteValue(share) * bound;

@@ -175,14 +175,11 @@ struct TextSource {
 
 namespace {
 bool gCheckTinyGroups = true;
+thread_local TinyGroupCheck gLastTinyGroupCheck = TinyGroupCheck::NoTinyGroup;
 }  // namespace
 
 void CheckTinyGroups(bool on) { gCheckTinyGroups = on; }
 bool CheckingTinyGroups() { return gCheckTinyGroups; }
-
-namespace {
-thread_local TinyGroupCheck gLastTinyGroupCheck = TinyGroupCheck::NoTinyGroup;
-}  // namespace
 
 TinyGroupCheck LastTinyGroupCheck() { return gLastTinyGroupCheck; }
 void NoteTinyGroupCheck(TinyGroupCheck outcome) { gLastTinyGroupCheck = outcome; }
