@@ -1,6 +1,7 @@
 // The settings store under what a user's machine can do to a write: a kill at any moment, a
 // second copy of the program writing at the same time, a limit on the size of files, a home
 // folder without its settings folder yet.
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,7 +16,9 @@
 #include <map>
 #include <random>
 #include <string>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -98,6 +101,21 @@ std::string Bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
 }
 
+// The value under a name as the file holds it now, read through a copy of its own so that
+// nothing this process remembers of the file answers.
+std::string ReadAfresh(const QString& path, const std::string& name) {
+    static int copies = 0;
+    const QString copy = path + ".fresh" + QString::number(getpid()) + "-" + QString::number(++copies);
+    QFile::remove(copy);
+    if (!QFile::copy(path, copy)) return "<no file>";
+    const QString before = path;
+    SetSettingsFile(copy);
+    const std::string value = ReadSettingText(kKey, name, "<none>");
+    SetSettingsFile(before);
+    QFile::remove(copy);
+    return value;
+}
+
 class SettingsStoreTest : public ::testing::Test {
 protected:
     void TearDown() override { SetSettingsFile(QString()); }
@@ -150,6 +168,30 @@ TEST_F(SettingsStoreTest, ValuesAreWrittenWhereTheFolderDoesNotExistYet) {
     }
 }
 
+// Each value reads back at once after its write, here and in another copy of the program
+// that has read the file before, also when writes follow one another faster than the
+// system's clock moves on (a coarse clock gives files written within one tick the same time)
+// and leave the file at the same size: the toolkit takes a file it has read as unchanged while
+// its size and time are. So every write leaves the file a later time than the one it replaces,
+// even where that one lies ahead of the clock (the clock set back since).
+TEST_F(SettingsStoreTest, EachWriteReadsBackAtOnce) {
+    const QString path = dir.filePath("settings.ini");
+    SetSettingsFile(path);
+    WriteSettingText(kKey, "V3.77BMNHH", "999");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(3600), QFileDevice::FileModificationTime));
+    }
+    for (int i = 0; i < 200; ++i) {
+        const QDateTime before = QFileInfo(path).lastModified();
+        const std::string value = std::to_string(1000 + i);
+        WriteSettingText(kKey, "V3.77BMNHH", value);
+        ASSERT_EQ(ReadSettingText(kKey, "V3.77BMNHH"), value) << "write " << i;
+        ASSERT_GT(QFileInfo(path).lastModified(), before) << "write " << i;
+    }
+}
+
 // Writes killed at random moments: after the next write nothing they left lies beside the
 // file, that write waits on nothing they left, and no setting written before is lost or cut.
 TEST_F(SettingsStoreTest, AWriteKilledAtAnyMomentLeavesNothingAndHoldsUpNothing) {
@@ -158,6 +200,21 @@ TEST_F(SettingsStoreTest, AWriteKilledAtAnyMomentLeavesNothingAndHoldsUpNothing)
     const std::map<std::string, std::string> kept = {
         {"V3.77XSYJBQ", "Z"}, {"V3.77BMNHH", ""}, {"口令", std::string(300, 'k') + "○○○"}};
     for (const auto& [name, value] : kept) WriteSettingText(kKey, name, value);
+
+    // What a write killed at its worst moment leaves, planted: a lock file made and not yet
+    // written into (the toolkit takes such a file as another's lock for 30 seconds), and a
+    // scratch folder with a whole copy of the settings in it.
+    {
+        QFile lock(path + ".lock");
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(QDir().mkpath(dir.filePath("config/.settings-k1lLed")));
+        ASSERT_TRUE(QFile::copy(path, dir.filePath("config/.settings-k1lLed/written")));
+        QElapsedTimer planted;
+        planted.start();
+        WriteSettingText(kKey, "Planted", "value");
+        ASSERT_LT(planted.elapsed(), 10000) << "the write waited on a lock file left empty";
+        ASSERT_EQ(LeftBeside(path).join(' ').toStdString(), "");
+    }
 
     // How long a write takes here, so that the kills fall at every point of one.
     QElapsedTimer clock;
@@ -176,18 +233,20 @@ TEST_F(SettingsStoreTest, AWriteKilledAtAnyMomentLeavesNothingAndHoldsUpNothing)
         std::this_thread::sleep_for(std::chrono::microseconds(
             std::uniform_int_distribution<qint64>(0, 2 * writeMicroseconds)(random)));
         ::kill(writer.pid, SIGKILL);
+        // The write after the kill, at once, as a program started again right after would:
+        // the killed one may not even have ended yet, and is not waited for until after.
+        clock.restart();
+        WriteSettingText(kKey, "After" + std::to_string(round), "value " + std::to_string(round));
+        const qint64 ms = clock.elapsed();
         int status = 0;
         ASSERT_EQ(waitpid(writer.pid, &status, 0), writer.pid);
+        ASSERT_LT(ms, 10000) << "the write after kill " << round << " waited " << ms << " ms";
         const long finished = whole + Finished(writer.done);
         close(writer.done);
         if (finished > 0) lastFinished = next + finished - 1;
         next += finished + 1;  // the write in flight may or may not have come through
 
-        // The write after the kill: at once, and nothing left beside the file afterwards.
-        clock.restart();
-        WriteSettingText(kKey, "After" + std::to_string(round), "value " + std::to_string(round));
-        const qint64 ms = clock.elapsed();
-        ASSERT_LT(ms, 10000) << "the write after kill " << round << " waited " << ms << " ms";
+        // Nothing left beside the file after that write.
         ASSERT_EQ(LeftBeside(path).join(' ').toStdString(), "") << "after kill " << round;
 
         for (const auto& [name, value] : kept) ASSERT_EQ(ReadSettingText(kKey, name), value) << "after kill " << round;
@@ -201,19 +260,34 @@ TEST_F(SettingsStoreTest, AWriteKilledAtAnyMomentLeavesNothingAndHoldsUpNothing)
     }
 }
 
-// The value under a name as the file holds it now, read through a copy of its own so that
-// nothing this process remembers of the file answers.
-std::string ReadAfresh(const QString& path, const std::string& name) {
-    static int copies = 0;
-    const QString copy = path + ".fresh" + QString::number(getpid()) + "-" + QString::number(++copies);
-    QFile::remove(copy);
-    if (!QFile::copy(path, copy)) return "<no file>";
-    const QString before = path;
-    SetSettingsFile(copy);
-    const std::string value = ReadSettingText(kKey, name, "<none>");
-    SetSettingsFile(before);
-    QFile::remove(copy);
-    return value;
+// Another copy of the program changed the file since this one read it, within the same tick
+// of a coarse clock and at the same size, so that to the toolkit the file looks as this copy
+// read it: a write here starts from the file as it stands and keeps the other's value.
+TEST_F(SettingsStoreTest, AWriteKeepsWhatAnotherCopyChangedUnseen) {
+    const QString path = dir.filePath("settings.ini"), other = dir.filePath("other/settings.ini");
+    for (const QString& p : {path, other}) {
+        SetSettingsFile(p);
+        WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
+        WriteSettingText(kKey, "V3.77BMNHH", p == path ? "1000" : "2000");
+    }
+    SetSettingsFile(path);
+    ASSERT_EQ(ReadSettingText(kKey, "V3.77BMNHH"), "1000");
+    struct stat read {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &read), 0);
+    const std::string changed = Bytes(other);
+    ASSERT_EQ(changed.size(), static_cast<size_t>(read.st_size));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(changed.data(), static_cast<qint64>(changed.size())), static_cast<qint64>(changed.size()));
+    }
+    const timespec times[2] = {read.st_atim, read.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+
+    WriteSettingText(kKey, "名称", "电源");
+    EXPECT_EQ(ReadAfresh(path, "V3.77BMNHH"), "2000");
+    EXPECT_EQ(ReadAfresh(path, "名称"), "电源");
+    EXPECT_EQ(ReadSettingText(kKey, "V3.77BMNHH"), "2000");
 }
 
 // Two copies of the program writing at the same time, each its own settings and one value
