@@ -168,6 +168,26 @@ TEST_F(SettingsStoreTest, ValuesAreWrittenWhereTheFolderDoesNotExistYet) {
     }
 }
 
+// A write replaces the settings file whole, yet keeps what the user made of it: a settings
+// file that is a link to one kept elsewhere stays a link and its target takes the settings,
+// and a file readable by its owner alone stays so (it holds the experiment files' key).
+TEST_F(SettingsStoreTest, AWriteKeepsTheFilesLinkAndPermissions) {
+    const QString kept = dir.filePath("dotfiles/settings.ini"), path = dir.filePath("config/settings.ini");
+    SetSettingsFile(kept);
+    WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
+    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("config")));
+    ASSERT_TRUE(QFile::link("../dotfiles/settings.ini", path));
+    SetSettingsFile(path);
+    WriteSettingText(kKey, "名称", "电源");
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(ReadSettingText(kKey, "名称"), "电源");
+    EXPECT_EQ(ReadSettingText(kKey, "V3.77XSYJBQ"), "Z");
+    EXPECT_EQ(QFile::permissions(kept), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(LeftBeside(path).join(' ').toStdString(), "");
+    EXPECT_EQ(LeftBeside(kept).join(' ').toStdString(), "");
+}
+
 // Each value reads back at once after its write, here and in another copy of the program
 // that has read the file before, also when writes follow one another faster than the
 // system's clock moves on (a coarse clock gives files written within one tick the same time)
