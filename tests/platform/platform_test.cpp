@@ -514,6 +514,42 @@ TEST(Dialogs, ATypedPathChoosesTheFileItNames) {
     }
 }
 
+// "~" stands for the home folder (a home of the test's own here), alone or at the head of a
+// path: the folder it names is entered as any other, in each dialog.
+TEST(Dialogs, TheHomeFoldersTildeLeadsThere) {
+    QTemporaryDir dir;
+    const QString home = dir.filePath("home"), shown = dir.filePath("shown");
+    ASSERT_TRUE(QDir().mkpath(home + "/lab"));
+    ASSERT_TRUE(QDir().mkpath(shown));
+    struct Home {
+        QByteArray before = qgetenv("HOME");
+        ~Home() { qputenv("HOME", before); }
+    } restore;
+    qputenv("HOME", home.toLocal8Bit());
+    ASSERT_EQ(QDir::homePath(), home);
+    struct Case {
+        const char* what;
+        ShowFileDialog show;
+        FileDialogRequest request;
+        const char* typed;
+        QString entered;
+    };
+    const Case cases[] = {
+        {"open ~", ShowOpenFileDialog, OpenExperiment(shown), "~", home},
+        {"save ~", ShowSaveFileDialog, SaveExperiment(shown), "~", home},
+        {"picture ~", ShowSaveFileDialog, SavePicture(shown), "~", home},
+        {"open ~/lab", ShowOpenFileDialog, OpenExperiment(shown), "~/lab", home + "/lab"},
+        {"save ~/lab", ShowSaveFileDialog, SaveExperiment(shown), "~/lab", home + "/lab"},
+    };
+    for (const Case& c : cases) {
+        const QString answer = DriveFileDialog(c.show, c.request, c.what, [&](QFileDialog& dialog, QLineEdit& edit) {
+            TypeAndConfirm(edit, QString::fromLatin1(c.typed));
+            ExpectEntered(dialog, edit, c.entered, c.what);
+        });
+        EXPECT_EQ(answer, QString()) << c.what;
+    }
+}
+
 TEST(SettingsStore, ValuesSurviveInTheirFile) {
     QTemporaryDir dir;
     SetSettingsFile(dir.filePath("settings.ini"));
