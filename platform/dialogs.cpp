@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QHash>
@@ -135,13 +136,18 @@ protected:
     void accept() override {
         auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         const QString typed = edit ? edit->text() : QString();
-        // Nothing typed, several names in quotes, or a home folder's "~" (which the toolkit
-        // expands into a whole path): the toolkit's own handling is right for these.
-        if (typed.isEmpty() || typed.contains('"') || typed.startsWith('~')) {
+        // Nothing typed, several names in quotes, or another user's home ("~name"): the
+        // toolkit's own handling is right for these.
+        const bool home = typed == QStringLiteral("~") || typed.startsWith(QStringLiteral("~/"));
+        if (typed.isEmpty() || typed.contains('"') || (typed.startsWith('~') && !home)) {
             QFileDialog::accept();
             return;
         }
-        const QFileInfo info(directory().absoluteFilePath(typed));
+        // The home folder's "~" is expanded here: the toolkit would enter the home folder but
+        // leave its completion list open and, in a save dialog, "~" in the name box, to be
+        // joined to the next name typed.
+        const QString name = home ? QDir::homePath() + typed.mid(1) : typed;
+        const QFileInfo info(directory().absoluteFilePath(name));
         if (info.isDir()) {
             setDirectory(info.absoluteFilePath());
             edit->clear();
@@ -150,7 +156,7 @@ protected:
             return;
         }
         if (!defaultSuffix().isEmpty() && !info.fileName().contains('.'))
-            edit->setText(typed + '.' + defaultSuffix());
+            edit->setText(name + '.' + defaultSuffix());
         QFileDialog::accept();
     }
 };

@@ -1,5 +1,7 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBuffer>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -362,6 +364,70 @@ TEST(Dialogs, FoldersShowTheFolderIconAndFilesTheIconOfTheirType) {
     EXPECT_TRUE(ShowOpenFileDialog({"打开实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}, dir.path()}).isEmpty());
 }
 
+namespace {
+using ShowFileDialog = QString (*)(const FileDialogRequest&);
+
+// The program's three file dialogs, starting in a folder.
+FileDialogRequest OpenExperiment(const QString& folder) {
+    return {"打开实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}, folder};
+}
+FileDialogRequest SaveExperiment(const QString& folder) {
+    return {"保存实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}, folder};
+}
+FileDialogRequest SavePicture(const QString& folder) {
+    return {"保存模拟图片：", "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*", "BMP", {},
+            folder};
+}
+
+// Shows a real file dialog and, once it is up, hands it and its name box to `drive`; a dialog
+// still shown afterwards is cancelled. A message of the dialog's ("file not found", "replace
+// it?") is a failure, not a wait. Returns what the dialog returned.
+QString DriveFileDialog(ShowFileDialog show, const FileDialogRequest& request, const char* what,
+                        const std::function<void(QFileDialog&, QLineEdit&)>& drive) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll.stop();
+        // Typed as a user types: into the name box of the active dialog. A name box without the
+        // focus has its text replaced by the name of each file the text matches on the way.
+        dialog->activateWindow();
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!QTest::qWaitForWindowActive(dialog)) ADD_FAILURE() << what << ": the dialog never became active";
+        else if (!edit) ADD_FAILURE() << what << ": no name box";
+        else if (!edit->hasFocus()) ADD_FAILURE() << what << ": the name box has no focus";
+        else drive(*dialog, *edit);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    poll.start(10);
+    QTimer messages;
+    QObject::connect(&messages, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << what << ": " << box->text().toStdString();
+            box->reject();
+        }
+    });
+    messages.start(10);
+    return show(request);
+}
+
+// A name typed into the name box and confirmed with Enter.
+void TypeAndConfirm(QLineEdit& edit, const QString& name) {
+    QTest::keyClicks(&edit, name);
+    QTest::keyClick(&edit, Qt::Key_Return);
+}
+
+// A folder entered by what was typed: the dialog shows it, still open, with the name box
+// empty and no completion list left over it.
+void ExpectEntered(const QFileDialog& dialog, const QLineEdit& edit, const QString& folder, const char* what) {
+    EXPECT_TRUE(dialog.isVisible()) << what;
+    EXPECT_EQ(dialog.directory().absolutePath(), folder) << what;
+    EXPECT_EQ(edit.text(), QString()) << what;
+    const QCompleter* completer = edit.completer();
+    EXPECT_FALSE(completer && completer->popup()->isVisible()) << what << ": the completion list is open";
+}
+}  // namespace
+
 // A name typed into a file dialog is looked up in the folder shown, not in the program's
 // working folder. The name of a folder there, confirmed with Enter, opens that folder, in the
 // open dialog and in the save dialogs of experiments and pictures; a file's name gets the
@@ -372,57 +438,115 @@ TEST(Dialogs, ATypedNameIsLookedUpInTheFolderShown) {
     ASSERT_TRUE(QDir().mkpath(sub));
     ASSERT_TRUE(QDir().mkpath(dir.filePath("working/plain")));
     const WorkingFolder here(dir.filePath("working"));
-    const std::string pictures =
-        "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*";
     struct Case {
         const char* what;
-        QString (*show)(const FileDialogRequest&);
+        ShowFileDialog show;
         FileDialogRequest request;
         const char* chosen;
     };
     const Case cases[] = {
-        {"open", ShowOpenFileDialog, {"打开实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}, shown}, "plain.aie"},
-        {"save", ShowSaveFileDialog, {"保存实验文件：", "电路实验文件(*.aie)|*.aie", "aie", {}, shown}, "plain.aie"},
-        {"picture", ShowSaveFileDialog, {"保存模拟图片：", pictures, "BMP", {}, shown}, "plain.BMP"},
+        {"open", ShowOpenFileDialog, OpenExperiment(shown), "plain.aie"},
+        {"save", ShowSaveFileDialog, SaveExperiment(shown), "plain.aie"},
+        {"picture", ShowSaveFileDialog, SavePicture(shown), "plain.BMP"},
     };
     for (const Case& c : cases) {
         // The file is there to be opened; a save is given a new name (no question to replace).
-        QFile chosen(sub + '/' + c.chosen);
+        // The open dialog has an experiment named like the folder beside it, which the
+        // toolkit, given the name with the default suffix, would open.
+        QFile chosen(sub + '/' + c.chosen), beside(sub + ".aie");
+        if (c.show == ShowOpenFileDialog) {
+            ASSERT_TRUE(chosen.open(QIODevice::WriteOnly)) << c.what;
+            ASSERT_TRUE(beside.open(QIODevice::WriteOnly)) << c.what;
+        } else {
+            ASSERT_FALSE(chosen.exists()) << c.what;
+        }
+        chosen.close();
+        beside.close();
+        const QString answer = DriveFileDialog(c.show, c.request, c.what, [&](QFileDialog& dialog, QLineEdit& edit) {
+            TypeAndConfirm(edit, QStringLiteral("sub"));
+            ExpectEntered(dialog, edit, sub, c.what);
+            TypeAndConfirm(edit, QStringLiteral("plain"));
+        });
+        EXPECT_EQ(answer, sub + '/' + c.chosen) << c.what;
+        chosen.remove();
+        beside.remove();
+    }
+}
+
+// A typed path names a file from the folder shown, or from the root when it is whole: the
+// default suffix goes to a last part without one, whatever dots the folders on the way hold
+// (with the working folder holding a folder of that path, which the toolkit alone would take
+// for a folder and leave without a suffix); an existing file's full name opens that file.
+TEST(Dialogs, ATypedPathChoosesTheFileItNames) {
+    QTemporaryDir dir;
+    const QString shown = dir.filePath("shown"), lessons = dir.filePath("lessons");
+    ASSERT_TRUE(QDir().mkpath(shown + "/v1.2"));
+    ASSERT_TRUE(QDir().mkpath(lessons));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("working/v1.2/lab")));
+    const WorkingFolder here(dir.filePath("working"));
+    const QString experiment = lessons + "/series.aie";
+    struct Case {
+        const char* what;
+        ShowFileDialog show;
+        FileDialogRequest request;
+        QString typed;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {"open, dotted folder", ShowOpenFileDialog, OpenExperiment(shown), "v1.2/lab", shown + "/v1.2/lab.aie"},
+        {"save, dotted folder", ShowSaveFileDialog, SaveExperiment(shown), "v1.2/lab", shown + "/v1.2/lab.aie"},
+        {"picture, dotted folder", ShowSaveFileDialog, SavePicture(shown), "v1.2/lab", shown + "/v1.2/lab.BMP"},
+        {"open, whole path", ShowOpenFileDialog, OpenExperiment(shown), experiment, experiment},
+        {"open, full name", ShowOpenFileDialog, OpenExperiment(lessons), "series.aie", experiment},
+        {"save, whole path", ShowSaveFileDialog, SaveExperiment(shown), lessons + "/parallel", lessons + "/parallel.aie"},
+    };
+    for (const Case& c : cases) {
+        // The file is there to be opened; a save is given a new name (no question to replace).
+        QFile chosen(c.chosen);
         if (c.show == ShowOpenFileDialog) ASSERT_TRUE(chosen.open(QIODevice::WriteOnly)) << c.what;
         else ASSERT_FALSE(chosen.exists()) << c.what;
         chosen.close();
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            poll.stop();
-            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!edit) {
-                ADD_FAILURE() << c.what << ": no name box";
-                dialog->reject();
-                return;
-            }
-            QTest::keyClicks(edit, QStringLiteral("sub"));
-            QTest::keyClick(edit, Qt::Key_Return);
-            EXPECT_TRUE(dialog->isVisible()) << c.what;
-            EXPECT_EQ(dialog->directory().absolutePath(), sub) << c.what;
-            EXPECT_EQ(edit->text(), QString()) << c.what;
-            QTest::keyClicks(edit, QStringLiteral("plain"));
-            QTest::keyClick(edit, Qt::Key_Return);
-            if (dialog->isVisible()) dialog->reject();
+        const QString answer = DriveFileDialog(c.show, c.request, c.what, [&](QFileDialog&, QLineEdit& edit) {
+            TypeAndConfirm(edit, c.typed);
         });
-        poll.start(10);
-        // A message of the dialog's ("file not found", "replace it?") is a failure, not a wait.
-        QTimer messages;
-        QObject::connect(&messages, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << c.what << ": " << box->text().toStdString();
-                box->reject();
-            }
-        });
-        messages.start(10);
-        EXPECT_EQ(c.show(c.request), sub + '/' + c.chosen) << c.what;
+        EXPECT_EQ(answer, c.chosen) << c.what;
         chosen.remove();
+    }
+}
+
+// "~" stands for the home folder (a home of the test's own here), alone or at the head of a
+// path: the folder it names is entered as any other, in each dialog.
+TEST(Dialogs, TheHomeFoldersTildeLeadsThere) {
+    QTemporaryDir dir;
+    const QString home = dir.filePath("home"), shown = dir.filePath("shown");
+    ASSERT_TRUE(QDir().mkpath(home + "/lab"));
+    ASSERT_TRUE(QDir().mkpath(shown));
+    struct Home {
+        QByteArray before = qgetenv("HOME");
+        ~Home() { qputenv("HOME", before); }
+    } restore;
+    qputenv("HOME", home.toLocal8Bit());
+    ASSERT_EQ(QDir::homePath(), home);
+    struct Case {
+        const char* what;
+        ShowFileDialog show;
+        FileDialogRequest request;
+        const char* typed;
+        QString entered;
+    };
+    const Case cases[] = {
+        {"open ~", ShowOpenFileDialog, OpenExperiment(shown), "~", home},
+        {"save ~", ShowSaveFileDialog, SaveExperiment(shown), "~", home},
+        {"picture ~", ShowSaveFileDialog, SavePicture(shown), "~", home},
+        {"open ~/lab", ShowOpenFileDialog, OpenExperiment(shown), "~/lab", home + "/lab"},
+        {"save ~/lab", ShowSaveFileDialog, SaveExperiment(shown), "~/lab", home + "/lab"},
+    };
+    for (const Case& c : cases) {
+        const QString answer = DriveFileDialog(c.show, c.request, c.what, [&](QFileDialog& dialog, QLineEdit& edit) {
+            TypeAndConfirm(edit, QString::fromLatin1(c.typed));
+            ExpectEntered(dialog, edit, c.entered, c.what);
+        });
+        EXPECT_EQ(answer, QString()) << c.what;
     }
 }
 
