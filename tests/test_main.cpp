@@ -51,6 +51,9 @@ class FreshModel : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The toolkit keeps state of its own (the file dialog's last folders) in the per-user
+    // configuration folder: a temporary one, so that the tests leave the real one alone.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(SessionFolder().filePath("config")));
     // Chinese whatever the system's language, as in the program.
     PrepareChineseSystemLocale();
     QApplication app(argc, argv);
