@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +17,12 @@
 #include "exact_circuit.h"
 #include "meter_passes_reference.h"
 #include "solver_test_util.h"
+
+// The check's outcome by name in a failure's message.
+static void PrintTo(TinyGroupCheck check, std::ostream* out) {
+    static const char* const kNames[] = {"NoTinyGroup", "Off", "TakenAsLinks", "CannotGive", "OffTheReal", "Vouched"};
+    *out << kNames[static_cast<int>(check)];
+}
 
 namespace {
 ComponentRecord& Component(const std::string& name) { return gComponents[FindComponentByName(name)]; }
@@ -167,8 +174,22 @@ TEST(SolverTinyParts, BridgeWithStandInsIsNotVouchedFor) {
 // really share it 3 : 1), and of a rheostat of 1e-6 ohm at slider 1 with both its sections
 // side by side the section of 1e-8 ohm, counted as none, takes the whole current (really
 // 99 %). The ammeters in series with each read the same with the check and without it.
+// So do two such parts nearly equal, whose real split lies 1.5e-6 and 3e-6 of the current
+// off the equal one: a little beyond the 1e-6 within which the check takes the walk's
+// currents for the real ones (taken, the distances would make both readings 0).
 TEST(SolverTinyParts, ReadingsOfTheRulesStay) {
-    for (const bool rheostat : {false, true}) {
+    struct Case {
+        const char* what;
+        bool rheostat = false;
+        double second = 3e-8;  // the part beside the one of 1e-8 ohm
+    };
+    const Case cases[] = {{"3 : 1"},
+                          {"rheostat", true},
+                          {"1.5e-6 off equal", false, 1e-8 * (1 + 6e-6)},
+                          {"3e-6 off equal", false, 1e-8 * (1 + 1.2e-5)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool rheostat = c.rheostat;
         std::vector<double> readings[2];
         for (const bool on : {false, true}) {
             InitGlobals();
@@ -185,7 +206,7 @@ TEST(SolverTinyParts, ReadingsOfTheRulesStay) {
                 AddWire("变阻器1左∨", "电阻2∧");
             } else {
                 twin.Part("电阻7", kKindResistor, x, t, 1e-8);
-                twin.Part("电阻8", kKindResistor, y, t, 3e-8);
+                twin.Part("电阻8", kKindResistor, y, t, c.second);
             }
             // The tiny bridge from t to the minus.
             twin.Part("电阻2", kKindResistor, t, P, 1e-8);
