@@ -375,6 +375,56 @@ TEST(SolverTinyParts, AResistanceBoxOfNoResistanceLeavesTheCheckOn) {
     }
 }
 
+// An ammeter of 1e-8·(1 + 2s) ohm beside a resistor of 1e-8 ohm: the walk shares their
+// current equally, s of the reading more than the ammeter really takes. They lie in the
+// tiny path of the bridge of ReadsWhereLeavingPartsOutCostsWithinTheLimit, before an ideal
+// ammeter and an ammeter of 1e-8 ohm, after a feed chosen so that the walk, leaving the
+// path's 1.5e-8 ohm out, takes m more current than the real circuit. Of the 1e-6 of itself
+// that a reading may lie off the real one, half is for m (every current alike), half for a
+// current's own distance. Every current shown is the real one to 1e-6 of itself; within
+// both halves all are shown; past the ammeter's own half the others still are, as long as
+// no current of the walk lies further than 1e-6 of the root's current from the real one.
+TEST(SolverTinyParts, ACurrentBesideANearlyEqualTinyArmIsTheRealOne) {
+    struct Case {
+        const char* what;
+        double m, s;
+        bool shown[3];  // 电流表1 beside the resistor, 理想电流表1 after the pair, 电流表2
+    };
+    const Case cases[] = {
+        {"the share near its half", 4.5e-7, 1e-8, {true, true, true}},
+        {"the ammeter's own distance near its half", 5e-8, 4e-7, {true, true, true}},
+        {"the own distance past its half, the share near its", 4.5e-7, 7e-7, {false, false, true}},
+        {"the share past its half", 8e-7, 3e-7, {false, false, false}},
+        {"the pair 7.5e-7 of the root's current off", 5e-8, 1.5e-6, {false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InitGlobals();
+        TwinCircuit twin(6);
+        const int a = twin.Node(), b = twin.Node(), cc = twin.Node(), d = twin.Node();
+        twin.Part("电阻1", kKindResistor, twin.Plus(), a, 1.5e-8 / c.m);
+        std::vector<MeterAt> meters;
+        meters.push_back({"电流表1", twin.Part("电流表1", kKindAmmeter, a, b, 1e-8 * (1 + 2 * c.s))});
+        gComponents.Last().ratedCurrent = 1e77;
+        twin.Part("电阻2", kKindResistor, a, b, 1e-8);
+        meters.push_back({"理想电流表1", twin.Meter("理想电流表1", b, cc)});
+        meters.push_back({"电流表2", twin.Part("电流表2", kKindAmmeter, cc, 0, 1e-8)});
+        gComponents.Last().ratedCurrent = 1e77;
+        twin.Part("电阻4", kKindResistor, a, d, 1e6);
+        twin.Part("电阻5", kKindResistor, d, 0, 7);
+        twin.Part("电阻6", kKindResistor, cc, d, 1e12);
+        SolveCircuit();
+        const std::vector<Judged> judged = Judge(twin, meters);
+        ASSERT_EQ(judged.size(), meters.size());
+        for (size_t k = 0; k < judged.size(); ++k) {
+            EXPECT_TRUE(RealOrZero(judged[k]));
+            if (c.shown[k]) {
+                EXPECT_NE(judged[k].reading, 0.0) << judged[k].name;
+            }
+        }
+    }
+}
+
 namespace {
 // Random circuits of the shapes where parts of tiny resistance meet, after a feed from the
 // source's plus: a bridge of tiny arms; a bridge balanced or not with arms at and just
