@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/model_queries.h"
@@ -16,6 +18,12 @@
 #include "exact_circuit.h"
 #include "meter_passes_reference.h"
 #include "solver_test_util.h"
+
+// The check's outcome by name in a failure's message.
+static void PrintTo(TinyGroupCheck check, std::ostream* out) {
+    static const char* const kNames[] = {"NoTinyGroup", "Off", "TakenAsLinks", "CannotGive", "OffTheReal", "Vouched"};
+    *out << kNames[static_cast<int>(check)];
+}
 
 namespace {
 ComponentRecord& Component(const std::string& name) { return gComponents[FindComponentByName(name)]; }
@@ -167,8 +175,22 @@ TEST(SolverTinyParts, BridgeWithStandInsIsNotVouchedFor) {
 // really share it 3 : 1), and of a rheostat of 1e-6 ohm at slider 1 with both its sections
 // side by side the section of 1e-8 ohm, counted as none, takes the whole current (really
 // 99 %). The ammeters in series with each read the same with the check and without it.
+// So do two such parts nearly equal, whose real split lies 1.5e-6 and 3e-6 of the current
+// off the equal one: a little beyond the 1e-6 within which the check takes the walk's
+// currents for the real ones (taken, the distances would make both readings 0).
 TEST(SolverTinyParts, ReadingsOfTheRulesStay) {
-    for (const bool rheostat : {false, true}) {
+    struct Case {
+        const char* what;
+        bool rheostat = false;
+        double second = 3e-8;  // the part beside the one of 1e-8 ohm
+    };
+    const Case cases[] = {{"3 : 1"},
+                          {"rheostat", true},
+                          {"1.5e-6 off equal", false, 1e-8 * (1 + 6e-6)},
+                          {"3e-6 off equal", false, 1e-8 * (1 + 1.2e-5)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool rheostat = c.rheostat;
         std::vector<double> readings[2];
         for (const bool on : {false, true}) {
             InitGlobals();
@@ -185,7 +207,7 @@ TEST(SolverTinyParts, ReadingsOfTheRulesStay) {
                 AddWire("变阻器1左∨", "电阻2∧");
             } else {
                 twin.Part("电阻7", kKindResistor, x, t, 1e-8);
-                twin.Part("电阻8", kKindResistor, y, t, 3e-8);
+                twin.Part("电阻8", kKindResistor, y, t, c.second);
             }
             // The tiny bridge from t to the minus.
             twin.Part("电阻2", kKindResistor, t, P, 1e-8);
@@ -201,6 +223,205 @@ TEST(SolverTinyParts, ReadingsOfTheRulesStay) {
             EXPECT_NE(readings[on][0], 0.0) << rheostat << on;
         }
         EXPECT_EQ(readings[1], readings[0]) << rheostat;
+    }
+}
+
+namespace {
+// How a tiny bridge is laid: each part wired the other way round; the source the other way
+// round, and every meter with it so that each reads as before (the walk is then rooted at
+// its minus end); the feed, and the source's internal resistance behind it. A resistance
+// box of the value in series with the feed, in the middle arm, or on its own.
+struct Laid {
+    bool partsTurned = false;
+    bool sourceTurned = false;
+    double feed = 0.501, internal = 0;
+    enum class Box { None, Feed, Arm, Alone } box = Box::None;
+    double boxOhm = 0;
+};
+
+// A bridge of arms of 1e-8 to 3e-8 ohm after a resistor of 1e-8 ohm beside the source,
+// then the feed to the source's other end (laid last, so that the series the walk drops its
+// potentials along starts beside the source). In the arms: an ammeter of 2e-8 ohm, an ideal
+// galvanometer in the middle arm and an ideal ammeter in another, each in series with a
+// tiny part; an ideal voltmeter across an arm. The walk's potentials after the resistor,
+// which its series sums as none, carry its whole drop as error: only their distances to
+// the real ones let that voltmeter read. Gives the meters.
+std::vector<MeterAt> LayTinyBridge(TwinCircuit& twin, const Laid& laid) {
+    const int near = laid.sourceTurned ? 0 : twin.Plus(), far = laid.sourceTurned ? twin.Plus() : 0;
+    auto part = [&](const std::string& name, const char* kind, int a, int b, double ohm) {
+        return laid.partsTurned ? twin.Part(name, kind, b, a, ohm) : twin.Part(name, kind, a, b, ohm);
+    };
+    std::vector<MeterAt> meters;
+    // A meter from a to b, turned with the source.
+    auto meter = [&](const std::string& name, int a, int b) {
+        if (laid.sourceTurned) std::swap(a, b);
+        if (name.find("理想") != 0) {
+            meters.push_back({name, twin.Part(name, kKindAmmeter, a, b, 2e-8)});
+            gComponents.Last().ratedCurrent = 1e77;
+        } else if (name.find("电压表") != std::string::npos) {
+            twin.Meter(name, a, b);
+            meters.push_back({name, -1, a, b});
+        } else {
+            meters.push_back({name, twin.Meter(name, a, b)});
+        }
+    };
+    const int t = twin.Node(), P = twin.Node(), Q = twin.Node(), M = twin.Node(), N = twin.Node(), b = twin.Node();
+    part("电阻7", kKindResistor, near, t, 1e-8);
+    part("电阻2", kKindResistor, t, P, 1e-8);
+    meter("电流表1", P, b);
+    meter("理想电流计1", P, M);
+    int m = M;
+    if (laid.box == Laid::Box::Arm) {
+        m = twin.Node();
+        part("电阻箱1", kKindResistanceBox, M, m, laid.boxOhm);
+    }
+    part("电阻3", kKindResistor, m, Q, 1e-8);
+    meter("理想电流表1", t, N);
+    part("电阻6", kKindResistor, N, Q, 3e-8);
+    part("电阻4", kKindResistor, Q, b, 1e-8);
+    meter("理想电压表1", t, P);
+    int f = b;
+    if (laid.box == Laid::Box::Feed) {
+        f = twin.Node();
+        part("电阻箱1", kKindResistanceBox, b, f, laid.boxOhm);
+    }
+    part("电阻1", kKindResistor, f, far, laid.feed);
+    if (laid.box == Laid::Box::Alone) AddComponent("电阻箱1", kKindResistanceBox, laid.boxOhm);
+    return meters;
+}
+}  // namespace
+
+// The same tiny bridge reads the same however it is laid, each reading the real circuit's
+// to 1e-6 of itself: parts wired the other way round, the source and the meters turned
+// (the walk rooted at its minus end), 0.5 ohm of internal resistance behind a feed of
+// 0.001 ohm in place of a feed of 0.501 ohm. Every current is shown; the voltage across
+// the arm too, except where the walk starts its potentials at the plus behind an internal
+// resistance: its terminal voltage there is off the real one by the internal drop of what
+// leaving the tiny parts out moves the current, more than the arm's own voltage.
+TEST(SolverTinyParts, ATinyBridgeReadsTheSameHoweverItIsLaid) {
+    struct Case {
+        const char* what;
+        Laid laid;
+        bool voltage = true;
+    };
+    const Case cases[] = {
+        {"as laid", {}},
+        {"parts turned", {true}},
+        {"source and meters turned", {false, true}},
+        {"parts, source and meters turned", {true, true}},
+        {"internal resistance", {false, false, 0.001, 0.5}, false},
+        {"internal resistance, source and meters turned", {false, true, 0.001, 0.5}},
+        {"internal resistance, all turned", {true, true, 0.001, 0.5}},
+    };
+    std::vector<double> first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InitGlobals();
+        TwinCircuit twin(6, c.laid.internal);
+        const std::vector<MeterAt> meters = LayTinyBridge(twin, c.laid);
+        SolveCircuit();
+        EXPECT_EQ(LastTinyGroupCheck(), TinyGroupCheck::Vouched);
+        const std::vector<Judged> judged = Judge(twin, meters);
+        ASSERT_EQ(judged.size(), meters.size());
+        for (size_t k = 0; k < judged.size(); ++k) {
+            const Judged& j = judged[k];
+            EXPECT_TRUE(RealOrZero(j));
+            if (meters[k].branch >= 0 || c.voltage) {
+                EXPECT_NE(j.reading, 0.0) << j.name;
+            }
+            if (first.size() < judged.size()) {
+                first.push_back(j.reading);
+            } else if (j.reading != 0.0) {
+                EXPECT_NEAR(j.reading, first[k], 1e-6 * std::fabs(first[k])) << j.name;
+            }
+        }
+    }
+}
+
+// The check stands aside where a resistance box at or below the tolerance is joined as a
+// link (the nodes leave its resistance out of the circuit the walk solves), but a box at
+// exactly 0 ohm is one: in the feed, in an arm of the tiny bridge or on its own, the
+// bridge reads as without it. A box of 1e-8 ohm in an arm turns the check aside, and the
+// readings are the real ones or 0 all the same.
+TEST(SolverTinyParts, AResistanceBoxOfNoResistanceLeavesTheCheckOn) {
+    using Box = Laid::Box;
+    struct Case {
+        const char* what;
+        Box box;
+        double ohm;
+        TinyGroupCheck check;
+    };
+    const Case cases[] = {{"0 ohm in the feed", Box::Feed, 0, TinyGroupCheck::Vouched},
+                          {"0 ohm in an arm", Box::Arm, 0, TinyGroupCheck::Vouched},
+                          {"0 ohm on its own", Box::Alone, 0, TinyGroupCheck::Vouched},
+                          {"1e-8 ohm in an arm", Box::Arm, 1e-8, TinyGroupCheck::TakenAsLinks}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InitGlobals();
+        TwinCircuit twin(6);
+        Laid laid;
+        laid.box = c.box, laid.boxOhm = c.ohm;
+        const std::vector<MeterAt> meters = LayTinyBridge(twin, laid);
+        SolveCircuit();
+        EXPECT_EQ(LastTinyGroupCheck(), c.check);
+        const std::vector<Judged> judged = Judge(twin, meters);
+        ASSERT_EQ(judged.size(), meters.size());
+        for (const Judged& j : judged) {
+            EXPECT_TRUE(RealOrZero(j));
+            if (c.check == TinyGroupCheck::Vouched) {
+                EXPECT_NE(j.reading, 0.0) << j.name;
+            }
+        }
+    }
+}
+
+// An ammeter of 1e-8·(1 + 2s) ohm beside a resistor of 1e-8 ohm: the walk shares their
+// current equally, s of the reading more than the ammeter really takes. They lie in the
+// tiny path of the bridge of ReadsWhereLeavingPartsOutCostsWithinTheLimit, before an ideal
+// ammeter and an ammeter of 1e-8 ohm, after a feed chosen so that the walk, leaving the
+// path's 1.5e-8 ohm out, takes m more current than the real circuit. Of the 1e-6 of itself
+// that a reading may lie off the real one, half is for m (every current alike), half for a
+// current's own distance. Every current shown is the real one to 1e-6 of itself; within
+// both halves all are shown; past the ammeter's own half the others still are, as long as
+// no current of the walk lies further than 1e-6 of the root's current from the real one.
+TEST(SolverTinyParts, ACurrentBesideANearlyEqualTinyArmIsTheRealOne) {
+    struct Case {
+        const char* what;
+        double m, s;
+        bool shown[3];  // 电流表1 beside the resistor, 理想电流表1 after the pair, 电流表2
+    };
+    const Case cases[] = {
+        {"the share near its half", 4.5e-7, 1e-8, {true, true, true}},
+        {"the ammeter's own distance near its half", 5e-8, 4e-7, {true, true, true}},
+        {"the own distance past its half, the share near its", 4.5e-7, 7e-7, {false, false, true}},
+        {"the share past its half", 8e-7, 3e-7, {false, false, false}},
+        {"the pair 7.5e-7 of the root's current off", 5e-8, 1.5e-6, {false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InitGlobals();
+        TwinCircuit twin(6);
+        const int a = twin.Node(), b = twin.Node(), cc = twin.Node(), d = twin.Node();
+        twin.Part("电阻1", kKindResistor, twin.Plus(), a, 1.5e-8 / c.m);
+        std::vector<MeterAt> meters;
+        meters.push_back({"电流表1", twin.Part("电流表1", kKindAmmeter, a, b, 1e-8 * (1 + 2 * c.s))});
+        gComponents.Last().ratedCurrent = 1e77;
+        twin.Part("电阻2", kKindResistor, a, b, 1e-8);
+        meters.push_back({"理想电流表1", twin.Meter("理想电流表1", b, cc)});
+        meters.push_back({"电流表2", twin.Part("电流表2", kKindAmmeter, cc, 0, 1e-8)});
+        gComponents.Last().ratedCurrent = 1e77;
+        twin.Part("电阻4", kKindResistor, a, d, 1e6);
+        twin.Part("电阻5", kKindResistor, d, 0, 7);
+        twin.Part("电阻6", kKindResistor, cc, d, 1e12);
+        SolveCircuit();
+        const std::vector<Judged> judged = Judge(twin, meters);
+        ASSERT_EQ(judged.size(), meters.size());
+        for (size_t k = 0; k < judged.size(); ++k) {
+            EXPECT_TRUE(RealOrZero(judged[k]));
+            if (c.shown[k]) {
+                EXPECT_NE(judged[k].reading, 0.0) << judged[k].name;
+            }
+        }
     }
 }
 
