@@ -33,6 +33,7 @@
 #include "platform/gbk.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
+#include "run_in_child.h"
 
 namespace {
 
@@ -116,35 +117,7 @@ protected:
         }
     }
 
-    // Runs checks in a child process, whose mounts and limits end with it; every fault they
-    // name comes back, one a line. kNoChildSetUp from the checks: what they need cannot be
-    // made here, and the test is skipped.
-    using Fail = std::function<void(const std::string&)>;
-    static constexpr int kNoChildSetUp = 77;
-    static void RunInChild(const std::function<int(const Fail&)>& checks) {
-        int report[2];
-        ASSERT_EQ(pipe(report), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(report[0]);
-            std::string failures;
-            const int code = checks([&](const std::string& what) { failures += what + "\n"; });
-            (void)!write(report[1], failures.data(), failures.size());
-            _exit(code);
-        }
-        close(report[1]);
-        std::string failures;
-        char buffer[512];
-        for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) failures.append(buffer, static_cast<size_t>(n));
-        close(report[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == kNoChildSetUp) GTEST_SKIP() << "what the test needs cannot be made here";
-        EXPECT_EQ(WEXITSTATUS(status), 0);
-        EXPECT_EQ(failures, "");
-    }
+    using Fail = ChildFail;
 
     // The names in a folder, hidden ones too (a temporary file left behind).
     static QStringList Listing(const QString& folder) {

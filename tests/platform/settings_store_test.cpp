@@ -26,6 +26,7 @@
 
 #include "platform/file_access.h"
 #include "platform/settings_store.h"
+#include "run_in_child.h"
 
 namespace {
 const std::string kKey = "Software\\Orvandel\\tobrenvix";
@@ -124,28 +125,14 @@ protected:
     // limit's signal at its default, then the program's own handling of it), under a limit on
     // the size of files; whatever the checks name as wrong comes back as the failure.
     static void UnderFileSizeLimit(rlim_t limit, const std::function<std::string()>& checks) {
-        int report[2];
-        ASSERT_EQ(pipe(report), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(report[0]);
+        RunInChild([&](const ChildFail& fail) {
             signal(SIGXFSZ, SIG_DFL);
             LetWritesFailAtTheFileSizeLimit();
             const rlimit lower{limit, limit};
-            const std::string wrong = setrlimit(RLIMIT_FSIZE, &lower) == 0 ? checks() : "no limit could be set";
-            (void)!write(report[1], wrong.data(), wrong.size());
-            _exit(0);
-        }
-        close(report[1]);
-        std::string wrong;
-        char buffer[512];
-        for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) wrong.append(buffer, static_cast<size_t>(n));
-        close(report[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-        EXPECT_EQ(wrong, "");
+            if (setrlimit(RLIMIT_FSIZE, &lower) != 0) return kNoChildSetUp;
+            if (const std::string wrong = checks(); !wrong.empty()) fail(wrong);
+            return 0;
+        });
     }
 
     QTemporaryDir dir;
