@@ -164,15 +164,16 @@ std::vector<PolylineInOrder> InOrder(const std::vector<std::vector<QPoint>>& lin
 
 // Draws the polylines with DrawPolylinesCached.
 void DrawCached(Canvas& c, const std::vector<std::vector<QPoint>>& lines, const std::vector<std::string>& keys,
-                PolylineOwners* owners = nullptr, const std::vector<int>& colours = {}) {
-    c.penWidth = 2;
+                PolylineOwners* owners = nullptr, const std::vector<int>& colours = {}, int penWidth = 2) {
+    c.penWidth = penWidth;
     DrawPolylinesCached(c, InOrder(lines, keys, colours), owners);
 }
 
-QImage Direct(const std::vector<std::vector<QPoint>>& lines, int w, int h, const std::vector<int>& colours = {}) {
+QImage Direct(const std::vector<std::vector<QPoint>>& lines, int w, int h, const std::vector<int>& colours = {},
+              int penWidth = 2) {
     Canvas c;
     CanvasCreate(c, w, h);
-    c.penWidth = 2;
+    c.penWidth = penWidth;
     for (size_t i = 0; i < lines.size(); ++i) {
         c.penColour = i < colours.size() ? colours[i] : static_cast<int>(0x10101 * (i + 1));
         CanvasDrawPolyline(c, lines[i].data(), static_cast<int>(lines[i].size()));
@@ -399,6 +400,54 @@ TEST(RenderStrokeCache, APolylineMovedAwayShowsTheEdgeOfOneUnderIt) {
                 ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys), changed, owners, nullptr));
                 ASSERT_EQ(c.image, Direct(moved, w, h));
             }
+}
+
+// The pixels a direct stroke of the polyline covers.
+size_t CoveredPixelCount(const std::vector<QPoint>& points, int w, int h, int penWidth) {
+    const QImage image = Direct({points}, w, h, {0}, penWidth);
+    size_t n = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) n += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    return n;
+}
+
+// A kept stroke counts each pixel it covers once, also those that the bands (or the boxes
+// of short segments) of two segments both read near a vertex, so that the budget holds
+// what it says: the kept pixels are as many as direct strokes cover, as each polyline is
+// kept, drawn again, and kept again with a wider pen in place of the thinner one.
+TEST(RenderStrokeCache, KeptPixelsCountEachCoveredPixelOnce) {
+    const int w = 160, h = 120;
+    struct Case {
+        const char* what;
+        std::vector<QPoint> points;
+        int penWidth;
+    };
+    const std::vector<Case> cases = {
+        {"a sharp turn", {QPoint(10, 10), QPoint(150, 60), QPoint(12, 24)}, 2},
+        {"a right angle", {QPoint(20, 100), QPoint(20, 30), QPoint(140, 30)}, 3},
+        {"to and fro", {QPoint(30, 40), QPoint(130, 90), QPoint(30, 40), QPoint(130, 90)}, 2},
+        {"short steps", {QPoint(40, 60), QPoint(46, 64), QPoint(40, 68), QPoint(47, 70), QPoint(41, 75)}, 3},
+        {"a point", {QPoint(80, 20), QPoint(80, 20)}, 3},
+        {"over the canvas's corner", {QPoint(-10, 5), QPoint(159, 119), QPoint(170, 100)}, 1},
+    };
+    ForgetUnusedPolylines();
+    ForgetUnusedPolylines();  // what earlier drawings kept
+    ASSERT_EQ(KeptStrokePixels(), 0u);
+    Canvas c;
+    CanvasCreate(c, w, h);
+    size_t covered = 0;
+    for (const char* round : {"kept", "drawn again", "wider"})
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << k.what << ", " << round);
+            const bool wider = std::string(round) == "wider";
+            c.penWidth = k.penWidth + (wider ? 1 : 0);
+            DrawPolylineCached(c, k.what, [&k](std::vector<QPoint>& p) { p = k.points; });
+            if (wider) covered -= CoveredPixelCount(k.points, w, h, k.penWidth);
+            if (wider || round == std::string("kept")) covered += CoveredPixelCount(k.points, w, h, c.penWidth);
+            EXPECT_EQ(KeptStrokePixels(), covered);
+        }
+    ForgetUnusedPolylines();
+    ForgetUnusedPolylines();
 }
 
 TEST(RenderStrokeCache, TheBudgetIs16MBOfPixels) {
