@@ -5,7 +5,9 @@
 
 #include <QPoint>
 #include <QSize>
+#include <algorithm>
 #include <random>
+#include <sstream>
 #include <vector>
 
 #include "render/redraw.h"
@@ -179,6 +181,21 @@ QImage Direct(const std::vector<std::vector<QPoint>>& lines, int w, int h, const
         CanvasDrawPolyline(c, lines[i].data(), static_cast<int>(lines[i].size()));
     }
     return c.image;
+}
+
+// Empty where the pictures are equal; else where and how many pixels differ.
+std::string Difference(const QImage& got, const QImage& want) {
+    if (got.size() != want.size()) return "another size";
+    int n = 0;
+    QPoint first;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x)
+            if (got.pixel(x, y) != want.pixel(x, y) && n++ == 0) first = QPoint(x, y);
+    if (n == 0) return "";
+    std::ostringstream out;
+    out << n << " pixels, the first at " << first.x() << "," << first.y() << ": " << std::hex
+        << (got.pixel(first) & 0xFFFFFFu) << " for " << (want.pixel(first) & 0xFFFFFFu);
+    return out.str();
 }
 
 // With room for all of them, for some and for none: the whole canvas, then a few polylines
@@ -448,6 +465,78 @@ TEST(RenderStrokeCache, KeptPixelsCountEachCoveredPixelOnce) {
         }
     ForgetUnusedPolylines();
     ForgetUnusedPolylines();
+}
+
+// One polyline from a point to each of a column of points straight above one another, one
+// on each row, and back round the outside of the canvas: near the column, each segment to
+// it is the only one on its row (a thin pen; the way back leaves the canvas at once).
+// Upright or lying, and run the other way: from the points of the column to the one.
+std::vector<QPoint> FanToAColumn(int rows, bool lying, bool reversed) {
+    auto at = [lying](int x, int y) { return lying ? QPoint(y, x) : QPoint(x, y); };
+    std::vector<QPoint> points;
+    for (int j = 0; j < rows; ++j)
+        for (const QPoint p : {at(-10000, rows / 2), at(20, j), at(16000, j), at(16000, 16000), at(-10000, 16000)})
+            points.push_back(p);
+    if (reversed) std::reverse(points.begin(), points.end());
+    return points;
+}
+
+// Segments from one point to points straight above one another, from those to one point,
+// and to points side by side are each a segment of their own, kept and beyond the budget.
+// They are thousands, so that some of them meet in the table of segments however large
+// earlier drawings have grown it.
+TEST(RenderStrokeCache, SegmentsToPointsAboveOneAnotherAllShow) {
+    const int rows = 4096;
+    struct Case {
+        const char* what;
+        bool lying, reversed;
+    };
+    for (const Case& k : {Case{"from a point to a column", false, false}, Case{"from a column to a point", false, true},
+                          Case{"from a point to a row", true, false}})
+        for (const size_t budget : {size_t{1}, size_t{0}}) {
+            SCOPED_TRACE(testing::Message() << k.what << ", budget " << budget);
+            const StrokeBudget strokes(budget);
+            const std::vector<std::vector<QPoint>> lines = {FanToAColumn(rows, k.lying, k.reversed)};
+            const std::vector<std::string> keys = {k.what};
+            const int w = k.lying ? rows : 24, h = k.lying ? 24 : rows;
+            Canvas c;
+            CanvasCreate(c, w, h);
+            DrawCached(c, lines, keys, nullptr, {}, 1);
+            EXPECT_EQ(Difference(c.image, Direct(lines, w, h, {}, 1)), "");
+        }
+}
+
+// Many distinct segments off the canvas, cheap to meet, then the points.
+std::vector<QPoint> AfterManySegments(int segments, const std::vector<QPoint>& points) {
+    std::vector<QPoint> out;
+    for (int i = 0; i <= segments; ++i) out.emplace_back(-100 - i % 8000, -100 - 3 * (i / 8000));
+    out.insert(out.end(), points.begin(), points.end());
+    return out;
+}
+
+// A segment met in an earlier drawing (beyond the budget) or polyline (kept) is not met in
+// a later one, also where that one meets so many segments first that the table of them
+// grows: a zigzag drawn again after them shows whole. Their number grows until it passes
+// what drawings before can have grown the table to.
+TEST(RenderStrokeCache, SegmentsMetBeforeAreNotMetAfterTheTableGrows) {
+    const int w = 120, h = 80;
+    std::vector<QPoint> zigzag;
+    for (int i = 0; i < 25; ++i) zigzag.emplace_back(8 + 4 * i, i % 2 ? 12 : 68);
+    for (const size_t budget : {size_t{1}, size_t{0}}) {
+        const StrokeBudget strokes(budget);
+        for (int n = 64; n <= 1 << 18; n *= 4) {
+            SCOPED_TRACE(testing::Message() << "budget " << budget << ", " << n << " segments first");
+            const std::vector<std::vector<QPoint>> first = {zigzag}, then = {AfterManySegments(n, zigzag)};
+            const std::vector<std::string> firstKeys = {"zigzag " + std::to_string(n)},
+                                           thenKeys = {"zigzag after " + std::to_string(n)};
+            Canvas c;
+            CanvasCreate(c, w, h);
+            DrawCached(c, first, firstKeys);
+            CanvasClear(c);
+            DrawCached(c, then, thenKeys);
+            EXPECT_EQ(Difference(c.image, Direct(then, w, h)), "");
+        }
+    }
 }
 
 TEST(RenderStrokeCache, TheBudgetIs16MBOfPixels) {
