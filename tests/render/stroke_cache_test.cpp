@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QSize>
 #include <algorithm>
+#include <climits>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -536,6 +537,139 @@ TEST(RenderStrokeCache, SegmentsMetBeforeAreNotMetAfterTheTableGrows) {
             DrawCached(c, then, thenKeys);
             EXPECT_EQ(Difference(c.image, Direct(then, w, h)), "");
         }
+    }
+}
+
+// A canvas covered whole but one pixel by later polylines (rows of a thin pen), drawn last
+// first: the first polyline sets that last pixel, at the canvas's corners and edges and
+// inside, whether it is a point, a segment across the canvas or one from far out. Canvases
+// of whole squares of cells, and of parts of cells and of their quarters.
+TEST(RenderStrokeCache, ACanvasCoveredWholeKeepsItsLastPixel) {
+    const StrokeBudget budget(1);  // none kept: drawn last first
+    struct Under {
+        const char* what;
+        std::vector<QPoint> (*points)(QPoint last, int h);
+    };
+    const Under unders[] = {
+        {"a point", [](QPoint last, int) { return std::vector<QPoint>{last, last}; }},
+        {"upright across", [](QPoint last, int h) { return std::vector<QPoint>{QPoint(last.x(), -5), QPoint(last.x(), h + 5)}; }},
+        {"from far out", [](QPoint last, int) { return std::vector<QPoint>{QPoint(-16777216, last.y()), last}; }},
+    };
+    for (const QSize size : {QSize(64, 48), QSize(67, 45), QSize(35, 18)}) {
+        const int w = size.width(), h = size.height();
+        for (const QPoint last : {QPoint(w - 1, h - 1), QPoint(0, h - 1), QPoint(w - 1, 0), QPoint(w / 2, h - 1), QPoint(w / 2, h / 2)})
+            for (const Under& under : unders) {
+                SCOPED_TRACE(testing::Message() << w << "x" << h << ", last " << last.x() << "," << last.y() << ", " << under.what);
+                std::vector<std::vector<QPoint>> lines = {under.points(last, h)}, rows;
+                for (int y = 0; y < h; ++y) {
+                    if (y != last.y()) {
+                        rows.push_back({QPoint(-3, y), QPoint(w + 2, y)});
+                        continue;
+                    }
+                    rows.push_back({QPoint(-3, y), QPoint(last.x() - 1, y)});
+                    rows.push_back({QPoint(last.x() + 1, y), QPoint(w + 2, y)});
+                }
+                const QImage rowsAlone = Direct(rows, w, h, {}, 1);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        ASSERT_EQ(rowsAlone.pixel(x, y) == qRgb(255, 255, 255), QPoint(x, y) == last) << x << "," << y;
+                ASSERT_NE(Direct({lines[0]}, w, h, {0}, 1).pixel(last), qRgb(255, 255, 255));
+                lines.insert(lines.end(), rows.begin(), rows.end());
+                std::vector<std::string> keys;
+                for (const std::vector<QPoint>& line : lines) keys.push_back(testing::PrintToString(line));
+                Canvas c;
+                CanvasCreate(c, w, h);
+                DrawCached(c, lines, keys, nullptr, {}, 1);
+                ASSERT_EQ(Difference(c.image, Direct(lines, w, h, {}, 1)), "");
+            }
+    }
+}
+
+// A wire on top of another, along it or beside it over its edge, dragged away: the one
+// under it shows again on every row of a cell it may lie on (the last of one and the first
+// of the next included), where the few pixels a short wire leaves are looked at one by one
+// and the many of a long one row by row, under it a long wire or a short one, of a thin pen
+// or wider ones; lying, and upright on every column.
+TEST(RenderStrokeCache, AWireDraggedFromAlongAnotherShowsItOnEveryRowOfACell) {
+    const StrokeBudget budget(1);  // drawn last first where the dragged one was
+    const int size = 80;
+    struct Case {
+        int underFrom, underTo, topLength, penWidth;
+    };
+    for (const bool upright : {false, true})
+        for (const Case& k : {Case{5, 70, 20, 1}, Case{5, 70, 60, 1}, Case{32, 38, 20, 1}, Case{5, 70, 20, 2},
+                              Case{5, 70, 60, 2}, Case{32, 38, 20, 2}, Case{5, 70, 20, 3}, Case{32, 38, 20, 3}})
+            for (int row = 0; row < size; ++row)
+                for (int beside = 1 - k.penWidth; beside < k.penWidth; ++beside) {
+                    SCOPED_TRACE(testing::Message() << (upright ? "upright" : "lying") << ", under " << k.underFrom << ".."
+                                                    << k.underTo << ", on top " << k.topLength << " long, pen " << k.penWidth
+                                                    << ", row " << row << ", beside by " << beside);
+                    auto at = [upright](int along, int across) { return upright ? QPoint(across, along) : QPoint(along, across); };
+                    const std::vector<std::vector<QPoint>> lines = {{at(k.underFrom, row), at(k.underTo, row)},
+                                                                    {at(25, row + beside), at(25 + k.topLength, row + beside)}};
+                    const std::vector<std::vector<QPoint>> moved = {lines[0], {at(size - 3, 10), at(size - 3, 20)}};
+                    const std::vector<std::string> keys = {testing::PrintToString(lines[0]), testing::PrintToString(lines[1])};
+                    const std::vector<std::string> movedKeys = {keys[0], testing::PrintToString(moved[1])};
+                    Canvas c;
+                    CanvasCreate(c, size, size);
+                    PolylineOwners owners;
+                    DrawCached(c, lines, keys, &owners, {}, k.penWidth);
+                    ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys), {0, 1}, owners, nullptr));
+                    ASSERT_EQ(Difference(c.image, Direct(moved, size, size, {}, k.penWidth)), "");
+                }
+}
+
+// A polyline far out, its vertices at the ends of the int range, under a short wire or a
+// long one that moves away: what it covers there shows again, kept or beyond the budget.
+// The one on top lies over a pixel of the far one that a direct stroke finds.
+TEST(RenderStrokeCache, APolylineFarOutShowsAgainUnderOneMovedAway) {
+    const int w = 100, h = 60, lo = INT_MIN, hi = INT_MAX;
+    struct FarOut {
+        const char* what;
+        std::vector<QPoint> points;
+    };
+    const std::vector<FarOut> farOut = {
+        {"corner to corner", {QPoint(lo, lo), QPoint(hi, hi)}},
+        {"from a corner in", {QPoint(lo, lo), QPoint(70, 40)}},
+        {"across, lying", {QPoint(lo, 30), QPoint(hi, 31)}},
+        {"across, upright", {QPoint(40, lo), QPoint(41, hi)}},
+        {"in from one end and out to another", {QPoint(lo, 25), QPoint(60, 25), QPoint(60, hi)}},
+        {"in from a corner and out to another", {QPoint(hi, hi), QPoint(10, 10), QPoint(lo, hi)}},
+        {"in from a corner and back out", {QPoint(hi, lo), QPoint(30, 5), QPoint(hi, 50)}},
+    };
+    for (const FarOut& far : farOut) {
+        const std::vector<QPoint>& under = far.points;
+        const QImage alone = Direct({under}, w, h, {0});
+        QPoint at(-1, -1);  // the covered pixel nearest the middle
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (alone.pixel(x, y) != qRgb(255, 255, 255) &&
+                    (at.x() < 0 || (QPoint(x, y) - QPoint(w / 2, h / 2)).manhattanLength() <
+                                       (at - QPoint(w / 2, h / 2)).manhattanLength()))
+                    at = QPoint(x, y);
+        ASSERT_GE(at.x(), 0) << far.what;
+        const QPoint away((at.x() + w / 2) % w, (at.y() + h / 2) % h);
+        struct Top {
+            const char* what;
+            std::vector<QPoint> on, moved;
+        };
+        for (const Top& top : {Top{"short", {at, at}, {away, away}},
+                               Top{"long", {QPoint(-5, at.y()), QPoint(w + 5, at.y())}, {QPoint(-5, away.y()), QPoint(w + 5, away.y())}}})
+            for (const size_t budget : {size_t{1}, size_t{0}}) {
+                SCOPED_TRACE(testing::Message() << far.what << " under a " << top.what
+                                                << " one, budget " << budget);
+                const StrokeBudget strokes(budget);
+                const std::vector<std::vector<QPoint>> lines = {under, top.on}, moved = {under, top.moved};
+                const std::vector<std::string> keys = {far.what, testing::PrintToString(top.on)};
+                const std::vector<std::string> movedKeys = {keys[0], testing::PrintToString(top.moved)};
+                Canvas c;
+                CanvasCreate(c, w, h);
+                PolylineOwners owners;
+                DrawCached(c, lines, keys, &owners);
+                ASSERT_EQ(Difference(c.image, Direct(lines, w, h)), "");
+                ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys), {0, 1}, owners, nullptr));
+                EXPECT_EQ(Difference(c.image, Direct(moved, w, h)), "");
+            }
     }
 }
 
