@@ -5,7 +5,10 @@
 
 #include <QPoint>
 #include <QSize>
+#include <algorithm>
+#include <climits>
 #include <random>
+#include <sstream>
 #include <vector>
 
 #include "render/redraw.h"
@@ -164,20 +167,36 @@ std::vector<PolylineInOrder> InOrder(const std::vector<std::vector<QPoint>>& lin
 
 // Draws the polylines with DrawPolylinesCached.
 void DrawCached(Canvas& c, const std::vector<std::vector<QPoint>>& lines, const std::vector<std::string>& keys,
-                PolylineOwners* owners = nullptr, const std::vector<int>& colours = {}) {
-    c.penWidth = 2;
+                PolylineOwners* owners = nullptr, const std::vector<int>& colours = {}, int penWidth = 2) {
+    c.penWidth = penWidth;
     DrawPolylinesCached(c, InOrder(lines, keys, colours), owners);
 }
 
-QImage Direct(const std::vector<std::vector<QPoint>>& lines, int w, int h, const std::vector<int>& colours = {}) {
+QImage Direct(const std::vector<std::vector<QPoint>>& lines, int w, int h, const std::vector<int>& colours = {},
+              int penWidth = 2) {
     Canvas c;
     CanvasCreate(c, w, h);
-    c.penWidth = 2;
+    c.penWidth = penWidth;
     for (size_t i = 0; i < lines.size(); ++i) {
         c.penColour = i < colours.size() ? colours[i] : static_cast<int>(0x10101 * (i + 1));
         CanvasDrawPolyline(c, lines[i].data(), static_cast<int>(lines[i].size()));
     }
     return c.image;
+}
+
+// Empty where the pictures are equal; else where and how many pixels differ.
+std::string Difference(const QImage& got, const QImage& want) {
+    if (got.size() != want.size()) return "another size";
+    int n = 0;
+    QPoint first;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x)
+            if (got.pixel(x, y) != want.pixel(x, y) && n++ == 0) first = QPoint(x, y);
+    if (n == 0) return "";
+    std::ostringstream out;
+    out << n << " pixels, the first at " << first.x() << "," << first.y() << ": " << std::hex
+        << (got.pixel(first) & 0xFFFFFFu) << " for " << (want.pixel(first) & 0xFFFFFFu);
+    return out.str();
 }
 
 // With room for all of them, for some and for none: the whole canvas, then a few polylines
@@ -399,6 +418,259 @@ TEST(RenderStrokeCache, APolylineMovedAwayShowsTheEdgeOfOneUnderIt) {
                 ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys), changed, owners, nullptr));
                 ASSERT_EQ(c.image, Direct(moved, w, h));
             }
+}
+
+// The pixels a direct stroke of the polyline covers.
+size_t CoveredPixelCount(const std::vector<QPoint>& points, int w, int h, int penWidth) {
+    const QImage image = Direct({points}, w, h, {0}, penWidth);
+    size_t n = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) n += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    return n;
+}
+
+// A kept stroke counts each pixel it covers once, also those that the bands (or the boxes
+// of short segments) of two segments both read near a vertex, so that the budget holds
+// what it says: the kept pixels are as many as direct strokes cover, as each polyline is
+// kept, drawn again, and kept again with a wider pen in place of the thinner one.
+TEST(RenderStrokeCache, KeptPixelsCountEachCoveredPixelOnce) {
+    const int w = 160, h = 120;
+    struct Case {
+        const char* what;
+        std::vector<QPoint> points;
+        int penWidth;
+    };
+    const std::vector<Case> cases = {
+        {"a sharp turn", {QPoint(10, 10), QPoint(150, 60), QPoint(12, 24)}, 2},
+        {"a right angle", {QPoint(20, 100), QPoint(20, 30), QPoint(140, 30)}, 3},
+        {"to and fro", {QPoint(30, 40), QPoint(130, 90), QPoint(30, 40), QPoint(130, 90)}, 2},
+        {"short steps", {QPoint(40, 60), QPoint(46, 64), QPoint(40, 68), QPoint(47, 70), QPoint(41, 75)}, 3},
+        {"a point", {QPoint(80, 20), QPoint(80, 20)}, 3},
+        {"over the canvas's corner", {QPoint(-10, 5), QPoint(159, 119), QPoint(170, 100)}, 1},
+    };
+    ForgetUnusedPolylines();
+    ForgetUnusedPolylines();  // what earlier drawings kept
+    ASSERT_EQ(KeptStrokePixels(), 0u);
+    Canvas c;
+    CanvasCreate(c, w, h);
+    size_t covered = 0;
+    for (const char* round : {"kept", "drawn again", "wider"})
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << k.what << ", " << round);
+            const bool wider = std::string(round) == "wider";
+            c.penWidth = k.penWidth + (wider ? 1 : 0);
+            DrawPolylineCached(c, k.what, [&k](std::vector<QPoint>& p) { p = k.points; });
+            if (wider) covered -= CoveredPixelCount(k.points, w, h, k.penWidth);
+            if (wider || round == std::string("kept")) covered += CoveredPixelCount(k.points, w, h, c.penWidth);
+            EXPECT_EQ(KeptStrokePixels(), covered);
+        }
+    ForgetUnusedPolylines();
+    ForgetUnusedPolylines();
+}
+
+// One polyline from a point to each of a column of points straight above one another, one
+// on each row, and back round the outside of the canvas: near the column, each segment to
+// it is the only one on its row (a thin pen; the way back leaves the canvas at once).
+// Upright or lying, and run the other way: from the points of the column to the one.
+std::vector<QPoint> FanToAColumn(int rows, bool lying, bool reversed) {
+    auto at = [lying](int x, int y) { return lying ? QPoint(y, x) : QPoint(x, y); };
+    std::vector<QPoint> points;
+    for (int j = 0; j < rows; ++j)
+        for (const QPoint p : {at(-10000, rows / 2), at(20, j), at(16000, j), at(16000, 16000), at(-10000, 16000)})
+            points.push_back(p);
+    if (reversed) std::reverse(points.begin(), points.end());
+    return points;
+}
+
+// Segments from one point to points straight above one another, from those to one point,
+// and to points side by side are each a segment of their own, kept and beyond the budget.
+// They are thousands, so that some of them meet in the table of segments however large
+// earlier drawings have grown it.
+TEST(RenderStrokeCache, SegmentsToPointsAboveOneAnotherAllShow) {
+    const int rows = 4096;
+    struct Case {
+        const char* what;
+        bool lying, reversed;
+    };
+    for (const Case& k : {Case{"from a point to a column", false, false}, Case{"from a column to a point", false, true},
+                          Case{"from a point to a row", true, false}})
+        for (const size_t budget : {size_t{1}, size_t{0}}) {
+            SCOPED_TRACE(testing::Message() << k.what << ", budget " << budget);
+            const StrokeBudget strokes(budget);
+            const std::vector<std::vector<QPoint>> lines = {FanToAColumn(rows, k.lying, k.reversed)};
+            const std::vector<std::string> keys = {k.what};
+            const int w = k.lying ? rows : 24, h = k.lying ? 24 : rows;
+            Canvas c;
+            CanvasCreate(c, w, h);
+            DrawCached(c, lines, keys, nullptr, {}, 1);
+            EXPECT_EQ(Difference(c.image, Direct(lines, w, h, {}, 1)), "");
+        }
+}
+
+// Many distinct segments off the canvas, cheap to meet, then the points.
+std::vector<QPoint> AfterManySegments(int segments, const std::vector<QPoint>& points) {
+    std::vector<QPoint> out;
+    for (int i = 0; i <= segments; ++i) out.emplace_back(-100 - i % 8000, -100 - 3 * (i / 8000));
+    out.insert(out.end(), points.begin(), points.end());
+    return out;
+}
+
+// A segment met in an earlier drawing (beyond the budget) or polyline (kept) is not met in
+// a later one, also where that one meets so many segments first that the table of them
+// grows: a zigzag drawn again after them shows whole. Their number grows until it passes
+// what drawings before can have grown the table to.
+TEST(RenderStrokeCache, SegmentsMetBeforeAreNotMetAfterTheTableGrows) {
+    const int w = 120, h = 80;
+    std::vector<QPoint> zigzag;
+    for (int i = 0; i < 25; ++i) zigzag.emplace_back(8 + 4 * i, i % 2 ? 12 : 68);
+    for (const size_t budget : {size_t{1}, size_t{0}}) {
+        const StrokeBudget strokes(budget);
+        for (int n = 64; n <= 1 << 18; n *= 4) {
+            SCOPED_TRACE(testing::Message() << "budget " << budget << ", " << n << " segments first");
+            const std::vector<std::vector<QPoint>> first = {zigzag}, then = {AfterManySegments(n, zigzag)};
+            const std::vector<std::string> firstKeys = {"zigzag " + std::to_string(n)},
+                                           thenKeys = {"zigzag after " + std::to_string(n)};
+            Canvas c;
+            CanvasCreate(c, w, h);
+            DrawCached(c, first, firstKeys);
+            CanvasClear(c);
+            DrawCached(c, then, thenKeys);
+            EXPECT_EQ(Difference(c.image, Direct(then, w, h)), "");
+        }
+    }
+}
+
+// A canvas covered whole but one pixel by later polylines (rows of a thin pen), drawn last
+// first: the first polyline sets that last pixel, at the canvas's corners and edges and
+// inside, whether it is a point, a segment across the canvas or one from far out. Canvases
+// of whole squares of cells, and of parts of cells and of their quarters.
+TEST(RenderStrokeCache, ACanvasCoveredWholeKeepsItsLastPixel) {
+    const StrokeBudget budget(1);  // none kept: drawn last first
+    struct Under {
+        const char* what;
+        std::vector<QPoint> (*points)(QPoint last, int h);
+    };
+    const Under unders[] = {
+        {"a point", [](QPoint last, int) { return std::vector<QPoint>{last, last}; }},
+        {"upright across", [](QPoint last, int h) { return std::vector<QPoint>{QPoint(last.x(), -5), QPoint(last.x(), h + 5)}; }},
+        {"from far out", [](QPoint last, int) { return std::vector<QPoint>{QPoint(-16777216, last.y()), last}; }},
+    };
+    for (const QSize size : {QSize(64, 48), QSize(67, 45), QSize(35, 18)}) {
+        const int w = size.width(), h = size.height();
+        for (const QPoint last : {QPoint(w - 1, h - 1), QPoint(0, h - 1), QPoint(w - 1, 0), QPoint(w / 2, h - 1), QPoint(w / 2, h / 2)})
+            for (const Under& under : unders) {
+                SCOPED_TRACE(testing::Message() << w << "x" << h << ", last " << last.x() << "," << last.y() << ", " << under.what);
+                std::vector<std::vector<QPoint>> lines = {under.points(last, h)}, rows;
+                for (int y = 0; y < h; ++y) {
+                    if (y != last.y()) {
+                        rows.push_back({QPoint(-3, y), QPoint(w + 2, y)});
+                        continue;
+                    }
+                    rows.push_back({QPoint(-3, y), QPoint(last.x() - 1, y)});
+                    rows.push_back({QPoint(last.x() + 1, y), QPoint(w + 2, y)});
+                }
+                const QImage rowsAlone = Direct(rows, w, h, {}, 1);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        ASSERT_EQ(rowsAlone.pixel(x, y) == qRgb(255, 255, 255), QPoint(x, y) == last) << x << "," << y;
+                ASSERT_NE(Direct({lines[0]}, w, h, {0}, 1).pixel(last), qRgb(255, 255, 255));
+                lines.insert(lines.end(), rows.begin(), rows.end());
+                std::vector<std::string> keys;
+                for (const std::vector<QPoint>& line : lines) keys.push_back(testing::PrintToString(line));
+                Canvas c;
+                CanvasCreate(c, w, h);
+                DrawCached(c, lines, keys, nullptr, {}, 1);
+                ASSERT_EQ(Difference(c.image, Direct(lines, w, h, {}, 1)), "");
+            }
+    }
+}
+
+// A wire on top of another, along it or beside it over its edge, dragged away: the one
+// under it shows again on every row of a cell it may lie on (the last of one and the first
+// of the next included), where the few pixels a short wire leaves are looked at one by one
+// and the many of a long one row by row, under it a long wire or a short one, of a thin pen
+// or wider ones; lying, and upright on every column.
+TEST(RenderStrokeCache, AWireDraggedFromAlongAnotherShowsItOnEveryRowOfACell) {
+    const StrokeBudget budget(1);  // drawn last first where the dragged one was
+    const int size = 80;
+    struct Case {
+        int underFrom, underTo, topLength, penWidth;
+    };
+    for (const bool upright : {false, true})
+        for (const Case& k : {Case{5, 70, 20, 1}, Case{5, 70, 60, 1}, Case{32, 38, 20, 1}, Case{5, 70, 20, 2},
+                              Case{5, 70, 60, 2}, Case{32, 38, 20, 2}, Case{5, 70, 20, 3}, Case{32, 38, 20, 3}})
+            for (int row = 0; row < size; ++row)
+                for (int beside = 1 - k.penWidth; beside < k.penWidth; ++beside) {
+                    SCOPED_TRACE(testing::Message() << (upright ? "upright" : "lying") << ", under " << k.underFrom << ".."
+                                                    << k.underTo << ", on top " << k.topLength << " long, pen " << k.penWidth
+                                                    << ", row " << row << ", beside by " << beside);
+                    auto at = [upright](int along, int across) { return upright ? QPoint(across, along) : QPoint(along, across); };
+                    const std::vector<std::vector<QPoint>> lines = {{at(k.underFrom, row), at(k.underTo, row)},
+                                                                    {at(25, row + beside), at(25 + k.topLength, row + beside)}};
+                    const std::vector<std::vector<QPoint>> moved = {lines[0], {at(size - 3, 10), at(size - 3, 20)}};
+                    const std::vector<std::string> keys = {testing::PrintToString(lines[0]), testing::PrintToString(lines[1])};
+                    const std::vector<std::string> movedKeys = {keys[0], testing::PrintToString(moved[1])};
+                    Canvas c;
+                    CanvasCreate(c, size, size);
+                    PolylineOwners owners;
+                    DrawCached(c, lines, keys, &owners, {}, k.penWidth);
+                    ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys), {0, 1}, owners, nullptr));
+                    ASSERT_EQ(Difference(c.image, Direct(moved, size, size, {}, k.penWidth)), "");
+                }
+}
+
+// A polyline far out, its vertices at the ends of the int range, under a short wire or a
+// long one that moves away: what it covers there shows again, kept or beyond the budget.
+// The one on top lies over a pixel of the far one that a direct stroke finds.
+TEST(RenderStrokeCache, APolylineFarOutShowsAgainUnderOneMovedAway) {
+    const int w = 100, h = 60, lo = INT_MIN, hi = INT_MAX;
+    struct FarOut {
+        const char* what;
+        std::vector<QPoint> points;
+    };
+    const std::vector<FarOut> farOut = {
+        {"corner to corner", {QPoint(lo, lo), QPoint(hi, hi)}},
+        {"from a corner in", {QPoint(lo, lo), QPoint(70, 40)}},
+        {"across, lying", {QPoint(lo, 30), QPoint(hi, 31)}},
+        {"across, upright", {QPoint(40, lo), QPoint(41, hi)}},
+        {"in from one end and out to another", {QPoint(lo, 25), QPoint(60, 25), QPoint(60, hi)}},
+        {"in from a corner and out to another", {QPoint(hi, hi), QPoint(10, 10), QPoint(lo, hi)}},
+        {"in from a corner and back out", {QPoint(hi, lo), QPoint(30, 5), QPoint(hi, 50)}},
+    };
+    for (const FarOut& far : farOut) {
+        const std::vector<QPoint>& under = far.points;
+        const QImage alone = Direct({under}, w, h, {0});
+        QPoint at(-1, -1);  // the covered pixel nearest the middle
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (alone.pixel(x, y) != qRgb(255, 255, 255) &&
+                    (at.x() < 0 || (QPoint(x, y) - QPoint(w / 2, h / 2)).manhattanLength() <
+                                       (at - QPoint(w / 2, h / 2)).manhattanLength()))
+                    at = QPoint(x, y);
+        ASSERT_GE(at.x(), 0) << far.what;
+        const QPoint away((at.x() + w / 2) % w, (at.y() + h / 2) % h);
+        struct Top {
+            const char* what;
+            std::vector<QPoint> on, moved;
+        };
+        for (const Top& top : {Top{"short", {at, at}, {away, away}},
+                               Top{"long", {QPoint(-5, at.y()), QPoint(w + 5, at.y())}, {QPoint(-5, away.y()), QPoint(w + 5, away.y())}}})
+            for (const size_t budget : {size_t{1}, size_t{0}}) {
+                SCOPED_TRACE(testing::Message() << far.what << " under a " << top.what
+                                                << " one, budget " << budget);
+                const StrokeBudget strokes(budget);
+                const std::vector<std::vector<QPoint>> lines = {under, top.on}, moved = {under, top.moved};
+                const std::vector<std::string> keys = {far.what, testing::PrintToString(top.on)};
+                const std::vector<std::string> movedKeys = {keys[0], testing::PrintToString(top.moved)};
+                Canvas c;
+                CanvasCreate(c, w, h);
+                PolylineOwners owners;
+                DrawCached(c, lines, keys, &owners);
+                ASSERT_EQ(Difference(c.image, Direct(lines, w, h)), "");
+                ASSERT_TRUE(RedrawChangedPolylines(c, InOrder(moved, movedKeys), {0, 1}, owners, nullptr));
+                EXPECT_EQ(Difference(c.image, Direct(moved, w, h)), "");
+            }
+    }
 }
 
 TEST(RenderStrokeCache, TheBudgetIs16MBOfPixels) {
