@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -367,19 +366,25 @@ TEST_F(SettingsStoreTest, SettingsCutInsideTheirLastValueAreNeverPutInPlace) {
     });
 }
 
-// A program the laboratory starts (the picture viewer: the desktop's opener is started as a
-// detached process) meets the limit on the size of files as it would alone: the limit's
-// signal ends a write past it, as the signal's default does, where an ignored signal would be
-// ignored there too and the write would merely fail.
+// A program the laboratory starts (the picture viewer, through the desktop's opener) meets
+// the limit on the size of files as it would alone: the limit's signal ends a write past it,
+// as the signal's default does, where an ignored signal would be ignored there too and the
+// write would merely fail.
 TEST_F(SettingsStoreTest, AProgramStartedFromTheLaboratoryMeetsTheFileSizeLimitAsAlone) {
     const QString result = dir.filePath("result");
-    const QString script = QStringLiteral("head -c 4096 /dev/zero > '%1/big'; echo $? > '%2.part'; mv '%2.part' '%2'")
-                               .arg(dir.path(), result);
+    const QByteArray script = QFile::encodeName(
+        QStringLiteral("head -c 4096 /dev/zero > '%1/big'; echo $? > '%2'").arg(dir.path(), result));
     UnderFileSizeLimit(1024, [&]() -> std::string {
-        if (!QProcess::startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script})) return "nothing was started";
-        for (int i = 0; i < 3000 && !QFileInfo::exists(result); ++i) usleep(10000);
-        const std::string status = Bytes(result);
+        // Started as any program is: a new process that executes it.
+        const pid_t started = fork();
+        if (started == 0) {
+            execl("/bin/sh", "sh", "-c", script.constData(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        if (started < 0 || waitpid(started, &status, 0) != started) return "nothing was started";
+        const std::string said = Bytes(result);
         // 128 + the signal's number: the shell's way of saying a command was ended by it.
-        return status == std::to_string(128 + SIGXFSZ) + "\n" ? "" : "the started program's write ended with " + status;
+        return said == std::to_string(128 + SIGXFSZ) + "\n" ? "" : "the started program's write ended with " + said;
     });
 }
