@@ -378,6 +378,10 @@ TEST_F(SettingsStoreTest, AProgramStartedFromTheLaboratoryMeetsTheFileSizeLimitA
         // Started as any program is: a new process that executes it.
         const pid_t started = fork();
         if (started == 0) {
+            // The shell tells of the signal on its error output: were that a file already
+            // past the limit (the test's output sent to a log), the telling would end it too.
+            const int nothing = open("/dev/null", O_WRONLY);
+            dup2(nothing, STDOUT_FILENO), dup2(nothing, STDERR_FILENO);
             execl("/bin/sh", "sh", "-c", script.constData(), static_cast<char*>(nullptr));
             _exit(127);
         }
