@@ -1,6 +1,11 @@
 // Per-user settings store over QSettings. Values live under a key path such as
 // "Software\\Orvandel\\tobrenvix" with a value name. Tests point the store at a file of
 // their own so that nothing touches the real user settings.
+//
+// A write is all or nothing: killed at any moment, on a full disk or under a limit on the
+// size of files, the settings stay as they were or take the new value whole, and nothing
+// of the write is left beside them once the next write is done. Copies of the program that
+// write at the same time take turns and keep each other's values.
 #pragma once
 
 #include <QString>
