@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
@@ -28,6 +27,21 @@ std::unique_ptr<QSettings> Open() {
                                        QStringLiteral("circuitlab"), QStringLiteral("circuitlab"));
 }
 
+// Where the settings live and in what format, without reading them. The native per-user
+// file's path is asked of the toolkit once (it works its paths out once per process too).
+struct Location {
+    QString file;
+    QSettings::Format format;
+};
+Location SettingsLocation() {
+    if (!gSettingsFile.isEmpty()) return {QFileInfo(gSettingsFile).absoluteFilePath(), QSettings::IniFormat};
+    static const Location native = [] {
+        const auto s = Open();
+        return Location{QFileInfo(s->fileName()).absoluteFilePath(), s->format()};
+    }();
+    return native;
+}
+
 QString Key(const std::string& keyPath, const std::string& valueName) {
     QString path = ToQString(keyPath);
     path.replace('\\', '/');
@@ -36,11 +50,8 @@ QString Key(const std::string& keyPath, const std::string& valueName) {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-// The scratch folders of writes, named as QTemporaryDir names them from ".settings-XXXXXX".
-const QRegularExpression& ScratchName() {
-    static const QRegularExpression name(QStringLiteral("^\\.settings-[A-Za-z0-9]{6}$"));
-    return name;
-}
+// The scratch folder of a write, named as QTemporaryDir names it from this.
+constexpr const char* kScratchTemplate = "/.settings-XXXXXX";
 
 // Writers of the settings file take turns on a lock of the system's own (flock) on a lock
 // file that stays beside the settings: the system lets it go when its holder ends, however it
@@ -88,8 +99,8 @@ private:
 // What killed writes left: their scratch folders, each with a whole copy of the settings.
 void RemoveLeftScratch(const QString& folder) {
     QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral(".settings-*")}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks))
-        if (ScratchName().match(name).hasMatch()) QDir(dir.filePath(name)).removeRecursively();
+    for (const QString& name : dir.entryList({QStringLiteral(".settings-??????")}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks))
+        QDir(dir.filePath(name)).removeRecursively();
 }
 
 // The file the settings are written to: where the settings file is a link (settings kept with
@@ -130,10 +141,9 @@ bool PrepareToReplace(const QString& fresh, const QString& target) {
 // when the system took only part of it (a full disk, a limit on the size of files), so the
 // copy is read back under another name and only when every setting comes back whole does it
 // replace the file, by a rename, which a kill cannot leave half done.
-bool WriteWhole(const QString& settingsFile, QSettings::Format format, const QString& key, const QString& value) {
-    const QString target = WrittenFile(settingsFile);
+bool WriteWhole(const QString& target, QSettings::Format format, const QString& key, const QString& value) {
     const QString folder = QFileInfo(target).absolutePath();
-    QTemporaryDir scratch(folder + QStringLiteral("/.settings-XXXXXX"));
+    QTemporaryDir scratch(folder + QLatin1String(kScratchTemplate));
     if (!scratch.isValid()) return false;
     const QString written = scratch.filePath(QStringLiteral("written")), read = scratch.filePath(QStringLiteral("read"));
     if (QFileInfo::exists(target)) {
@@ -186,23 +196,22 @@ std::string ReadSettingText(const std::string& keyPath, const std::string& value
 
 void WriteSettingText(const std::string& keyPath, const std::string& valueName,
                       const std::string& value) {
-    QSettings::Format format;
-    QString file;
-    {
-        auto s = Open();
-        format = s->format();
-        file = QFileInfo(s->fileName()).absoluteFilePath();
-    }
+    const Location at = SettingsLocation();
+    const QString folder = QFileInfo(at.file).absolutePath();
     // A settings folder that does not exist yet (a first start in a new home) is made.
-    if (!QDir().mkpath(QFileInfo(file).absolutePath())) return;
-    const WriterTurn turn(file);
+    if (!QDir().mkpath(folder)) return;
+    const WriterTurn turn(at.file);
     if (turn.refused()) return;
+    const QString target = WrittenFile(at.file);
     if (turn.held()) {
-        RemoveLeftScratch(QFileInfo(file).absolutePath());
-        RemoveLeftScratch(QFileInfo(WrittenFile(file)).absolutePath());
+        // Scratch folders lie beside the file written; an earlier build made them beside a
+        // link to it.
+        const QString targetFolder = QFileInfo(target).absolutePath();
+        RemoveLeftScratch(targetFolder);
+        if (targetFolder != folder) RemoveLeftScratch(folder);
     }
     // A failed write leaves the settings as they were.
-    WriteWhole(file, format, Key(keyPath, valueName), ToQString(value));
+    WriteWhole(target, at.format, Key(keyPath, valueName), ToQString(value));
 }
 
 bool HasSetting(const std::string& keyPath, const std::string& valueName) {

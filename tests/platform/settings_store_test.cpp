@@ -157,6 +157,7 @@ TEST_F(SettingsStoreTest, ValuesAreWrittenWhereTheFolderDoesNotExistYet) {
 // A write replaces the settings file whole, yet keeps what the user made of it: a settings
 // file that is a link to one kept elsewhere stays a link and its target takes the settings,
 // and a file readable by its owner alone stays so (it holds the experiment files' key).
+// What killed writes left is cleared on both sides of the link.
 TEST_F(SettingsStoreTest, AWriteKeepsTheFilesLinkAndPermissions) {
     const QString kept = dir.filePath("dotfiles/settings.ini"), path = dir.filePath("config/settings.ini");
     SetSettingsFile(kept);
@@ -164,6 +165,10 @@ TEST_F(SettingsStoreTest, AWriteKeepsTheFilesLinkAndPermissions) {
     ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
     ASSERT_TRUE(QDir().mkpath(dir.filePath("config")));
     ASSERT_TRUE(QFile::link("../dotfiles/settings.ini", path));
+    // A scratch folder a killed write of an earlier build left beside the link, and one of
+    // this build beside the file written.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("config/.settings-e4rLy1")));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("dotfiles/.settings-k1lLed")));
     SetSettingsFile(path);
     WriteSettingText(kKey, "名称", "电源");
     EXPECT_TRUE(QFileInfo(path).isSymLink());
