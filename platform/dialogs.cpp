@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QHash>
@@ -16,6 +17,9 @@
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+#include <vector>
+
+#include <pwd.h>
 
 #include "platform/gbk.h"
 #include "platform/text.h"
@@ -123,6 +127,27 @@ private:
     QHash<QString, QString> names_;
 };
 
+// A typed name with "~" (the user's home) or "~user" (that user's) at its head, alone or before
+// a "/", with the home's path in its place; any other name as typed. A null text where the user
+// is not known to the system, or "~user" alone names no folder.
+QString WithHomeExpanded(const QString& typed) {
+    if (!typed.startsWith('~')) return typed;
+    const qsizetype slash = typed.indexOf('/');
+    const QString user = typed.mid(1, slash < 0 ? -1 : slash - 1), rest = slash < 0 ? QString() : typed.mid(slash);
+    if (user.isEmpty()) return QDir::homePath() + rest;
+    const QByteArray login = QFile::encodeName(user);
+    std::vector<char> buffer(16384);
+    passwd entry {};
+    passwd* found = nullptr;
+    if (::getpwnam_r(login.constData(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir || !*found->pw_dir)
+        return QString();
+    const QString home = QFile::decodeName(found->pw_dir);
+    // A home that is no folder here ("/nonexistent") is not made a file's name.
+    if (rest.isEmpty() && !QFileInfo(home).isDir()) return QString();
+    return home + rest;
+}
+
 // The toolkit's dialog tells whether a typed name is a folder (entered, with no suffix
 // added) by looking in the program's working folder, not in the folder shown: the name of a
 // folder shown, typed and confirmed, was taken as a file and given the default suffix
@@ -136,17 +161,16 @@ protected:
     void accept() override {
         auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         const QString typed = edit ? edit->text() : QString();
-        // Nothing typed, several names in quotes, or another user's home ("~name"): the
-        // toolkit's own handling is right for these.
-        const bool home = typed == QStringLiteral("~") || typed.startsWith(QStringLiteral("~/"));
-        if (typed.isEmpty() || typed.contains('"') || (typed.startsWith('~') && !home)) {
+        // A home folder's "~" or "~user" is expanded here: the toolkit would enter the home
+        // folder but leave its completion list open and, in a save dialog, "~" or "~user" in the
+        // name box, to be joined to the next name typed.
+        const QString name = WithHomeExpanded(typed);
+        // Nothing typed, several names in quotes, or the home of a user the system does not
+        // know: the toolkit's own handling is right for these.
+        if (typed.isEmpty() || typed.contains('"') || name.isNull()) {
             QFileDialog::accept();
             return;
         }
-        // The home folder's "~" is expanded here: the toolkit would enter the home folder but
-        // leave its completion list open and, in a save dialog, "~" in the name box, to be
-        // joined to the next name typed.
-        const QString name = home ? QDir::homePath() + typed.mid(1) : typed;
         const QFileInfo info(directory().absoluteFilePath(name));
         if (info.isDir()) {
             setDirectory(info.absoluteFilePath());

@@ -19,6 +19,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "platform/accessible_name.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -514,8 +517,9 @@ TEST(Dialogs, ATypedPathChoosesTheFileItNames) {
     }
 }
 
-// "~" stands for the home folder (a home of the test's own here), alone or at the head of a
-// path: the folder it names is entered as any other, in each dialog.
+// "~" stands for the home folder (a home of the test's own here) and "~user" for that user's
+// (the one running the test, whose home is elsewhere), alone or at the head of a path: the
+// folder it names is entered as any other, in each dialog, and a name after it is saved there.
 TEST(Dialogs, TheHomeFoldersTildeLeadsThere) {
     QTemporaryDir dir;
     const QString home = dir.filePath("home"), shown = dir.filePath("shown");
@@ -527,26 +531,48 @@ TEST(Dialogs, TheHomeFoldersTildeLeadsThere) {
     } restore;
     qputenv("HOME", home.toLocal8Bit());
     ASSERT_EQ(QDir::homePath(), home);
+    // A user whose home is a folder here: the one running the test, or else another.
+    QString user, usersHome;
+    for (const passwd* p : {getpwuid(geteuid())}) {
+        if (p && QFileInfo(QFile::decodeName(p->pw_dir)).isDir())
+            user = QFile::decodeName(p->pw_name), usersHome = QFile::decodeName(p->pw_dir);
+    }
+    setpwent();
+    for (const passwd* p; user.isEmpty() && (p = getpwent());) {
+        if (*p->pw_dir && QFileInfo(QFile::decodeName(p->pw_dir)).isDir())
+            user = QFile::decodeName(p->pw_name), usersHome = QFile::decodeName(p->pw_dir);
+    }
+    endpwent();
+    ASSERT_FALSE(user.isEmpty()) << "no user with a home folder here";
+    usersHome = QFileInfo(usersHome).absoluteFilePath();
+    // A name of a file that is not there, so that the save asks nothing.
+    const QString fresh = QStringLiteral("lab-%1").arg(getpid());
     struct Case {
         const char* what;
         ShowFileDialog show;
         FileDialogRequest request;
-        const char* typed;
-        QString entered;
+        QString typed;
+        QString entered;  // the folder entered, or none where the dialog returns
+        QString chosen;
     };
     const Case cases[] = {
-        {"open ~", ShowOpenFileDialog, OpenExperiment(shown), "~", home},
-        {"save ~", ShowSaveFileDialog, SaveExperiment(shown), "~", home},
-        {"picture ~", ShowSaveFileDialog, SavePicture(shown), "~", home},
-        {"open ~/lab", ShowOpenFileDialog, OpenExperiment(shown), "~/lab", home + "/lab"},
-        {"save ~/lab", ShowSaveFileDialog, SaveExperiment(shown), "~/lab", home + "/lab"},
+        {"open ~", ShowOpenFileDialog, OpenExperiment(shown), "~", home, {}},
+        {"save ~", ShowSaveFileDialog, SaveExperiment(shown), "~", home, {}},
+        {"picture ~", ShowSaveFileDialog, SavePicture(shown), "~", home, {}},
+        {"open ~/lab", ShowOpenFileDialog, OpenExperiment(shown), "~/lab", home + "/lab", {}},
+        {"save ~/lab", ShowSaveFileDialog, SaveExperiment(shown), "~/lab", home + "/lab", {}},
+        {"open ~user", ShowOpenFileDialog, OpenExperiment(shown), '~' + user, usersHome, {}},
+        {"save ~user", ShowSaveFileDialog, SaveExperiment(shown), '~' + user, usersHome, {}},
+        {"save ~user/name", ShowSaveFileDialog, SaveExperiment(shown), '~' + user + '/' + fresh, {}, usersHome + '/' + fresh + ".aie"},
+        {"picture ~user/name", ShowSaveFileDialog, SavePicture(shown), '~' + user + '/' + fresh, {}, usersHome + '/' + fresh + ".BMP"},
     };
     for (const Case& c : cases) {
+        ASSERT_FALSE(QFileInfo::exists(c.chosen)) << c.what;
         const QString answer = DriveFileDialog(c.show, c.request, c.what, [&](QFileDialog& dialog, QLineEdit& edit) {
-            TypeAndConfirm(edit, QString::fromLatin1(c.typed));
-            ExpectEntered(dialog, edit, c.entered, c.what);
+            TypeAndConfirm(edit, c.typed);
+            if (!c.entered.isEmpty()) ExpectEntered(dialog, edit, c.entered, c.what);
         });
-        EXPECT_EQ(answer, QString()) << c.what;
+        EXPECT_EQ(answer, c.chosen) << c.what;
     }
 }
 
