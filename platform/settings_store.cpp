@@ -5,10 +5,14 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <cerrno>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -64,8 +68,9 @@ public:
         fd_ = ::open(Native(settingsFile + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY,
                      0666);
         if (fd_ < 0) return;
-        constexpr int kWaitMilliseconds = 10000;
-        for (int waited = 0;; ++waited) {
+        // Ten seconds by the clock: a count of pauses stretches with the load of the machine.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
                 held_ = true;
                 return;
@@ -73,7 +78,7 @@ public:
             if (errno == EINTR) continue;
             // A file system without such locks: write as the toolkit alone would.
             if (errno != EWOULDBLOCK) return;
-            if (waited >= kWaitMilliseconds) break;
+            if (std::chrono::steady_clock::now() >= giveUp) break;
             const timespec pause{0, 1000000};
             ::nanosleep(&pause, nullptr);
         }
@@ -96,11 +101,79 @@ private:
     bool held_ = false, refused_ = false;
 };
 
-// What killed writes left: their scratch folders, each with a whole copy of the settings.
+// The random part of the toolkit's temporary names is made of these, whatever the locale.
+bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// Whether a name is one a write gives what it makes in its scratch folder: the copy the
+// toolkit writes, that copy renamed to be read back, and the toolkit's lock file and temporary
+// file beside it ("written.lock", "written.AbCdEf").
+bool NamedByAWrite(const char* name) {
+    static const std::string kWritten = "written";
+    const std::string n = name;
+    if (n == kWritten || n == "read" || n == kWritten + ".lock") return true;
+    if (n.size() != kWritten.size() + 7 || n.compare(0, kWritten.size() + 1, kWritten + ".") != 0) return false;
+    for (size_t i = kWritten.size() + 1; i < n.size(); ++i)
+        if (!IsLetterOrDigit(n[i])) return false;
+    return true;
+}
+
+// The name of a scratch folder: ".settings-" and six letters or digits.
+bool NamedLikeScratch(const QString& name) {
+    static const QString kHead = QString::fromLatin1(kScratchTemplate + 1).chopped(6);
+    if (name.size() != kHead.size() + 6 || !name.startsWith(kHead)) return false;
+    for (qsizetype i = kHead.size(); i < name.size(); ++i)
+        if (name[i].unicode() > 127 || !IsLetterOrDigit(static_cast<char>(name[i].unicode()))) return false;
+    return true;
+}
+
+// Removes the folder `name` in `parent` if a killed write left it (this build's or an earlier
+// one's): a folder of this user's on the same file system, holding nothing but plain files
+// with the names a write gives them. A user's own folder of such a name (".settings-backup")
+// holds something else and is left whole; so is whatever a link leads to. The folder is
+// looked at and emptied through what was opened, so that nothing put in its place meanwhile
+// is touched; what appears in it meanwhile keeps it.
+void RemoveIfLeftByAWrite(int parent, const struct stat& parentInfo, const QByteArray& name) {
+    const int folder = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return;
+    struct stat info {};
+    bool left = ::fstat(folder, &info) == 0 && info.st_uid == ::geteuid() && info.st_dev == parentInfo.st_dev;
+    std::vector<std::string> files;
+    const int listed = left ? ::dup(folder) : -1;
+    if (DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr) {
+        while (const dirent* entry = ::readdir(entries)) {
+            const std::string n = entry->d_name;
+            if (n == "." || n == "..") continue;
+            struct stat file {};
+            if (!NamedByAWrite(entry->d_name) || ::fstatat(folder, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !S_ISREG(file.st_mode)) {
+                left = false;
+                break;
+            }
+            files.push_back(n);
+        }
+        ::closedir(entries);
+    } else {
+        if (listed >= 0) ::close(listed);
+        left = false;
+    }
+    if (left) {
+        for (const std::string& file : files) ::unlinkat(folder, file.c_str(), 0);
+        ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
+    }
+    ::close(folder);
+}
+
+// What killed writes left beside the settings: their scratch folders.
 void RemoveLeftScratch(const QString& folder) {
-    QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral(".settings-??????")}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks))
-        QDir(dir.filePath(name)).removeRecursively();
+    const int parent = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0) return;
+    struct stat parentInfo {};
+    if (::fstat(parent, &parentInfo) == 0) {
+        const QString pattern = QString::fromLatin1(kScratchTemplate + 1).replace(QLatin1Char('X'), QLatin1Char('?'));
+        for (const QString& name : QDir(folder).entryList({pattern}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks))
+            if (NamedLikeScratch(name)) RemoveIfLeftByAWrite(parent, parentInfo, Native(name));
+    }
+    ::close(parent);
 }
 
 // The file the settings are written to: where the settings file is a link (settings kept with
@@ -109,6 +182,27 @@ QString WrittenFile(const QString& settingsFile) {
     QFileInfo file(settingsFile);
     for (int depth = 0; depth < 32 && file.isSymLink(); ++depth) file.setFile(file.symLinkTarget());
     return file.isSymLink() ? settingsFile : file.absoluteFilePath();
+}
+
+// Whether a setting read back is the one written. The toolkit reads a list of texts as a list
+// of texts or of variants, by the form it wrote it in, which is not always the form it read it
+// in ("@String(a, b)" written by hand).
+bool SameSetting(const QVariant& back, const QVariant& written) {
+    if (back == written) return true;
+    const auto texts = [](const QVariant& v, QStringList* out) {
+        if (v.metaType().id() == QMetaType::QStringList) {
+            *out = v.toStringList();
+            return true;
+        }
+        if (v.metaType().id() != QMetaType::QVariantList) return false;
+        for (const QVariant& item : v.toList()) {
+            if (item.metaType().id() != QMetaType::QString) return false;
+            out->append(item.toString());
+        }
+        return true;
+    };
+    QStringList a, b;
+    return texts(back, &a) && texts(written, &b) && a == b;
 }
 
 // Gives the new file the permissions of the one it replaces (a new one keeps those it was
@@ -157,23 +251,36 @@ bool WriteWhole(const QString& target, QSettings::Format format, const QString& 
             !copy.flush())
             return false;
     }
+    // Every setting the toolkit reads from the file, and can find again by its name: a name
+    // with a slash at an end or a doubled one, which only hand-written lines give ("/name"
+    // under a stray "[", "=value"), it cannot, and it writes such settings back as it can or
+    // drops them; no setting of the program's has such a name.
     QMap<QString, QVariant> wanted;
     {
         QSettings trial(written, format);
-        for (const QString& k : trial.allKeys()) wanted.insert(k, trial.value(k));
+        for (const QString& k : trial.allKeys())
+            if (k.count(QLatin1Char('/')) != k.size() && trial.contains(k)) wanted.insert(k, trial.value(k));
         wanted.insert(key, value);
         trial.setValue(key, value);
         trial.sync();
-        if (trial.status() != QSettings::NoError) return false;
+        // A format error is the toolkit's word on lines of the file as it stood that it could
+        // not read (a comment, a line without "=", a stray "[", written by hand or by another
+        // editor): it kept every setting it could read and writes them in its own form, without
+        // those lines. Whether what it wrote came through whole it never says; the read-back
+        // tells.
+        if (trial.status() == QSettings::AccessError) return false;
     }
     // Read back under another name: under its own name the toolkit answers from what it meant
     // to write. A rename moves no data, so nothing more can be cut off on the way.
     if (!QFile::rename(written, read)) return false;
     {
         const QSettings back(read, format);
-        if (back.status() != QSettings::NoError || back.allKeys().size() != wanted.size()) return false;
+        if (back.status() != QSettings::NoError) return false;
+        // Every setting read comes back: its value, or where the toolkit makes no value of it
+        // ("@Invalid()", a type it does not know), its name.
         for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
-            if (back.value(it.key()) != it.value()) return false;
+            if (it.value().isValid() ? !SameSetting(back.value(it.key()), it.value()) : !back.contains(it.key()))
+                return false;
     }
     if (!PrepareToReplace(read, target) || ::rename(Native(read).constData(), Native(target).constData()) != 0)
         return false;
@@ -200,9 +307,12 @@ void WriteSettingText(const std::string& keyPath, const std::string& valueName,
     const QString folder = QFileInfo(at.file).absolutePath();
     // A settings folder that does not exist yet (a first start in a new home) is made.
     if (!QDir().mkpath(folder)) return;
+    const QString target = WrittenFile(at.file);
+    // A settings file the user may not write (made read-only, another user's) stays as it is, as
+    // the toolkit's own write leaves it, though its folder would let a new file take its place.
+    if (::faccessat(AT_FDCWD, Native(target).constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) return;
     const WriterTurn turn(at.file);
     if (turn.refused()) return;
-    const QString target = WrittenFile(at.file);
     if (turn.held()) {
         // Scratch folders lie beside the file written; an earlier build made them beside a
         // link to it.

@@ -3,6 +3,7 @@
 // folder without its settings folder yet.
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,10 @@
 #include <random>
 #include <string>
 #include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -103,17 +108,88 @@ std::string Bytes(const QString& path) {
 
 // The value under a name as the file holds it now, read through a copy of its own so that
 // nothing this process remembers of the file answers.
-std::string ReadAfresh(const QString& path, const std::string& name) {
+std::string ReadAfresh(const QString& path, const std::string& name, const std::string& keyPath = kKey) {
     static int copies = 0;
     const QString copy = path + ".fresh" + QString::number(getpid()) + "-" + QString::number(++copies);
     QFile::remove(copy);
     if (!QFile::copy(path, copy)) return "<no file>";
     const QString before = path;
     SetSettingsFile(copy);
-    const std::string value = ReadSettingText(kKey, name, "<none>");
+    const std::string value = ReadSettingText(keyPath, name, "<none>");
     SetSettingsFile(before);
     QFile::remove(copy);
     return value;
+}
+
+// What lies under a folder, each entry with what it is: a folder, where a link leads, or a
+// file's bytes. Links are not followed.
+std::map<std::string, std::string> Tree(const QString& folder) {
+    std::map<std::string, std::string> tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        tree[QDir(folder).relativeFilePath(info.filePath()).toStdString()] =
+            info.isSymLink() ? "link to " + info.symLinkTarget().toStdString()
+            : info.isDir()   ? std::string("folder")
+                             : "file " + Bytes(info.filePath());
+    }
+    return tree;
+}
+
+// Makes entries under a folder: "name/" a folder, "name>target" a link, any other name a file
+// that holds its own name.
+bool Plant(const QString& folder, const std::vector<std::string>& entries) {
+    if (!QDir().mkpath(folder)) return false;
+    for (const std::string& entry : entries) {
+        const QString name = QString::fromStdString(entry), at = folder + '/' + name.section('>', 0, 0);
+        if (name.endsWith('/')) {
+            if (!QDir().mkpath(at)) return false;
+        } else if (name.contains('>')) {
+            if (!QFile::link(name.section('>', 1), at)) return false;
+        } else {
+            QFile file(at);
+            if (!file.open(QIODevice::WriteOnly) || file.write(name.toUtf8()) != name.toUtf8().size()) return false;
+        }
+    }
+    return true;
+}
+
+// How many files this process has open.
+int OpenFiles() { return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size()); }
+
+// Another copy of the program in the middle of a write: a child that takes the writers' turn on
+// the settings file and says so. A slow one (a home on a network or a USB stick) changes the
+// settings and lets go after `holdMs`; one stopped in a debugger or by Ctrl+Z never lets go.
+constexpr int kStopped = -1;
+pid_t HoldTheWritersTurn(const QString& settingsFile, int holdMs, const std::string& addedText = "") {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(ready[0]);
+        const int lock = open(QFile::encodeName(settingsFile + ".lock").constData(), O_RDWR | O_CREAT, 0666);
+        if (lock < 0 || flock(lock, LOCK_EX) != 0) _exit(1);
+        const char b = 1;
+        if (write(ready[1], &b, 1) != 1) _exit(1);
+        if (holdMs == kStopped) {
+            raise(SIGSTOP);
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+        // Its own write, at the end of its turn.
+        QFile file(settingsFile);
+        if (!file.open(QIODevice::Append) || file.write(addedText.data(), static_cast<qint64>(addedText.size())) !=
+                                                 static_cast<qint64>(addedText.size()))
+            _exit(1);
+        file.close();
+        _exit(0);
+    }
+    close(ready[1]);
+    char b = 0;
+    const bool held = pid > 0 && read(ready[0], &b, 1) == 1;
+    close(ready[0]);
+    return held ? pid : -1;
 }
 
 class SettingsStoreTest : public ::testing::Test {
@@ -155,28 +231,47 @@ TEST_F(SettingsStoreTest, ValuesAreWrittenWhereTheFolderDoesNotExistYet) {
 }
 
 // A write replaces the settings file whole, yet keeps what the user made of it: a settings
-// file that is a link to one kept elsewhere stays a link and its target takes the settings,
-// and a file readable by its owner alone stays so (it holds the experiment files' key).
-// What killed writes left is cleared on both sides of the link.
-TEST_F(SettingsStoreTest, AWriteKeepsTheFilesLinkAndPermissions) {
-    const QString kept = dir.filePath("dotfiles/settings.ini"), path = dir.filePath("config/settings.ini");
-    SetSettingsFile(kept);
-    WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
-    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
-    ASSERT_TRUE(QDir().mkpath(dir.filePath("config")));
-    ASSERT_TRUE(QFile::link("../dotfiles/settings.ini", path));
-    // A scratch folder a killed write of an earlier build left beside the link, and one of
-    // this build beside the file written.
-    ASSERT_TRUE(QDir().mkpath(dir.filePath("config/.settings-e4rLy1")));
-    ASSERT_TRUE(QDir().mkpath(dir.filePath("dotfiles/.settings-k1lLed")));
-    SetSettingsFile(path);
-    WriteSettingText(kKey, "名称", "电源");
-    EXPECT_TRUE(QFileInfo(path).isSymLink());
-    EXPECT_EQ(ReadSettingText(kKey, "名称"), "电源");
-    EXPECT_EQ(ReadSettingText(kKey, "V3.77XSYJBQ"), "Z");
-    EXPECT_EQ(QFile::permissions(kept), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    EXPECT_EQ(LeftBeside(path).join(' ').toStdString(), "");
-    EXPECT_EQ(LeftBeside(kept).join(' ').toStdString(), "");
+// file that is a link to one kept elsewhere, directly or through further links, stays a link
+// (each link of the chain), the file at its end takes the settings, and a file readable by
+// its owner alone stays so (it holds the experiment files' key). What killed writes left is
+// cleared beside the settings file and beside the file written.
+TEST_F(SettingsStoreTest, AWriteKeepsTheFilesLinksAndPermissions) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> links;  // each link and where it leads
+    };
+    const Case cases[] = {
+        {"a link", {{"config/settings.ini", "../dotfiles/settings.ini"}}},
+        {"a link to a link", {{"config/settings.ini", "../links/settings.ini"}, {"links/settings.ini", "../dotfiles/settings.ini"}}},
+        {"links led to by a whole path", {{"config/settings.ini", "@links/one.ini"}, {"links/one.ini", "two.ini"}, {"links/two.ini", "@dotfiles/settings.ini"}}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir root;
+        const QString kept = root.filePath("dotfiles/settings.ini"), path = root.filePath("config/settings.ini");
+        SetSettingsFile(kept);
+        WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
+        ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
+        for (const auto& [link, target] : c.links) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(root.filePath(link)).path()));
+            const QString to = target[0] == '@' ? root.filePath(target + 1) : QString::fromUtf8(target);
+            ASSERT_TRUE(QFile::link(to, root.filePath(link))) << c.what << ": " << link;
+        }
+        // A scratch folder a killed write of an earlier build left beside the link, and one of
+        // this build beside the file written.
+        ASSERT_TRUE(QDir().mkpath(root.filePath("config/.settings-e4rLy1")));
+        ASSERT_TRUE(QFile::copy(kept, root.filePath("config/.settings-e4rLy1/written")));
+        ASSERT_TRUE(QDir().mkpath(root.filePath("dotfiles/.settings-k1lLed")));
+        SetSettingsFile(path);
+        WriteSettingText(kKey, "名称", "电源");
+        for (const auto& [link, target] : c.links)
+            EXPECT_TRUE(QFileInfo(root.filePath(link)).isSymLink()) << c.what << ": " << link << " is a link no more";
+        EXPECT_EQ(ReadAfresh(kept, "名称"), "电源") << c.what;
+        EXPECT_EQ(ReadAfresh(kept, "V3.77XSYJBQ"), "Z") << c.what;
+        EXPECT_EQ(QFile::permissions(kept), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser)
+            << c.what;
+        EXPECT_EQ(LeftBeside(path).join(' ').toStdString(), "") << c.what;
+        EXPECT_EQ(LeftBeside(kept).join(' ').toStdString(), "") << c.what;
+    }
 }
 
 // Each value reads back at once after its write, here and in another copy of the program
@@ -395,5 +490,314 @@ TEST_F(SettingsStoreTest, AProgramStartedFromTheLaboratoryMeetsTheFileSizeLimitA
         const std::string said = Bytes(result);
         // 128 + the signal's number: the shell's way of saying a command was ended by it.
         return said == std::to_string(128 + SIGXFSZ) + "\n" ? "" : "the started program's write ended with " + said;
+    });
+}
+
+// Folders named like a write's scratch folder, beside the settings file and beside the file
+// its link leads to. Those killed writes left, of this build or an earlier one (a copy of the
+// settings, the toolkit's lock and temporary files, or nothing yet), are removed by the next
+// write. A folder of the user's that holds anything a write never makes (another file, a
+// folder, a link) is left whole, as is a link named like one and the folder it leads to.
+TEST_F(SettingsStoreTest, TheNextWriteRemovesOnlyWhatKilledWritesLeft) {
+    const QString kept = dir.filePath("dotfiles/settings.ini"), path = dir.filePath("config/settings.ini");
+    SetSettingsFile(kept);
+    WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("config")));
+    ASSERT_TRUE(QFile::link("../dotfiles/settings.ini", path));
+    // A folder of the user's that holds what a write would leave, led to by links.
+    ASSERT_TRUE(Plant(dir.filePath("mine"), {"written", "read"}));
+    struct Folder {
+        const char* name;
+        std::vector<std::string> entries;
+        bool leftByAWrite;
+    };
+    const Folder folders[] = {
+        {".settings-k1lLed", {"written"}, true},
+        {".settings-Rksnle", {"written", "written.lock", "written.ixYlqn"}, true},
+        {".settings-UlHoYw", {"read", "written.lock"}, true},
+        {".settings-E3mpty", {}, true},
+        {".settings-backup", {"notes.txt"}, false},
+        {".settings-vscode", {"sub/", "sub/settings.json"}, false},
+        {".settings-v1.2.3", {"keybindings.json"}, false},
+        {".settings-before", {"written", "read", "notes.txt"}, false},
+        {".settings-nested", {"written", "read/"}, false},
+        {".settings-linked", {"written>../../mine/written"}, false},
+        {".settings-lockup", {"written.lock>../../mine"}, false},
+    };
+    for (const char* side : {"config", "dotfiles"}) {
+        for (const Folder& f : folders) ASSERT_TRUE(Plant(dir.filePath(side) + '/' + f.name, f.entries)) << f.name;
+        ASSERT_TRUE(QFile::link("../mine", dir.filePath(side) + "/.settings-Ab12Cd"));
+    }
+    // Everything but the settings, their lock file and what the write is to remove.
+    const auto usersOwn = [&] {
+        std::map<std::string, std::string> tree = Tree(dir.path());
+        std::erase_if(tree, [&](const auto& entry) {
+            const QString name = QString::fromStdString(entry.first);
+            if (name.startsWith("config/settings.ini") || name.startsWith("dotfiles/settings.ini")) return true;
+            for (const Folder& f : folders)
+                if (f.leftByAWrite && (name.contains(QStringLiteral("/%1/").arg(f.name)) || name.endsWith(f.name)))
+                    return true;
+            return false;
+        });
+        return tree;
+    };
+    const std::map<std::string, std::string> before = usersOwn();
+    SetSettingsFile(path);
+    WriteSettingText(kKey, "名称", "电源");
+    EXPECT_EQ(ReadAfresh(kept, "名称"), "电源");
+    for (const char* side : {"config", "dotfiles"}) {
+        for (const Folder& f : folders) {
+            if (f.leftByAWrite) {
+                EXPECT_FALSE(QFileInfo::exists(dir.filePath(side) + '/' + f.name)) << side << '/' << f.name;
+            }
+        }
+    }
+    EXPECT_EQ(usersOwn(), before);
+}
+
+// A settings file with lines the toolkit cannot read (written by hand or by another editor)
+// takes a write: every setting the toolkit read from it is kept, the lines it cannot read may
+// go, as its own write drops them. A write that the system cuts short (a file-size limit) still
+// never replaces such a file, and one that fits goes through.
+TEST_F(SettingsStoreTest, LinesWrittenByHandStopNoWrite) {
+    struct Case {
+        const char* what;
+        QByteArray head, line;
+    };
+    const Case cases[] = {
+        {"a comment", "", QStringLiteral("# 上课用的设置").toUtf8()},
+        {"a line without =", "", "notes"},
+        {"a stray [", "", "["},
+        {"a stray [ over a setting", "", "[\nloose=4"},
+        {"a byte-order mark", "\xEF\xBB\xBF", ""},
+        {"a list in a form of the toolkit's", "", "forms=@String(a, b)"},
+    };
+    const std::string last(120, 'z');
+    for (const Case& c : cases) {
+        const QByteArray text = c.head + "[Software]\nOrvandel\\tobrenvix\\V3.77XSYJBQ=Z\n" + c.line +
+                                "\n[Other]\nB=2\n";
+        const QString free = dir.filePath(QStringLiteral("%1/free/settings.ini").arg(&c - cases)),
+                      limited = dir.filePath(QStringLiteral("%1/limited/settings.ini").arg(&c - cases));
+        for (const QString& p : {free, limited}) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(p).path()));
+            QFile file(p);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+        }
+        SetSettingsFile(free);
+        WriteSettingText(kKey, "ZZZ", last);
+        EXPECT_EQ(ReadAfresh(free, "ZZZ"), last) << c.what;
+        EXPECT_EQ(ReadAfresh(free, "V3.77XSYJBQ"), "Z") << c.what;
+        EXPECT_EQ(ReadAfresh(free, "B", "Other"), "2") << c.what;
+        // The toolkit cannot read a setting by the name it gave it under a stray "[" ("/loose");
+        // written in its own form, the setting reads by that name.
+        if (c.line.contains("loose")) {
+            EXPECT_EQ(ReadAfresh(free, "loose", ""), "4") << c.what;
+        }
+        EXPECT_EQ(LeftBeside(free).join(' ').toStdString(), "") << c.what;
+
+        // The same write in the other copy, under a limit that cuts inside the value written,
+        // then under one it fits.
+        SetSettingsFile(limited);
+        const std::string whole = Bytes(free), before = Bytes(limited);
+        const size_t value = whole.find(last);
+        ASSERT_NE(value, std::string::npos) << c.what;
+        UnderFileSizeLimit(value + last.size() / 2, [&]() -> std::string {
+            WriteSettingText(kKey, "ZZZ", last);
+            return Bytes(limited) == before ? "" : std::string(c.what) + ": the cut settings were put in place";
+        });
+        UnderFileSizeLimit(whole.size(), [&]() -> std::string {
+            WriteSettingText(kKey, "ZZZ", last);
+            return Bytes(limited) == whole ? "" : std::string(c.what) + ": a write that fits was not made";
+        });
+    }
+}
+
+// A settings file that the user may not write (made read-only, say by a school that wants its
+// settings to stay, or another user's) stays as it is, though its folder is the user's: the
+// write is not made. A file the user may write beside it takes its write. Checked as an
+// ordinary user: every file is writable to root, so a test run as root drops to one.
+TEST_F(SettingsStoreTest, ASettingsFileTheUserMayNotWriteStaysAsItIs) {
+    const QString readOnly = dir.filePath("home/read-only/settings.ini"), theirs = dir.filePath("home/theirs/settings.ini"),
+                  writable = dir.filePath("home/writable/settings.ini");
+    RunInChild([&](const ChildFail& fail) {
+        const bool root = geteuid() == 0;
+        if (root) {
+            // Another user's file in a folder of the user's.
+            SetSettingsFile(theirs);
+            WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
+            const uid_t nobody = 65534;
+            for (const QString& folder : {dir.path(), dir.filePath("home"), dir.filePath("home/theirs")})
+                if (chown(QFile::encodeName(folder).constData(), nobody, nobody) != 0) return kNoChildSetUp;
+            if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) return kNoChildSetUp;
+        }
+        for (const QString& p : {readOnly, writable}) {
+            SetSettingsFile(p);
+            WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
+        }
+        if (!QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther))
+            return kNoChildSetUp;
+        struct stat writableBefore {};
+        stat(QFile::encodeName(writable).constData(), &writableBefore);
+        for (const QString& p : root ? QStringList{readOnly, theirs, writable} : QStringList{readOnly, writable}) {
+            struct stat before {}, after {};
+            const std::string bytes = Bytes(p);
+            stat(QFile::encodeName(p).constData(), &before);
+            SetSettingsFile(p);
+            WriteSettingText(kKey, "名称", "电源");
+            stat(QFile::encodeName(p).constData(), &after);
+            const std::string what = QDir(dir.path()).relativeFilePath(p).toStdString();
+            if (p == writable) {
+                if (ReadAfresh(p, "名称") != "电源") fail(what + ": a file the user may write did not take the write");
+                continue;
+            }
+            if (Bytes(p) != bytes) fail(what + ": its settings changed");
+            if (after.st_ino != before.st_ino || after.st_uid != before.st_uid || after.st_mode != before.st_mode)
+                fail(what + ": replaced by another file");
+            if (!LeftBeside(p).isEmpty()) fail(what + ": left beside it: " + LeftBeside(p).join(' ').toStdString());
+        }
+        return 0;
+    });
+}
+
+// Another copy of the program that holds the writers' turn: one only slow (its home on a
+// network or a USB stick) is waited for, and neither its settings nor this write's are lost.
+TEST_F(SettingsStoreTest, ASlowCopysWriteIsWaitedFor) {
+    const QString path = dir.filePath("settings.ini");
+    SetSettingsFile(path);
+    WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
+    const pid_t other = HoldTheWritersTurn(path, 4000, "\n[Other]\nB=slow\n");
+    ASSERT_GT(other, 0);
+    WriteSettingText(kKey, "名称", "电源");
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadAfresh(path, "名称"), "电源") << "the write gave up on a slow copy";
+    EXPECT_EQ(ReadAfresh(path, "B", "Other"), "slow") << "the slow copy's settings were lost";
+    EXPECT_EQ(ReadAfresh(path, "V3.77XSYJBQ"), "Z");
+}
+
+// One stopped in the middle of its write (in a debugger, by Ctrl+Z) holds a write up ten
+// seconds by the clock, then the write gives up and leaves the settings as they are.
+TEST_F(SettingsStoreTest, AStoppedCopyHoldsAWriteUpTenSecondsAtMost) {
+    const QString path = dir.filePath("settings.ini");
+    SetSettingsFile(path);
+    WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
+    const std::string before = Bytes(path);
+    const pid_t other = HoldTheWritersTurn(path, kStopped);
+    ASSERT_GT(other, 0);
+    RunInChild([&](const ChildFail& fail) {
+        alarm(60);  // a write that never gives up ends here
+        QElapsedTimer clock;
+        clock.start();
+        WriteSettingText(kKey, "名称", "电源");
+        const qint64 waited = clock.elapsed();
+        if (waited < 10000 || waited > 15000) fail("the write gave up after " + std::to_string(waited) + " ms");
+        if (Bytes(path) != before) fail("the settings changed");
+        return 0;
+    });
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+}
+
+// Writes leave no file open: a desktop allows a program about a thousand, and with them gone
+// settings would be lost and experiments would no longer open or save.
+TEST_F(SettingsStoreTest, WritesLeaveNoFileOpen) {
+    const QString path = dir.filePath("settings.ini");
+    SetSettingsFile(path);
+    WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
+    const int open = OpenFiles();
+    for (int i = 0; i < 50; ++i) WriteSettingText(kKey, "V3.77BMNHH", std::to_string(i));
+    EXPECT_EQ(ReadSettingText(kKey, "V3.77BMNHH"), "49");
+    EXPECT_EQ(OpenFiles(), open);
+}
+
+// Settings in a home on another file system than the temporary folder (a home partition of its
+// own, a network home) are written: nothing of a write goes through the temporary folder.
+TEST_F(SettingsStoreTest, SettingsOnAnotherFileSystemThanTheTemporaryFolderAreWritten) {
+    struct stat temporary {};
+    ASSERT_EQ(stat(QFile::encodeName(QDir::tempPath()).constData(), &temporary), 0);
+    QString elsewhere;
+    for (const QString& candidate : {QStringLiteral("/dev/shm"), QStringLiteral("/run/user/%1").arg(getuid()),
+                                     QStringLiteral("/var/tmp"), QDir::homePath(), QDir::currentPath()}) {
+        struct stat at {};
+        if (stat(QFile::encodeName(candidate).constData(), &at) == 0 && at.st_dev != temporary.st_dev &&
+            access(QFile::encodeName(candidate).constData(), W_OK) == 0) {
+            elsewhere = candidate;
+            break;
+        }
+    }
+    if (elsewhere.isEmpty()) GTEST_SKIP() << "no writable folder on another file system than " << QDir::tempPath().toStdString();
+    QTemporaryDir home(elsewhere + "/lab-home-XXXXXX");
+    ASSERT_TRUE(home.isValid());
+    const QString path = home.filePath(".config/circuitlab/settings.ini");
+    SetSettingsFile(path);
+    WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
+    WriteSettingText(kKey, "名称", "电源");
+    EXPECT_EQ(ReadAfresh(path, "V3.77XSYJBQ"), "Z") << elsewhere.toStdString();
+    EXPECT_EQ(ReadAfresh(path, "名称"), "电源") << elsewhere.toStdString();
+    EXPECT_EQ(LeftBeside(path).join(' ').toStdString(), "");
+}
+
+// Under a limit on the size of files below the settings' own size, a write keeps them whole,
+// even one that makes them shorter: the copy of the settings it starts from is cut too.
+TEST_F(SettingsStoreTest, AWriteUnderALimitBelowTheSettingsSizeKeepsThemWhole) {
+    const QString path = dir.filePath("settings.ini");
+    SetSettingsFile(path);
+    const std::map<std::string, std::string> others = {{"V3.77BMNHH", "999"}, {"V3.77XSYJBQ", "Z"}, {"名称", "电源"}};
+    WriteSettingText(kKey, "A", std::string(300, 'a'));
+    for (const auto& [name, value] : others) WriteSettingText(kKey, name, value);
+    const std::string before = Bytes(path);
+    UnderFileSizeLimit(before.size() - 20, [&]() -> std::string {
+        WriteSettingText(kKey, "A", "short");
+        const std::string now = Bytes(path);
+        if (now == before) return "";
+        std::string wrong;
+        for (const auto& [name, value] : others)
+            if (ReadAfresh(path, name) != value) wrong += name + " lost; ";
+        if (ReadAfresh(path, "A") != "short") wrong += "the value written not whole";
+        return wrong;
+    });
+    EXPECT_EQ(LeftBeside(path).join(' ').toStdString(), "");
+}
+
+// A folder named like a write's scratch folder and holding what a write leaves, yet not left
+// by one of this user's writes: another user's, or another file system's mounted there. Its
+// files stay.
+TEST_F(SettingsStoreTest, AFolderOfAnotherUserOrFileSystemIsNoLeftover) {
+    const QString path = dir.filePath("settings.ini");
+    SetSettingsFile(path);
+    WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
+    const QString mounted = dir.filePath(".settings-Mountd"), others = dir.filePath(".settings-Others");
+    ASSERT_TRUE(QDir().mkpath(mounted));
+    RunInChild([&](const ChildFail& fail) {
+        const bool root = geteuid() == 0;
+        if (unshare(CLONE_NEWNS) != 0) {
+            // Not root: a user namespace of its own, mapped to the same user.
+            const uid_t uid = getuid();
+            const gid_t gid = getgid();
+            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return kNoChildSetUp;
+            const auto put = [](const char* file, const std::string& text) {
+                const int fd = open(file, O_WRONLY);
+                if (fd >= 0) (void)!write(fd, text.data(), text.size()), close(fd);
+            };
+            put("/proc/self/setgroups", "deny");
+            put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+            put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+        }
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", QFile::encodeName(mounted).constData(), "tmpfs", 0, "size=64k") != 0)
+            return kNoChildSetUp;
+        QStringList planted = {mounted + "/written"};
+        if (root) {
+            if (!Plant(others, {"written"}) || chown(QFile::encodeName(others).constData(), 65534, 65534) != 0)
+                return kNoChildSetUp;
+            planted << others + "/written";
+        }
+        if (!Plant(mounted, {"written"})) return kNoChildSetUp;
+        WriteSettingText(kKey, "名称", "电源");
+        if (ReadAfresh(path, "名称") != "电源") fail("the write was not made");
+        for (const QString& file : planted)
+            if (Bytes(file) != "written") fail(QDir(dir.path()).relativeFilePath(file).toStdString() + " was removed");
+        return 0;
     });
 }
