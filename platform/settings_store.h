@@ -4,8 +4,12 @@
 //
 // A write is all or nothing: killed at any moment, on a full disk or under a limit on the
 // size of files, the settings stay as they were or take the new value whole, and nothing
-// of the write is left beside them once the next write is done. Copies of the program that
-// write at the same time take turns and keep each other's values.
+// of the write is left beside them once the next write is done (and nothing else: a folder of
+// the user's named like the write's own is left whole). Copies of the program that write at
+// the same time take turns and keep each other's values; one that holds its turn for more than
+// ten seconds makes a write give up. A settings file with lines the toolkit cannot read (a
+// comment written by hand) takes writes and keeps every setting it can read; one the user
+// may not write stays as it is.
 #pragma once
 
 #include <QString>
