@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <cerrno>
@@ -54,8 +55,9 @@ QString Key(const std::string& keyPath, const std::string& valueName) {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-// The scratch folder of a write, named as QTemporaryDir names it from this.
-constexpr const char* kScratchTemplate = "/.settings-XXXXXX";
+// The scratch folder of a write is named as QTemporaryDir names it: this and six random letters
+// or digits.
+constexpr std::string_view kScratchHead = ".settings-";
 
 // Writers of the settings file take turns on a lock of the system's own (flock) on a lock
 // file that stays beside the settings: the system lets it go when its holder ends, however it
@@ -101,28 +103,35 @@ private:
     bool held_ = false, refused_ = false;
 };
 
-// The random part of the toolkit's temporary names is made of these, whatever the locale.
-bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+// Whether a name is `head` and six letters or digits, as the toolkit fills in its temporary
+// names ("XXXXXX"), whatever the locale.
+bool IsTemporaryName(std::string_view name, std::string_view head) {
+    if (name.size() != head.size() + 6 || name.substr(0, head.size()) != head) return false;
+    for (const char c : name.substr(head.size()))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
 
 // Whether a name is one a write gives what it makes in its scratch folder: the copy the
 // toolkit writes, that copy renamed to be read back, and the toolkit's lock file and temporary
 // file beside it ("written.lock", "written.AbCdEf").
-bool NamedByAWrite(const char* name) {
-    static const std::string kWritten = "written";
-    const std::string n = name;
-    if (n == kWritten || n == "read" || n == kWritten + ".lock") return true;
-    if (n.size() != kWritten.size() + 7 || n.compare(0, kWritten.size() + 1, kWritten + ".") != 0) return false;
-    for (size_t i = kWritten.size() + 1; i < n.size(); ++i)
-        if (!IsLetterOrDigit(n[i])) return false;
-    return true;
+bool NamedByAWrite(std::string_view name) {
+    return name == "written" || name == "read" || name == "written.lock" || IsTemporaryName(name, "written.");
 }
 
-// The name of a scratch folder: ".settings-" and six letters or digits.
-bool NamedLikeScratch(const QString& name) {
-    static const QString kHead = QString::fromLatin1(kScratchTemplate + 1).chopped(6);
-    if (name.size() != kHead.size() + 6 || !name.startsWith(kHead)) return false;
-    for (qsizetype i = kHead.size(); i < name.size(); ++i)
-        if (name[i].unicode() > 127 || !IsLetterOrDigit(static_cast<char>(name[i].unicode()))) return false;
+// The names in a folder opened as `folder`, but "." and "..". False where it cannot be read.
+bool NamesIn(int folder, std::vector<std::string>* names) {
+    const int listed = ::dup(folder);
+    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0) ::close(listed);
+        return false;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names->emplace_back(name);
+    }
+    ::closedir(entries);
     return true;
 }
 
@@ -132,33 +141,22 @@ bool NamedLikeScratch(const QString& name) {
 // holds something else and is left whole; so is whatever a link leads to. The folder is
 // looked at and emptied through what was opened, so that nothing put in its place meanwhile
 // is touched; what appears in it meanwhile keeps it.
-void RemoveIfLeftByAWrite(int parent, const struct stat& parentInfo, const QByteArray& name) {
-    const int folder = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+void RemoveIfLeftByAWrite(int parent, const struct stat& parentInfo, const std::string& name) {
+    const int folder = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0) return;
     struct stat info {};
-    bool left = ::fstat(folder, &info) == 0 && info.st_uid == ::geteuid() && info.st_dev == parentInfo.st_dev;
     std::vector<std::string> files;
-    const int listed = left ? ::dup(folder) : -1;
-    if (DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr) {
-        while (const dirent* entry = ::readdir(entries)) {
-            const std::string n = entry->d_name;
-            if (n == "." || n == "..") continue;
-            struct stat file {};
-            if (!NamedByAWrite(entry->d_name) || ::fstatat(folder, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) != 0 ||
-                !S_ISREG(file.st_mode)) {
-                left = false;
-                break;
-            }
-            files.push_back(n);
-        }
-        ::closedir(entries);
-    } else {
-        if (listed >= 0) ::close(listed);
-        left = false;
+    bool left = ::fstat(folder, &info) == 0 && info.st_uid == ::geteuid() && info.st_dev == parentInfo.st_dev &&
+                NamesIn(folder, &files);
+    for (const std::string& file : files) {
+        struct stat what {};
+        if (!left) break;
+        left = NamedByAWrite(file) && ::fstatat(folder, file.c_str(), &what, AT_SYMLINK_NOFOLLOW) == 0 &&
+               S_ISREG(what.st_mode);
     }
     if (left) {
         for (const std::string& file : files) ::unlinkat(folder, file.c_str(), 0);
-        ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
+        ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
     }
     ::close(folder);
 }
@@ -168,11 +166,10 @@ void RemoveLeftScratch(const QString& folder) {
     const int parent = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parent < 0) return;
     struct stat parentInfo {};
-    if (::fstat(parent, &parentInfo) == 0) {
-        const QString pattern = QString::fromLatin1(kScratchTemplate + 1).replace(QLatin1Char('X'), QLatin1Char('?'));
-        for (const QString& name : QDir(folder).entryList({pattern}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks))
-            if (NamedLikeScratch(name)) RemoveIfLeftByAWrite(parent, parentInfo, Native(name));
-    }
+    std::vector<std::string> names;
+    if (::fstat(parent, &parentInfo) == 0 && NamesIn(parent, &names))
+        for (const std::string& name : names)
+            if (IsTemporaryName(name, kScratchHead)) RemoveIfLeftByAWrite(parent, parentInfo, name);
     ::close(parent);
 }
 
@@ -237,7 +234,7 @@ bool PrepareToReplace(const QString& fresh, const QString& target) {
 // replace the file, by a rename, which a kill cannot leave half done.
 bool WriteWhole(const QString& target, QSettings::Format format, const QString& key, const QString& value) {
     const QString folder = QFileInfo(target).absolutePath();
-    QTemporaryDir scratch(folder + QLatin1String(kScratchTemplate));
+    QTemporaryDir scratch(folder + '/' + QLatin1String(kScratchHead.data(), kScratchHead.size()) + "XXXXXX");
     if (!scratch.isValid()) return false;
     const QString written = scratch.filePath(QStringLiteral("written")), read = scratch.filePath(QStringLiteral("read"));
     if (QFileInfo::exists(target)) {

@@ -523,6 +523,11 @@ TEST_F(SettingsStoreTest, TheNextWriteRemovesOnlyWhatKilledWritesLeft) {
         {".settings-nested", {"written", "read/"}, false},
         {".settings-linked", {"written>../../mine/written"}, false},
         {".settings-lockup", {"written.lock>../../mine"}, false},
+        // Named otherwise than a write names its folder, though holding what one leaves.
+        {".settings-old", {"written"}, false},
+        {".settings-k1lLed2", {"written"}, false},
+        {".settings-k1.Led", {"written"}, false},
+        {"settings-k1lLed", {"written"}, false},
     };
     for (const char* side : {"config", "dotfiles"}) {
         for (const Folder& f : folders) ASSERT_TRUE(Plant(dir.filePath(side) + '/' + f.name, f.entries)) << f.name;
