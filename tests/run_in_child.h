@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,4 +40,24 @@ inline void RunInChild(const std::function<int(const ChildFail&)>& checks) {
     if (WEXITSTATUS(status) == kNoChildSetUp) GTEST_SKIP() << "what the test needs cannot be made here";
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(failures, "");
+}
+
+// Gives the child a tmpfs of `size` mounted at `folder`, in a mount namespace of its own (as
+// root; otherwise in a user namespace of its own, mapped to the same user), so that the mount
+// ends with the child. False where the system allows neither.
+inline bool MountTmpfsInChild(const std::string& folder, const char* size) {
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    if (unshare(CLONE_NEWNS) != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        auto put = [](const char* file, const std::string& text) {
+            const int fd = open(file, O_WRONLY);
+            if (fd >= 0) (void)!write(fd, text.data(), text.size()), close(fd);
+        };
+        put("/proc/self/setgroups", "deny");
+        put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+        put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", folder.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) == 0;
 }

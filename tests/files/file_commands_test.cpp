@@ -12,8 +12,6 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -225,22 +223,7 @@ TEST_F(FilesCommands, SaveOnAFullDiskKeepsTheEarlierFile) {
     const QString disk = Path("disk");
     ASSERT_TRUE(QDir(dir.path()).mkdir("disk"));
     RunInChild([&](const Fail& fail) {
-        const uid_t uid = getuid();
-        const gid_t gid = getgid();
-        if (unshare(CLONE_NEWNS) != 0) {
-            // Not root: a user namespace of its own, mapped to the same user.
-            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return kNoChildSetUp;
-            auto put = [](const char* file, const std::string& text) {
-                int fd = open(file, O_WRONLY);
-                if (fd >= 0) (void)!write(fd, text.data(), text.size()), close(fd);
-            };
-            put("/proc/self/setgroups", "deny");
-            put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
-            put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
-        }
-        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
-            return kNoChildSetUp;
+        if (!MountTmpfsInChild(disk.toLocal8Bit().toStdString(), "64k")) return kNoChildSetUp;
         const QString good = disk + "/实验.aie";
         const std::string goodBytes(1128, 'g');
         WriteBytes(good, goodBytes);

@@ -18,9 +18,7 @@
 #include <string>
 #include <fcntl.h>
 #include <grp.h>
-#include <sched.h>
 #include <sys/file.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -776,22 +774,7 @@ TEST_F(SettingsStoreTest, AFolderOfAnotherUserOrFileSystemIsNoLeftover) {
     ASSERT_TRUE(QDir().mkpath(mounted));
     RunInChild([&](const ChildFail& fail) {
         const bool root = geteuid() == 0;
-        if (unshare(CLONE_NEWNS) != 0) {
-            // Not root: a user namespace of its own, mapped to the same user.
-            const uid_t uid = getuid();
-            const gid_t gid = getgid();
-            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return kNoChildSetUp;
-            const auto put = [](const char* file, const std::string& text) {
-                const int fd = open(file, O_WRONLY);
-                if (fd >= 0) (void)!write(fd, text.data(), text.size()), close(fd);
-            };
-            put("/proc/self/setgroups", "deny");
-            put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
-            put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
-        }
-        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", QFile::encodeName(mounted).constData(), "tmpfs", 0, "size=64k") != 0)
-            return kNoChildSetUp;
+        if (!MountTmpfsInChild(QFile::encodeName(mounted).toStdString(), "64k")) return kNoChildSetUp;
         QStringList planted = {mounted + "/written"};
         if (root) {
             if (!Plant(others, {"written"}) || chown(QFile::encodeName(others).constData(), 65534, 65534) != 0)
