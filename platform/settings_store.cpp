@@ -1,5 +1,6 @@
 #include "platform/settings_store.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 
 namespace {
 QString gSettingsFile;
+SettingsLockCall gLockCall = nullptr;
 
 std::unique_ptr<QSettings> Open() {
     if (!gSettingsFile.isEmpty())
@@ -73,12 +75,13 @@ public:
         // Ten seconds by the clock: a count of pauses stretches with the load of the machine.
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         for (;;) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            if ((gLockCall ? gLockCall : ::flock)(fd_, LOCK_EX | LOCK_NB) == 0) {
                 held_ = true;
                 return;
             }
             if (errno == EINTR) continue;
-            // A file system without such locks: write as the toolkit alone would.
+            // A file system without such locks (a network home whose lock service does not
+            // answer: ENOLCK): write at once, as the toolkit alone would.
             if (errno != EWOULDBLOCK) return;
             if (std::chrono::steady_clock::now() >= giveUp) break;
             const timespec pause{0, 1000000};
@@ -173,19 +176,71 @@ void RemoveLeftScratch(const QString& folder) {
     ::close(parent);
 }
 
-// The file the settings are written to: where the settings file is a link (settings kept with
-// the user's other configuration), the file it leads to, as the toolkit's own writes do.
-QString WrittenFile(const QString& settingsFile) {
-    QFileInfo file(settingsFile);
-    for (int depth = 0; depth < 32 && file.isSymLink(); ++depth) file.setFile(file.symLinkTarget());
-    return file.isSymLink() ? settingsFile : file.absoluteFilePath();
+// How many links the system follows in one path before it gives up (ELOOP).
+constexpr int kMostLinks = 40;
+
+// The file the settings are written to: the very file the system opens through the settings
+// path, or makes there when it does not exist yet. Where that path is a link (settings kept
+// with the user's other configuration, the whole configuration folder linked too), the file at
+// its end, each link read from the folder where it really lies, as the system reads it: a
+// relative link's ".." leads out of that folder, not out of the one named on the way. False
+// where the system follows no path there: a loop, a chain of more links than it follows, a
+// missing folder on the way.
+bool WrittenFile(const QString& settingsFile, QString* written) {
+    QByteArray path = Native(settingsFile);
+    // The system's own word on the whole path: found, or missing only at an end it would make.
+    const int found = ::open(path.constData(), O_PATH | O_CLOEXEC);
+    if (found >= 0) ::close(found);
+    else if (errno != ENOENT) return false;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        const qsizetype slash = path.lastIndexOf('/');
+        const QByteArray name = path.mid(slash + 1);
+        if (slash < 0 || name.isEmpty() || name == "." || name == "..") return false;
+        // The folder as it really lies, its links and ".." taken as the system takes them.
+        char* real = ::realpath(slash == 0 ? "/" : path.left(slash).constData(), nullptr);
+        if (!real) return false;
+        QByteArray folder(real);
+        ::free(real);
+        if (folder.endsWith('/')) folder.chop(1);
+        const QByteArray at = folder + '/' + name;
+        struct stat info {};
+        const bool missing = ::lstat(at.constData(), &info) != 0;
+        if (missing && errno != ENOENT) return false;
+        // The file itself, or where the system makes it.
+        if (missing || !S_ISLNK(info.st_mode)) {
+            *written = QFile::decodeName(at);
+            return true;
+        }
+        std::vector<char> text(static_cast<size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+        const ssize_t length = ::readlink(at.constData(), text.data(), text.size());
+        if (length <= 0 || static_cast<size_t>(length) >= text.size()) return false;
+        // A relative link leads on from the folder it lies in.
+        path = text[0] == '/' ? QByteArray(text.data(), length) : folder + '/' + QByteArray(text.data(), length);
+    }
+    return false;
 }
 
-// Whether a setting read back is the one written. The toolkit reads a list of texts as a list
-// of texts or of variants, by the form it wrote it in, which is not always the form it read it
-// in ("@String(a, b)" written by hand).
+// A value in the toolkit's stream form: two values of one type are the same where these are.
+QByteArray StreamForm(const QVariant& value) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << value;
+    return bytes;
+}
+
+// Whether a setting read back is the one written. Beside equal values:
+// - a value holding a number that is not a number, written by hand in the toolkit's form of a
+//   double ("@Variant(\0\0\0\x6\x7f\xf8...)"), equals nothing, itself included: the same
+//   value by its stream form (also inside a map or a list), and where it stood alone, the text
+//   the toolkit writes a number as ("nan");
+// - the toolkit reads a list of texts as a list of texts or of variants, by the form it wrote it
+//   in, which is not always the form it read it in ("@String(a, b)" written by hand).
 bool SameSetting(const QVariant& back, const QVariant& written) {
     if (back == written) return true;
+    if (back.metaType() == written.metaType()) return StreamForm(back) == StreamForm(written);
+    const int number = written.metaType().id();
+    if ((number == QMetaType::Double || number == QMetaType::Float) && back.metaType().id() == QMetaType::QString)
+        return back.toString() == written.toString();
     const auto texts = [](const QVariant& v, QStringList* out) {
         if (v.metaType().id() == QMetaType::QStringList) {
             *out = v.toStringList();
@@ -289,13 +344,23 @@ bool WriteWhole(const QString& target, QSettings::Format format, const QString& 
 }  // namespace
 
 void SetSettingsFile(const QString& iniPath) { gSettingsFile = iniPath; }
+void SetSettingsLockCall(SettingsLockCall call) { gLockCall = call; }
 
 std::string ReadSettingText(const std::string& keyPath, const std::string& valueName,
                             const std::string& defaultValue) {
     auto s = Open();
     QString k = Key(keyPath, valueName);
     if (!s->contains(k)) return defaultValue;
-    return FromQString(s->value(k).toString());
+    const QVariant value = s->value(k);
+    // A line written by hand with a comma ("yes, please") the toolkit reads as a list of texts:
+    // the text is its items joined by ", ". A text with a comma that the program wrote the
+    // toolkit wrote quoted, and reads back whole.
+    if (value.metaType().id() == QMetaType::QStringList || value.metaType().id() == QMetaType::QVariantList) {
+        QStringList items;
+        for (const QVariant& item : value.toList()) items << item.toString();
+        return FromQString(items.join(QStringLiteral(", ")));
+    }
+    return FromQString(value.toString());
 }
 
 void WriteSettingText(const std::string& keyPath, const std::string& valueName,
@@ -304,7 +369,10 @@ void WriteSettingText(const std::string& keyPath, const std::string& valueName,
     const QString folder = QFileInfo(at.file).absolutePath();
     // A settings folder that does not exist yet (a first start in a new home) is made.
     if (!QDir().mkpath(folder)) return;
-    const QString target = WrittenFile(at.file);
+    QString target;
+    // A settings path the system follows to no file (a loop of links, too many of them) stays as
+    // it is, links and all.
+    if (!WrittenFile(at.file, &target)) return;
     // A settings file the user may not write (made read-only, another user's) stays as it is, as
     // the toolkit's own write leaves it, though its folder would let a new file take its place.
     if (::faccessat(AT_FDCWD, Native(target).constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) return;

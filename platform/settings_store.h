@@ -9,7 +9,9 @@
 // the same time take turns and keep each other's values; one that holds its turn for more than
 // ten seconds makes a write give up. A settings file with lines the toolkit cannot read (a
 // comment written by hand) takes writes and keeps every setting it can read; one the user
-// may not write stays as it is.
+// may not write stays as it is. A settings path through links (a linked configuration folder,
+// relative links) is written at the very file the system reads through it, every link left a
+// link; one the system follows to no file (a loop of links) stays as it is.
 #pragma once
 
 #include <QString>
@@ -22,3 +24,8 @@ std::string ReadSettingText(const std::string& keyPath, const std::string& value
 void WriteSettingText(const std::string& keyPath, const std::string& valueName,
                       const std::string& value);
 bool HasSetting(const std::string& keyPath, const std::string& valueName);
+
+// The call that takes the writers' turn on the lock file (flock's form); null: flock itself.
+// Tests stand in one that fails as a file system without such locks does.
+using SettingsLockCall = int (*)(int fd, int operation);
+void SetSettingsLockCall(SettingsLockCall call);

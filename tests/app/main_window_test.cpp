@@ -302,6 +302,46 @@ TEST_F(MainWindowTest, AnyNonEmptySettingCountsAsOn) {
     EXPECT_EQ(gLampDamageMode, 0);
 }
 
+// Values written by hand into the settings file: a text with a comma, which the toolkit reads as
+// a list of texts, is a non-empty text, on; so is one that lists only empty items. An empty one
+// is off. A text with a comma that the program writes itself reads back whole.
+TEST_F(MainWindowTest, AFlagWrittenByHandWithACommaCountsAsOn) {
+    struct Case {
+        const char* line;
+        int on;
+        const char* reads;
+    };
+    const Case cases[] = {
+        {"yes, please", 1, "yes, please"},
+        {"@String(on), off", 1, "on, off"},
+        {",", 1, ", "},
+        {"Z", 1, "Z"},
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+        // A file of each case's own: the toolkit takes a file it has read as unchanged while its
+        // size and time are.
+        const QString path = Path(QStringLiteral("settings-%1.ini").arg(&c - cases));
+        SetSettingsFile(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray text = QByteArray("[Software]\nOrvandel\\tobrenvix\\V3.77BMNHH=") + c.line +
+                                "\nOrvandel\\tobrenvix\\V3.77XSYJBQ=" + c.line + "\n";
+        ASSERT_EQ(file.write(text), text.size());
+        file.close();
+        EXPECT_EQ(ReadSettingText(kSettingsKeyPath, kLampModeValue), c.reads) << c.line;
+        InitGlobals();
+        ResetControlTable();
+        OpenWindow();
+        EXPECT_EQ(gLampDamageMode, c.on) << c.line;
+        EXPECT_EQ(gShowLabels, c.on) << c.line;
+        EXPECT_EQ(IsMenuTicked("菜单_损坏前瞬间状况"), c.on == 1) << c.line;
+        CloseWindow();
+    }
+    WriteSettingText(kSettingsKeyPath, "名称", "a, b");
+    EXPECT_EQ(ReadSettingText(kSettingsKeyPath, "名称"), "a, b");
+}
+
 TEST_F(MainWindowTest, LampModeReplacesTheDescriptionOfASelectedLamp) {
     OpenWindow();
     ComponentRecord lamp;

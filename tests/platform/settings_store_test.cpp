@@ -7,10 +7,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <map>
@@ -272,6 +274,144 @@ TEST_F(SettingsStoreTest, AWriteKeepsTheFilesLinksAndPermissions) {
     }
 }
 
+namespace {
+using Links = std::vector<std::pair<std::string, std::string>>;  // each link under a folder, and its text
+
+// Makes the links under a folder in their order, each in a folder made for it on the way.
+bool MakeLinks(const QString& folder, const Links& links) {
+    for (const auto& [link, text] : links) {
+        const QString at = folder + '/' + QString::fromStdString(link);
+        if (!QDir().mkpath(QFileInfo(at).path()) || !QFile::link(QString::fromStdString(text), at)) return false;
+    }
+    return true;
+}
+
+// A chain of `count` links from `first` through the folder "chain" to `end`, each link's text
+// relative to the folder it lies in.
+Links Chain(const std::string& first, const std::string& toChain, int count, const std::string& end) {
+    Links links = {{first, toChain + "1"}};
+    for (int i = 1; i < count; ++i)
+        links.push_back({"chain/" + std::to_string(i), i + 1 < count ? std::to_string(i + 1) : end});
+    return links;
+}
+
+// Everything under a folder but the files named: links with their text, folders, files' bytes.
+std::map<std::string, std::string> TreeBut(const QString& folder, const QStringList& skipped) {
+    std::map<std::string, std::string> tree = Tree(folder);
+    std::erase_if(tree, [&](const auto& entry) {
+        const QString name = QString::fromStdString(entry.first);
+        return skipped.contains(name) || name.endsWith(QLatin1String(".lock"));
+    });
+    return tree;
+}
+}  // namespace
+
+// Settings kept with the user's other configuration as dotfiles are kept: the configuration
+// folder linked whole, relative links made with "ln -sr", a chain as long as the system follows.
+// A write changes the very file the system opens through the settings path (made there where it
+// does not exist yet), and nothing else: every link stays a link, and a file of the user's where
+// a relative link's ".." taken by name would lead is untouched.
+TEST_F(SettingsStoreTest, ASettingsPathThroughLinksIsWrittenWhereTheSystemReadsIt) {
+    struct Case {
+        const char* what;
+        Links links;
+        std::string end;  // the file the system reads, under the home
+        bool exists;      // holding settings before the write, or not there yet
+    };
+    const Links linkedConfig = {{".config", "dotfiles/config"}, {"dotfiles/config/circuitlab/circuitlab.conf", "../../circuitlab.conf"}};
+    const Links linkedFolder = {{".config/circuitlab", "../dotfiles/circuitlab"},
+                                {"dotfiles/circuitlab/circuitlab.conf", "../store/circuitlab.conf"}};
+    const Case cases[] = {
+        {"the configuration folder linked, the file linked relatively", linkedConfig, "dotfiles/circuitlab.conf", true},
+        {"the same, the file not there yet", linkedConfig, "dotfiles/circuitlab.conf", false},
+        {"the settings folder linked, the file in it linked", linkedFolder, "dotfiles/store/circuitlab.conf", true},
+        {"the same, the file not there yet", linkedFolder, "dotfiles/store/circuitlab.conf", false},
+        {"as many links as the system follows", Chain(".config/circuitlab/circuitlab.conf", "../../chain/", 40, "../dotfiles/circuitlab.conf"),
+         "dotfiles/circuitlab.conf", true},
+        {"a link to the configuration folder by its whole path", {{".config", "@dotfiles/config"}, {"dotfiles/config/circuitlab/circuitlab.conf", "../../circuitlab.conf"}},
+         "dotfiles/circuitlab.conf", true},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir root;
+        const QString home = root.filePath("home"), path = home + "/.config/circuitlab/circuitlab.conf",
+                      end = home + '/' + QString::fromStdString(c.end);
+        Links links = c.links;
+        for (auto& [link, text] : links)
+            if (text[0] == '@') text = home.toStdString() + '/' + text.substr(1);
+        ASSERT_TRUE(MakeLinks(home, links)) << c.what;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(end).path())) << c.what;
+        if (c.exists) {
+            QFile file(end);
+            const QByteArray text = "[Software]\nOrvandel\\tobrenvix\\V3.77XSYJBQ=Z\n";
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size()) << c.what;
+        }
+        // The user's own files, where the links' texts taken by name would lead.
+        ASSERT_TRUE(Plant(home, {"circuitlab.conf", ".config/store/", ".config/store/circuitlab.conf"})) << c.what;
+        const QString endName = QDir(root.path()).relativeFilePath(end);
+        const auto before = TreeBut(root.path(), {endName});
+
+        SetSettingsFile(path);
+        WriteSettingText(kKey, "V3.77BMNHH", "Z");
+        struct stat read {}, written {};
+        EXPECT_EQ(stat(QFile::encodeName(path).constData(), &read), 0) << c.what;
+        EXPECT_EQ(lstat(QFile::encodeName(end).constData(), &written), 0) << c.what;
+        EXPECT_TRUE(read.st_ino == written.st_ino && read.st_dev == written.st_dev && S_ISREG(written.st_mode))
+            << c.what << ": the system reads another file than the one written";
+        EXPECT_EQ(ReadAfresh(end, "V3.77BMNHH"), "Z") << c.what;
+        EXPECT_EQ(ReadAfresh(end, "V3.77XSYJBQ"), c.exists ? "Z" : "<none>") << c.what;
+        EXPECT_EQ(TreeBut(root.path(), {endName}), before) << c.what;
+    }
+}
+
+// A settings path that the system follows to no file: a link to itself, a loop of two, a chain of
+// more links than it follows, a link into a folder that is not there. The write comes back at
+// once, and everything stays as it is: the links links, nothing made.
+TEST_F(SettingsStoreTest, ASettingsPathTheSystemFollowsToNoFileStaysAsItIs) {
+    struct Case {
+        const char* what;
+        Links links;
+    };
+    const Case cases[] = {
+        {"a link to itself", {{"config/settings.ini", "settings.ini"}}},
+        {"a loop of two", {{"config/settings.ini", "../other/settings.ini"}, {"other/settings.ini", "../config/settings.ini"}}},
+        {"more links than the system follows", Chain("config/settings.ini", "../chain/", 41, "../dotfiles/settings.ini")},
+        {"a link into a missing folder", {{"config/settings.ini", "../missing/settings.ini"}}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir root;
+        ASSERT_TRUE(MakeLinks(root.path(), c.links)) << c.what;
+        ASSERT_TRUE(Plant(root.filePath("dotfiles"), {"settings.ini"})) << c.what;
+        const auto before = Tree(root.path());
+        SetSettingsFile(root.filePath("config/settings.ini"));
+        RunInChild([&](const ChildFail& fail) {
+            alarm(20);  // a write that follows links without end ends here
+            WriteSettingText(kKey, "V3.77BMNHH", "Z");
+            if (Tree(root.path()) != before) fail(std::string(c.what) + ": changed");
+            return 0;
+        });
+    }
+}
+
+// A home on a file system without locks of the system's (a network home whose lock service does
+// not answer): a write goes through at once, as the toolkit's own would, and takes the lock call
+// once.
+TEST_F(SettingsStoreTest, AHomeWithoutLocksIsWrittenAtOnce) {
+    static int calls = 0;
+    SetSettingsLockCall([](int, int) {
+        ++calls;
+        errno = ENOLCK;
+        return -1;
+    });
+    const QString path = dir.filePath("settings.ini");
+    SetSettingsFile(path);
+    WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
+    WriteSettingText(kKey, "名称", "电源");
+    SetSettingsLockCall(nullptr);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(ReadAfresh(path, "V3.77XSYJBQ"), "Z");
+    EXPECT_EQ(ReadAfresh(path, "名称"), "电源");
+}
+
 // Each value reads back at once after its write, here and in another copy of the program
 // that has read the file before, also when writes follow one another faster than the
 // system's clock moves on (a coarse clock gives files written within one tick the same time)
@@ -526,6 +666,11 @@ TEST_F(SettingsStoreTest, TheNextWriteRemovesOnlyWhatKilledWritesLeft) {
         {".settings-k1lLed2", {"written"}, false},
         {".settings-k1.Led", {"written"}, false},
         {"settings-k1lLed", {"written"}, false},
+        {"Xsettings-k1lLed", {"written"}, false},
+        // A file named like the toolkit's temporary one only in part.
+        {".settings-n0tes1", {"written", "written.notes"}, false},
+        // The first and last letters and digits that the toolkit's names are drawn from.
+        {".settings-azAZ09", {"written", "written.9Z0zAa"}, true},
     };
     for (const char* side : {"config", "dotfiles"}) {
         for (const Folder& f : folders) ASSERT_TRUE(Plant(dir.filePath(side) + '/' + f.name, f.entries)) << f.name;
@@ -558,9 +703,10 @@ TEST_F(SettingsStoreTest, TheNextWriteRemovesOnlyWhatKilledWritesLeft) {
     EXPECT_EQ(usersOwn(), before);
 }
 
-// A settings file with lines the toolkit cannot read (written by hand or by another editor)
-// takes a write: every setting the toolkit read from it is kept, the lines it cannot read may
-// go, as its own write drops them. A write that the system cuts short (a file-size limit) still
+// A settings file with lines the toolkit cannot read (written by hand or by another editor),
+// names it reads but cannot find again, or a value that equals nothing (a number that is not a
+// number) takes a write: every setting the toolkit read from it and can find is kept, the lines
+// it cannot read may go, as its own write drops them. A write that the system cuts short (a file-size limit) still
 // never replaces such a file, and one that fits goes through.
 TEST_F(SettingsStoreTest, LinesWrittenByHandStopNoWrite) {
     struct Case {
@@ -574,6 +720,16 @@ TEST_F(SettingsStoreTest, LinesWrittenByHandStopNoWrite) {
         {"a stray [ over a setting", "", "[\nloose=4"},
         {"a byte-order mark", "\xEF\xBB\xBF", ""},
         {"a list in a form of the toolkit's", "", "forms=@String(a, b)"},
+        // Names the toolkit reads but cannot find again, nor always write back.
+        {"a line with no name", "", "=value"},
+        {"a name ending in a slash", "", "a/=2"},
+        {"a name with a doubled slash", "", "a//b=1"},
+        {"a name of a slash alone", "", "/=x"},
+        // A double that is not a number, in the toolkit's own form, which equals nothing, itself
+        // included; alone, and inside a map.
+        {"a number that is not a number", "", "nan=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)"},
+        {"a map holding one", "",
+         "map=@Variant(\\0\\0\\0\\b\\0\\0\\0\\x1\\0\\0\\0\\x2\\0x\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)"},
     };
     const std::string last(120, 'z');
     for (const Case& c : cases) {
@@ -596,6 +752,19 @@ TEST_F(SettingsStoreTest, LinesWrittenByHandStopNoWrite) {
         if (c.line.contains("loose")) {
             EXPECT_EQ(ReadAfresh(free, "loose", ""), "4") << c.what;
         }
+        // A value that is not a number stays one as the toolkit reads it: alone, by the text it
+        // writes it as; in a map, as a number.
+        if (c.line.startsWith("nan=")) {
+            EXPECT_EQ(ReadAfresh(free, "nan", "Software"), "nan") << c.what;
+        }
+        if (c.line.startsWith("map=")) {
+            const QString copy = free + ".map";
+            ASSERT_TRUE(QFile::copy(free, copy));
+            const QVariant map = QSettings(copy, QSettings::IniFormat).value("Software/map");
+            EXPECT_EQ(map.metaType().id(), QMetaType::QVariantMap) << c.what;
+            EXPECT_TRUE(std::isnan(map.toMap().value("x", 0.0).toDouble())) << c.what;
+            QFile::remove(copy);
+        }
         EXPECT_EQ(LeftBeside(free).join(' ').toStdString(), "") << c.what;
 
         // The same write in the other copy, under a limit that cuts inside the value written,
@@ -617,11 +786,12 @@ TEST_F(SettingsStoreTest, LinesWrittenByHandStopNoWrite) {
 
 // A settings file that the user may not write (made read-only, say by a school that wants its
 // settings to stay, or another user's) stays as it is, though its folder is the user's: the
-// write is not made. A file the user may write beside it takes its write. Checked as an
-// ordinary user: every file is writable to root, so a test run as root drops to one.
+// write is not made. So does a read-only one reached through a link, which stays a link. A file
+// the user may write beside it takes its write. Checked as an ordinary user: every file is
+// writable to root, so a test run as root drops to one.
 TEST_F(SettingsStoreTest, ASettingsFileTheUserMayNotWriteStaysAsItIs) {
     const QString readOnly = dir.filePath("home/read-only/settings.ini"), theirs = dir.filePath("home/theirs/settings.ini"),
-                  writable = dir.filePath("home/writable/settings.ini");
+                  writable = dir.filePath("home/writable/settings.ini"), linked = dir.filePath("home/linked/settings.ini");
     RunInChild([&](const ChildFail& fail) {
         const bool root = geteuid() == 0;
         if (root) {
@@ -637,11 +807,12 @@ TEST_F(SettingsStoreTest, ASettingsFileTheUserMayNotWriteStaysAsItIs) {
             SetSettingsFile(p);
             WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
         }
-        if (!QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther))
+        if (!QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther) ||
+            !QDir().mkpath(QFileInfo(linked).path()) || !QFile::link("../read-only/settings.ini", linked))
             return kNoChildSetUp;
         struct stat writableBefore {};
         stat(QFile::encodeName(writable).constData(), &writableBefore);
-        for (const QString& p : root ? QStringList{readOnly, theirs, writable} : QStringList{readOnly, writable}) {
+        for (const QString& p : root ? QStringList{readOnly, linked, theirs, writable} : QStringList{readOnly, linked, writable}) {
             struct stat before {}, after {};
             const std::string bytes = Bytes(p);
             stat(QFile::encodeName(p).constData(), &before);
@@ -657,6 +828,7 @@ TEST_F(SettingsStoreTest, ASettingsFileTheUserMayNotWriteStaysAsItIs) {
             if (after.st_ino != before.st_ino || after.st_uid != before.st_uid || after.st_mode != before.st_mode)
                 fail(what + ": replaced by another file");
             if (!LeftBeside(p).isEmpty()) fail(what + ": left beside it: " + LeftBeside(p).join(' ').toStdString());
+            if (p == linked && !QFileInfo(p).isSymLink()) fail(what + ": a link no more");
         }
         return 0;
     });
@@ -708,10 +880,13 @@ TEST_F(SettingsStoreTest, WritesLeaveNoFileOpen) {
     const QString path = dir.filePath("settings.ini");
     SetSettingsFile(path);
     WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
+    // A folder of the user's named like a write's scratch folder, looked into by every write.
+    ASSERT_TRUE(Plant(dir.filePath(".settings-backup"), {"notes.txt"}));
     const int open = OpenFiles();
     for (int i = 0; i < 50; ++i) WriteSettingText(kKey, "V3.77BMNHH", std::to_string(i));
     EXPECT_EQ(ReadSettingText(kKey, "V3.77BMNHH"), "49");
     EXPECT_EQ(OpenFiles(), open);
+    EXPECT_EQ(Bytes(dir.filePath(".settings-backup/notes.txt")), "notes.txt");
 }
 
 // Settings in a home on another file system than the temporary folder (a home partition of its
