@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <iostream>
 #include <gtest/gtest.h>
 
 #include <pwd.h>
@@ -384,9 +385,10 @@ FileDialogRequest SavePicture(const QString& folder) {
 
 // Shows a real file dialog and, once it is up, hands it and its name box to `drive`; a dialog
 // still shown afterwards is cancelled. A message of the dialog's ("file not found", "replace
-// it?") is a failure, not a wait. Returns what the dialog returned.
+// it?") is closed at once: a failure, or where `messages` is given, kept there. Returns what the
+// dialog returned.
 QString DriveFileDialog(ShowFileDialog show, const FileDialogRequest& request, const char* what,
-                        const std::function<void(QFileDialog&, QLineEdit&)>& drive) {
+                        const std::function<void(QFileDialog&, QLineEdit&)>& drive, QStringList* messages = nullptr) {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -403,14 +405,15 @@ QString DriveFileDialog(ShowFileDialog show, const FileDialogRequest& request, c
         if (dialog->isVisible()) dialog->reject();
     });
     poll.start(10);
-    QTimer messages;
-    QObject::connect(&messages, &QTimer::timeout, [&] {
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << what << ": " << box->text().toStdString();
+            if (messages) *messages << box->text();
+            else ADD_FAILURE() << what << ": " << box->text().toStdString();
             box->reject();
         }
     });
-    messages.start(10);
+    boxes.start(10);
     return show(request);
 }
 
@@ -419,6 +422,19 @@ void TypeAndConfirm(QLineEdit& edit, const QString& name) {
     QTest::keyClicks(&edit, name);
     QTest::keyClick(&edit, Qt::Key_Return);
 }
+
+// A home folder of the test's own, which "~" names while it lasts, and a folder for a dialog to
+// show first, both in a temporary folder.
+struct HomeOfItsOwn {
+    QTemporaryDir dir;
+    const QString home = dir.filePath("home"), shown = dir.filePath("shown");
+    const QByteArray before = qgetenv("HOME");
+    HomeOfItsOwn() {
+        EXPECT_TRUE(QDir().mkpath(home) && QDir().mkpath(shown));
+        qputenv("HOME", home.toLocal8Bit());
+    }
+    ~HomeOfItsOwn() { qputenv("HOME", before); }
+};
 
 // A folder entered by what was typed: the dialog shows it, still open, with the name box
 // empty and no completion list left over it.
@@ -518,18 +534,13 @@ TEST(Dialogs, ATypedPathChoosesTheFileItNames) {
 }
 
 // "~" stands for the home folder (a home of the test's own here) and "~user" for that user's
-// (the one running the test, whose home is elsewhere), alone or at the head of a path: the
-// folder it names is entered as any other, in each dialog, and a name after it is saved there.
+// (the one running the test, whose home is elsewhere, and another user), alone or at the head of
+// a path: the folder it names is entered as any other, in each dialog, and a name after it is
+// saved there.
 TEST(Dialogs, TheHomeFoldersTildeLeadsThere) {
-    QTemporaryDir dir;
-    const QString home = dir.filePath("home"), shown = dir.filePath("shown");
+    const HomeOfItsOwn folders;
+    const QString &home = folders.home, &shown = folders.shown;
     ASSERT_TRUE(QDir().mkpath(home + "/lab"));
-    ASSERT_TRUE(QDir().mkpath(shown));
-    struct Home {
-        QByteArray before = qgetenv("HOME");
-        ~Home() { qputenv("HOME", before); }
-    } restore;
-    qputenv("HOME", home.toLocal8Bit());
     ASSERT_EQ(QDir::homePath(), home);
     // A user whose home is a folder here: the one running the test, or else another.
     QString user, usersHome;
@@ -545,6 +556,16 @@ TEST(Dialogs, TheHomeFoldersTildeLeadsThere) {
     endpwent();
     ASSERT_FALSE(user.isEmpty()) << "no user with a home folder here";
     usersHome = QFileInfo(usersHome).absoluteFilePath();
+    // Another user with a home folder of another place here, where there is one.
+    QString other, othersHome;
+    setpwent();
+    for (const passwd* p; other.isEmpty() && (p = getpwent());) {
+        const QString at = QFileInfo(QFile::decodeName(p->pw_dir)).absoluteFilePath();
+        if (p->pw_uid != geteuid() && *p->pw_dir && QFileInfo(at).isDir() && at != usersHome && at != home &&
+            at != QDir::rootPath())
+            other = QFile::decodeName(p->pw_name), othersHome = at;
+    }
+    endpwent();
     // A name of a file that is not there, so that the save asks nothing.
     const QString fresh = QStringLiteral("lab-%1").arg(getpid());
     struct Case {
@@ -565,14 +586,58 @@ TEST(Dialogs, TheHomeFoldersTildeLeadsThere) {
         {"save ~user", ShowSaveFileDialog, SaveExperiment(shown), '~' + user, usersHome, {}},
         {"save ~user/name", ShowSaveFileDialog, SaveExperiment(shown), '~' + user + '/' + fresh, {}, usersHome + '/' + fresh + ".aie"},
         {"picture ~user/name", ShowSaveFileDialog, SavePicture(shown), '~' + user + '/' + fresh, {}, usersHome + '/' + fresh + ".BMP"},
+        {"open ~other", ShowOpenFileDialog, OpenExperiment(shown), '~' + other, othersHome, {}},
+        {"save ~other", ShowSaveFileDialog, SaveExperiment(shown), '~' + other, othersHome, {}},
     };
+    if (other.isEmpty()) std::cout << "no other user with a home folder here: only the running user's \"~user\" is tried\n";
     for (const Case& c : cases) {
+        if (other.isEmpty() && QByteArray(c.what).endsWith("~other")) continue;
         ASSERT_FALSE(QFileInfo::exists(c.chosen)) << c.what;
         const QString answer = DriveFileDialog(c.show, c.request, c.what, [&](QFileDialog& dialog, QLineEdit& edit) {
             TypeAndConfirm(edit, c.typed);
             if (!c.entered.isEmpty()) ExpectEntered(dialog, edit, c.entered, c.what);
         });
         EXPECT_EQ(answer, c.chosen) << c.what;
+    }
+}
+
+// "~name" of a user the system does not know (a typo) leads to no home: the dialog goes on as the
+// toolkit's own (the open dialog finds no such file and stays; a save takes the name as typed, in
+// the folder shown), and a name after it is never saved in the running user's home.
+TEST(Dialogs, AnUnknownUsersTildeLeadsToNoHome) {
+    const HomeOfItsOwn folders;
+    const QString& shown = folders.shown;
+    ASSERT_EQ(QDir::homePath(), folders.home);
+    const QString typo = QStringLiteral("~no-such-user-%1").arg(getpid()), fresh = QStringLiteral("lab-%1").arg(getpid());
+    ASSERT_EQ(getpwnam(QFile::encodeName(typo.mid(1)).constData()), nullptr);
+    struct Case {
+        const char* what;
+        ShowFileDialog show;
+        FileDialogRequest request;
+        QString typed;
+        QString chosen;  // none where the dialog stays, saying it found no such file
+    };
+    const Case cases[] = {
+        {"open ~typo", ShowOpenFileDialog, OpenExperiment(shown), typo, {}},
+        {"open ~typo/name", ShowOpenFileDialog, OpenExperiment(shown), typo + '/' + fresh, {}},
+        {"save ~typo", ShowSaveFileDialog, SaveExperiment(shown), typo, shown + '/' + typo + ".aie"},
+        {"save ~typo/name", ShowSaveFileDialog, SaveExperiment(shown), typo + '/' + fresh, shown + '/' + typo + '/' + fresh + ".aie"},
+        {"picture ~typo/name", ShowSaveFileDialog, SavePicture(shown), typo + '/' + fresh, shown + '/' + typo + '/' + fresh + ".BMP"},
+    };
+    for (const Case& c : cases) {
+        QStringList messages;
+        const QString answer = DriveFileDialog(
+            c.show, c.request, c.what,
+            [&](QFileDialog& dialog, QLineEdit& edit) {
+                TypeAndConfirm(edit, c.typed);
+                if (c.chosen.isEmpty()) {
+                    EXPECT_TRUE(dialog.isVisible()) << c.what;
+                    EXPECT_EQ(dialog.directory().absolutePath(), shown) << c.what;
+                }
+            },
+            &messages);
+        EXPECT_EQ(answer, c.chosen) << c.what;
+        EXPECT_EQ(messages.size(), c.chosen.isEmpty() ? 1 : 0) << c.what << ": " << messages.join('|').toStdString();
     }
 }
 
