@@ -380,10 +380,11 @@ void WriteSettingText(const std::string& keyPath, const std::string& valueName,
     if (turn.refused()) return;
     if (turn.held()) {
         // Scratch folders lie beside the file written; an earlier build made them beside a
-        // link to it.
+        // link to it. The folder written in is named as it really lies: the settings folder is
+        // looked into again only where it is another one, not where links merely name it so.
         const QString targetFolder = QFileInfo(target).absolutePath();
         RemoveLeftScratch(targetFolder);
-        if (targetFolder != folder) RemoveLeftScratch(folder);
+        if (targetFolder != QFileInfo(folder).canonicalFilePath()) RemoveLeftScratch(folder);
     }
     // A failed write leaves the settings as they were.
     WriteWhole(target, at.format, Key(keyPath, valueName), ToQString(value));
