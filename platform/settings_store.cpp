@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <cerrno>
+#include <climits>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -61,49 +62,78 @@ QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 // or digits.
 constexpr std::string_view kScratchHead = ".settings-";
 
-// Writers of the settings file take turns on a lock of the system's own (flock) on a lock
-// file that stays beside the settings: the system lets it go when its holder ends, however it
-// ends, so a killed writer never holds up the next one (the toolkit's own lock files go stale
-// only after 30 seconds when a kill leaves them empty). A live writer holds it for a few
-// milliseconds; one that does not let go (stopped in a debugger) is waited for only so long.
+// How long a write waits for another writer's turn to end, by the clock: a count of pauses
+// stretches with the load of the machine.
+constexpr std::chrono::seconds kLongestWait(10);
+
+// Writers of a settings file take turns on a lock of the system's own (flock) on that very
+// file, the one at the end of the settings path's links, so that copies of the program that
+// reach it by other paths (another XDG_CONFIG_HOME, another account's link to it) take turns
+// too, and nothing is made for the purpose beside it or beside a link to it. The system lets
+// the lock go when its holder ends, however it ends, so a killed writer never holds up the
+// next one. A live writer holds it for a few milliseconds; one that does not let go (stopped in
+// a debugger) is waited for only so long. A file not there yet is made, empty, to be locked:
+// the write that follows puts the settings in it. A write replaces the file by a rename, so a
+// writer that gets the lock of a file replaced meanwhile lets it go and takes the file that
+// stands there now.
 class WriterTurn {
 public:
-    explicit WriterTurn(const QString& settingsFile) {
-        fd_ = ::open(Native(settingsFile + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY,
-                     0666);
-        if (fd_ < 0) return;
-        // Ten seconds by the clock: a count of pauses stretches with the load of the machine.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    explicit WriterTurn(const QString& file) {
+        const QByteArray path = Native(file);
+        const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
         for (;;) {
-            if ((gLockCall ? gLockCall : ::flock)(fd_, LOCK_EX | LOCK_NB) == 0) {
-                held_ = true;
-                return;
-            }
-            if (errno == EINTR) continue;
+            fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+            struct stat opened {};
+            // A file that cannot be opened to be written, or that is no plain file, takes no write.
+            if (fd_ < 0 || ::fstat(fd_, &opened) != 0 || !S_ISREG(opened.st_mode)) break;
+            const int lock = Lock(giveUp);
+            if (lock == EWOULDBLOCK) break;
             // A file system without such locks (a network home whose lock service does not
             // answer: ENOLCK): write at once, as the toolkit alone would.
-            if (errno != EWOULDBLOCK) return;
+            if (lock != 0) {
+                writable_ = true;
+                return;
+            }
+            struct stat standing {};
+            if (::lstat(path.constData(), &standing) == 0 && standing.st_dev == opened.st_dev &&
+                standing.st_ino == opened.st_ino) {
+                writable_ = held_ = true;
+                return;
+            }
+            ::close(fd_);
+            fd_ = -1;
             if (std::chrono::steady_clock::now() >= giveUp) break;
-            const timespec pause{0, 1000000};
-            ::nanosleep(&pause, nullptr);
         }
-        ::close(fd_);
+        if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
-        refused_ = true;
     }
     ~WriterTurn() {
         if (fd_ >= 0) ::close(fd_);
     }
     WriterTurn(const WriterTurn&) = delete;
     WriterTurn& operator=(const WriterTurn&) = delete;
-    // Another writer kept the lock past the wait.
-    bool refused() const { return refused_; }
-    // Every other writer waits: whatever a write leaves beside the file is a killed one's.
+    // The write may be made: the turn is held, or the file system has no such locks. Not where
+    // another writer kept its turn past the wait, nor where the file cannot be written.
+    bool writable() const { return writable_; }
+    // Every other writer of the file waits: whatever a write left beside it is a killed one's.
     bool held() const { return held_; }
 
 private:
+    // Takes the lock, waiting at most until `giveUp`: 0 when taken, EWOULDBLOCK when another
+    // writer kept it, the system's error where it has no such locks.
+    int Lock(std::chrono::steady_clock::time_point giveUp) const {
+        for (;;) {
+            if ((gLockCall ? gLockCall : ::flock)(fd_, LOCK_EX | LOCK_NB) == 0) return 0;
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK) return errno;
+            if (std::chrono::steady_clock::now() >= giveUp) return EWOULDBLOCK;
+            const timespec pause{0, 1000000};
+            ::nanosleep(&pause, nullptr);
+        }
+    }
+
     int fd_ = -1;
-    bool held_ = false, refused_ = false;
+    bool writable_ = false, held_ = false;
 };
 
 // Whether a name is `head` and six letters or digits, as the toolkit fills in its temporary
@@ -138,19 +168,41 @@ bool NamesIn(int folder, std::vector<std::string>* names) {
     return true;
 }
 
+// Takes the lock of the system's own (flock) on a scratch folder opened as `folder`, waiting at
+// most `wait` for another holder to let it go: a write holds its folder's for as long as it uses
+// it. False with the system's error where it is not taken.
+bool LockScratch(int folder, std::chrono::milliseconds wait) {
+    const auto giveUp = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (::flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) return false;
+        const timespec pause{0, 1000000};
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
+// How long a look for what killed writes left waits on a scratch folder held. A killed write
+// lets its folder go as the system ends it, a moment after its turn on the settings file (which
+// the look holds), so that a write started right after a kill clears what it left; a live write
+// of another settings file beside it ends within milliseconds and removes its folder itself.
+constexpr std::chrono::milliseconds kScratchLookWait(1000);
+
 // Removes the folder `name` in `parent` if a killed write left it (this build's or an earlier
-// one's): a folder of this user's on the same file system, holding nothing but plain files
-// with the names a write gives them. A user's own folder of such a name (".settings-backup")
-// holds something else and is left whole; so is whatever a link leads to. The folder is
-// looked at and emptied through what was opened, so that nothing put in its place meanwhile
-// is touched; what appears in it meanwhile keeps it.
+// one's): a folder of this user's on the same file system, that no live write holds (a write
+// of another settings file in the same folder, or of one whose link lies here), holding
+// nothing but plain files with the names a write gives them. A user's own folder of such a
+// name (".settings-backup") holds something else and is left whole; so is whatever a link
+// leads to, and a folder whose lock the system cannot tell of. The folder is looked at and
+// emptied through what was opened, so that nothing put in its place meanwhile is touched;
+// what appears in it meanwhile keeps it.
 void RemoveIfLeftByAWrite(int parent, const struct stat& parentInfo, const std::string& name) {
     const int folder = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0) return;
     struct stat info {};
     std::vector<std::string> files;
     bool left = ::fstat(folder, &info) == 0 && info.st_uid == ::geteuid() && info.st_dev == parentInfo.st_dev &&
-                NamesIn(folder, &files);
+                LockScratch(folder, kScratchLookWait) && NamesIn(folder, &files);
     for (const std::string& file : files) {
         struct stat what {};
         if (!left) break;
@@ -211,8 +263,14 @@ bool WrittenFile(const QString& settingsFile, QString* written) {
             *written = QFile::decodeName(at);
             return true;
         }
+        // A link's text can be longer than a name (deep folders with Chinese names), up to a
+        // whole path; where the system tells no length (or the link changed meanwhile) the room
+        // grows until it is read whole.
         std::vector<char> text(static_cast<size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
-        const ssize_t length = ::readlink(at.constData(), text.data(), text.size());
+        ssize_t length = 0;
+        while ((length = ::readlink(at.constData(), text.data(), text.size())) >= static_cast<ssize_t>(text.size()) &&
+               text.size() <= PATH_MAX)
+            text.resize(text.size() * 2);
         if (length <= 0 || static_cast<size_t>(length) >= text.size()) return false;
         // A relative link leads on from the folder it lies in.
         path = text[0] == '/' ? QByteArray(text.data(), length) : folder + '/' + QByteArray(text.data(), length);
@@ -282,6 +340,56 @@ bool PrepareToReplace(const QString& fresh, const QString& target) {
     return ::close(fd) == 0 && ok;
 }
 
+// The scratch folder of a write, beside the file written, held (locked) for as long as the
+// write uses it and removed with what is in it at its end. Another write that finds it there
+// meanwhile passes it by. One that is looking into a folder just made, to clear it as a killed
+// write's, holds it for that moment: the write then makes another.
+class Scratch {
+public:
+    explicit Scratch(const QString& folder) {
+        const QString pattern = folder + '/' + QLatin1String(kScratchHead.data(), kScratchHead.size()) + "XXXXXX";
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            dir_ = std::make_unique<QTemporaryDir>(pattern);
+            if (!dir_->isValid()) break;
+            const QByteArray path = Native(dir_->path());
+            fd_ = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            struct stat opened {}, standing {};
+            if (fd_ >= 0 && ::fstat(fd_, &opened) == 0) {
+                if (LockScratch(fd_, std::chrono::milliseconds(0))) {
+                    // Still the folder made, not cleared meanwhile.
+                    if (::lstat(path.constData(), &standing) == 0 && standing.st_dev == opened.st_dev &&
+                        standing.st_ino == opened.st_ino)
+                        return;
+                    // What stands at its name now is not this write's.
+                    dir_->setAutoRemove(false);
+                } else if (errno != EWOULDBLOCK) {
+                    // The system has no such locks here: no write holds its folder, and none
+                    // is cleared.
+                    return;
+                }
+            }
+            Drop();
+        }
+        Drop();
+    }
+    ~Scratch() { Drop(); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    bool made() const { return dir_ != nullptr; }
+    QString filePath(const QString& name) const { return dir_->filePath(name); }
+
+private:
+    // Removes the folder, then lets it go.
+    void Drop() {
+        dir_.reset();
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    int fd_ = -1;
+};
+
 // Writes the settings with one value set, all or nothing. The file as it stands is copied into
 // a scratch folder beside it and the value set there; the toolkit puts its file in place even
 // when the system took only part of it (a full disk, a limit on the size of files), so the
@@ -289,8 +397,8 @@ bool PrepareToReplace(const QString& fresh, const QString& target) {
 // replace the file, by a rename, which a kill cannot leave half done.
 bool WriteWhole(const QString& target, QSettings::Format format, const QString& key, const QString& value) {
     const QString folder = QFileInfo(target).absolutePath();
-    QTemporaryDir scratch(folder + '/' + QLatin1String(kScratchHead.data(), kScratchHead.size()) + "XXXXXX");
-    if (!scratch.isValid()) return false;
+    const Scratch scratch(folder);
+    if (!scratch.made()) return false;
     const QString written = scratch.filePath(QStringLiteral("written")), read = scratch.filePath(QStringLiteral("read"));
     if (QFileInfo::exists(target)) {
         // Read as the file stands, not as this process's toolkit remembers it.
@@ -376,12 +484,13 @@ void WriteSettingText(const std::string& keyPath, const std::string& valueName,
     // A settings file the user may not write (made read-only, another user's) stays as it is, as
     // the toolkit's own write leaves it, though its folder would let a new file take its place.
     if (::faccessat(AT_FDCWD, Native(target).constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) return;
-    const WriterTurn turn(at.file);
-    if (turn.refused()) return;
+    const WriterTurn turn(target);
+    if (!turn.writable()) return;
     if (turn.held()) {
         // Scratch folders lie beside the file written; an earlier build made them beside a
         // link to it. The folder written in is named as it really lies: the settings folder is
         // looked into again only where it is another one, not where links merely name it so.
+        // Either may hold another settings file's live write, which holds its folder.
         const QString targetFolder = QFileInfo(target).absolutePath();
         RemoveLeftScratch(targetFolder);
         if (targetFolder != QFileInfo(folder).canonicalFilePath()) RemoveLeftScratch(folder);

@@ -5,9 +5,11 @@
 // A write is all or nothing: killed at any moment, on a full disk or under a limit on the
 // size of files, the settings stay as they were or take the new value whole, and nothing
 // of the write is left beside them once the next write is done (and nothing else: a folder of
-// the user's named like the write's own is left whole). Copies of the program that write at
-// the same time take turns and keep each other's values; one that holds its turn for more than
-// ten seconds makes a write give up. A settings file with lines the toolkit cannot read (a
+// the user's named like the write's own is left whole, and so is what a live write of another
+// settings file beside them uses). Copies of the program that write one file at the same time
+// take turns on that file, whatever path of links leads each there, and keep each other's
+// values; nothing is made beside it for that. One that holds its turn for more than ten seconds
+// makes a write give up. A settings file with lines the toolkit cannot read (a
 // comment written by hand) takes writes and keeps every setting it can read; one the user
 // may not write stays as it is. A settings path through links (a linked configuration folder,
 // relative links) is written at the very file the system reads through it, every link left a

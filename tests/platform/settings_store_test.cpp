@@ -155,8 +155,18 @@ bool Plant(const QString& folder, const std::vector<std::string>& entries) {
     return true;
 }
 
-// How many files this process has open.
-int OpenFiles() { return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size()); }
+// The files and folders under `folder` (removed ones too) that this process has open, by where
+// each descriptor leads. Descriptors that other threads open elsewhere meanwhile do not count.
+QStringList OpenUnder(const QString& folder) {
+    const QString under = QFileInfo(folder).canonicalFilePath() + '/';
+    QStringList open;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = QFile::symLinkTarget(fds.filePath(fd));
+        if (target.startsWith(under) || target + '/' == under) open << target;
+    }
+    return open;
+}
 
 // Another copy of the program in the middle of a write: a child that takes the writers' turn on
 // the settings file and says so. A slow one (a home on a network or a USB stick) changes the
@@ -168,7 +178,7 @@ pid_t HoldTheWritersTurn(const QString& settingsFile, int holdMs, const std::str
     const pid_t pid = fork();
     if (pid == 0) {
         close(ready[0]);
-        const int lock = open(QFile::encodeName(settingsFile + ".lock").constData(), O_RDWR | O_CREAT, 0666);
+        const int lock = open(QFile::encodeName(settingsFile).constData(), O_RDWR | O_CREAT, 0666);
         if (lock < 0 || flock(lock, LOCK_EX) != 0) _exit(1);
         const char b = 1;
         if (write(ready[1], &b, 1) != 1) _exit(1);
@@ -295,14 +305,56 @@ Links Chain(const std::string& first, const std::string& toChain, int count, con
     return links;
 }
 
+Links Joined(Links links, const Links& more) {
+    links.insert(links.end(), more.begin(), more.end());
+    return links;
+}
+
+// Folders nested deep under Chinese names: 322 bytes.
+const std::string kDeep = [] {
+    std::string deep = "dotfiles";
+    for (int i = 0; i < 12; ++i) deep += "/物理实验室的设置" + std::to_string(i);
+    return deep;
+}();
+
 // Everything under a folder but the files named: links with their text, folders, files' bytes.
 std::map<std::string, std::string> TreeBut(const QString& folder, const QStringList& skipped) {
     std::map<std::string, std::string> tree = Tree(folder);
-    std::erase_if(tree, [&](const auto& entry) {
-        const QString name = QString::fromStdString(entry.first);
-        return skipped.contains(name) || name.endsWith(QLatin1String(".lock"));
-    });
+    std::erase_if(tree, [&](const auto& entry) { return skipped.contains(QString::fromStdString(entry.first)); });
     return tree;
+}
+
+// Every setting a file holds now, by name, read through a copy of its own.
+std::map<std::string, std::string> AllAfresh(const QString& path) {
+    const QString copy = path + ".all" + QString::number(getpid());
+    QFile::remove(copy);
+    std::map<std::string, std::string> all;
+    if (!QFile::copy(path, copy)) return all;
+    {
+        const QSettings settings(copy, QSettings::IniFormat);
+        for (const QString& key : settings.allKeys()) all[key.toStdString()] = settings.value(key).toString().toStdString();
+    }
+    QFile::remove(copy);
+    return all;
+}
+
+// Gives everything under a folder, and the folder, to another user (links themselves too).
+bool GiveTo(const QString& folder, uid_t user) {
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    QStringList all{folder};
+    while (it.hasNext()) all << it.next();
+    for (const QString& path : all)
+        if (lchown(QFile::encodeName(path).constData(), user, user) != 0) return false;
+    return true;
+}
+
+// Drops a test child to an ordinary user where it runs as root, to whom every file is writable,
+// giving that user the folder first. False where that cannot be done.
+bool AsAnOrdinaryUser(const QString& folder) {
+    if (geteuid() != 0) return true;
+    const uid_t nobody = 65534;
+    return GiveTo(folder, nobody) && setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0;
 }
 }  // namespace
 
@@ -330,6 +382,16 @@ TEST_F(SettingsStoreTest, ASettingsPathThroughLinksIsWrittenWhereTheSystemReadsI
          "dotfiles/circuitlab.conf", true},
         {"a link to the configuration folder by its whole path", {{".config", "@dotfiles/config"}, {"dotfiles/config/circuitlab/circuitlab.conf", "../../circuitlab.conf"}},
          "dotfiles/circuitlab.conf", true},
+        {"the configuration folder linked and 39 links at the file, as many in all as the system follows",
+         Joined({{".config", "dotfiles/config"}},
+                Chain("dotfiles/config/circuitlab/circuitlab.conf", "../../../chain/", 39, "../dotfiles/circuitlab.conf")),
+         "dotfiles/circuitlab.conf", true},
+        // Deep folders with Chinese names (three bytes a character) make a link's text longer
+        // than a name can be.
+        {"a link's text longer than 255 bytes, by its whole path", {{".config/circuitlab/circuitlab.conf", "@" + kDeep + "/circuitlab.conf"}},
+         kDeep + "/circuitlab.conf", true},
+        {"a relative link's text longer than 255 bytes", {{".config/circuitlab/circuitlab.conf", "../../" + kDeep + "/circuitlab.conf"}},
+         kDeep + "/circuitlab.conf", false},
     };
     for (const Case& c : cases) {
         QTemporaryDir root;
@@ -375,6 +437,8 @@ TEST_F(SettingsStoreTest, ASettingsPathTheSystemFollowsToNoFileStaysAsItIs) {
         {"a link to itself", {{"config/settings.ini", "settings.ini"}}},
         {"a loop of two", {{"config/settings.ini", "../other/settings.ini"}, {"other/settings.ini", "../config/settings.ini"}}},
         {"more links than the system follows", Chain("config/settings.ini", "../chain/", 41, "../dotfiles/settings.ini")},
+        {"the settings folder linked and 40 links at the file, one more in all than the system follows",
+         Joined({{"config", "real/config"}}, Chain("real/config/settings.ini", "../../chain/", 40, "../dotfiles/settings.ini"))},
         {"a link into a missing folder", {{"config/settings.ini", "../missing/settings.ini"}}},
     };
     for (const Case& c : cases) {
@@ -387,6 +451,91 @@ TEST_F(SettingsStoreTest, ASettingsPathTheSystemFollowsToNoFileStaysAsItIs) {
             alarm(20);  // a write that follows links without end ends here
             WriteSettingText(kKey, "V3.77BMNHH", "Z");
             if (Tree(root.path()) != before) fail(std::string(c.what) + ": changed");
+            return 0;
+        });
+    }
+}
+
+// Copies of the program writing at once through settings paths that lead to one file: another
+// XDG_CONFIG_HOME whose file is a relative link to it, two accounts' settings linked to one
+// shared file, a settings folder linked into a store the user may not write with the file in it
+// linked out to a writable one. They take turns on that file, by whatever path. Copies writing
+// two files in one folder, or one beside the other's link, never disturb each other's write.
+// Every value of each copy and every other setting is kept, the links stay links, and nothing
+// is left anywhere, beside a file or beside a link. Run as an ordinary user (to whom the store
+// is read-only).
+TEST_F(SettingsStoreTest, CopiesWritingThroughOtherPathsKeepEveryValue) {
+    struct Case {
+        const char* what;
+        Links links;
+        std::string a, b;              // each copy's settings path, under the home
+        std::string endA, endB;        // the file each writes
+        std::vector<std::string> readOnly;  // folders the user may not write
+    };
+    const std::string config = ".config/circuitlab/circuitlab.conf";
+    const Case cases[] = {
+        {"another XDG_CONFIG_HOME, the file in it linked", {{"xdg-b/circuitlab/circuitlab.conf", "../../" + config}},
+         config, "xdg-b/circuitlab/circuitlab.conf", config, config, {}},
+        {"two accounts linked to one shared file",
+         {{"one/" + config, "../../../shared/circuitlab.conf"}, {"two/" + config, "@shared/circuitlab.conf"}},
+         "one/" + config, "two/" + config, "shared/circuitlab.conf", "shared/circuitlab.conf", {}},
+        {"the settings folder linked into a read-only store, the file in it linked out",
+         {{".config/circuitlab", "../store/circuitlab"}, {"store/circuitlab/circuitlab.conf", "../../dotfiles/circuitlab.conf"}},
+         config, config, "dotfiles/circuitlab.conf", "dotfiles/circuitlab.conf", {"store/circuitlab", "store"}},
+        {"two files in one folder", {}, "config/a.conf", "config/b.conf", "config/a.conf", "config/b.conf", {}},
+        {"a file beside the other's link", {{"config/b.conf", "../elsewhere/b.conf"}},
+         "config/a.conf", "config/b.conf", "config/a.conf", "elsewhere/b.conf", {}},
+    };
+    constexpr int kWrites = 150;
+    const QByteArray others = "[Software]\nOrvandel\\tobrenvix\\V3.77XSYJBQ=Z\n[Other]\nB=2\n";
+    for (const Case& c : cases) {
+        QTemporaryDir root;
+        const QString home = root.filePath("home");
+        Links links = c.links;
+        for (auto& [link, text] : links)
+            if (text[0] == '@') text = home.toStdString() + '/' + text.substr(1);
+        ASSERT_TRUE(MakeLinks(home, links)) << c.what;
+        const QString endA = QString::fromStdString(c.endA), endB = QString::fromStdString(c.endB);
+        for (const QString& end : {endA, endB}) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(home + '/' + end).path())) << c.what;
+            QFile file(home + '/' + end);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(others) == others.size()) << c.what;
+        }
+        const auto before = TreeBut(home, {endA, endB});
+        RunInChild([&](const ChildFail& fail) {
+            if (!AsAnOrdinaryUser(root.path())) return kNoChildSetUp;
+            for (const std::string& folder : c.readOnly)
+                if (chmod(QFile::encodeName(home + '/' + QString::fromStdString(folder)).constData(), 0555) != 0)
+                    return kNoChildSetUp;
+            std::vector<pid_t> copies;
+            for (const auto& [copy, path] : {std::pair{"A", c.a}, std::pair{"B", c.b}}) {
+                const pid_t pid = fork();
+                if (pid == 0) {
+                    SetSettingsFile(home + '/' + QString::fromStdString(path));
+                    for (int i = 0; i < kWrites; ++i) WriteSettingText(kKey, copy + std::to_string(i), std::to_string(i));
+                    _exit(0);
+                }
+                copies.push_back(pid);
+            }
+            for (const pid_t pid : copies) waitpid(pid, nullptr, 0);
+            for (const std::string& folder : c.readOnly)
+                chmod(QFile::encodeName(home + '/' + QString::fromStdString(folder)).constData(), 0755);
+            const auto a = AllAfresh(home + '/' + endA), b = AllAfresh(home + '/' + endB);
+            for (const auto* all : {&a, &b}) {
+                if (all->count("Software/Orvandel/tobrenvix/V3.77XSYJBQ") == 0 || all->count("Other/B") == 0)
+                    fail(std::string(c.what) + ": other settings lost");
+            }
+            for (const auto& [copy, all] : {std::pair{"A", &a}, std::pair{"B", &b}}) {
+                int kept = 0;
+                for (int i = 0; i < kWrites; ++i) {
+                    const auto it = all->find("Software/Orvandel/tobrenvix/" + std::string(copy) + std::to_string(i));
+                    kept += it != all->end() && it->second == std::to_string(i);
+                }
+                if (kept != kWrites)
+                    fail(std::string(c.what) + ": copy " + copy + " kept " + std::to_string(kept) + " of its " +
+                         std::to_string(kWrites) + " values");
+            }
+            if (TreeBut(home, {endA, endB}) != before) fail(std::string(c.what) + ": something besides the settings changed");
             return 0;
         });
     }
@@ -728,6 +877,9 @@ TEST_F(SettingsStoreTest, LinesWrittenByHandStopNoWrite) {
         // A double that is not a number, in the toolkit's own form, which equals nothing, itself
         // included; alone, and inside a map.
         {"a number that is not a number", "", "nan=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)"},
+        // A float that is not a number, in the toolkit's form, which it reads as a float and
+        // writes back as "nan".
+        {"a float that is not a number", "", "fnan=@Variant(\\0\\0\\0&\\x7f\\xc0\\0\\0)"},
         {"a map holding one", "",
          "map=@Variant(\\0\\0\\0\\b\\0\\0\\0\\x1\\0\\0\\0\\x2\\0x\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)"},
     };
@@ -754,8 +906,8 @@ TEST_F(SettingsStoreTest, LinesWrittenByHandStopNoWrite) {
         }
         // A value that is not a number stays one as the toolkit reads it: alone, by the text it
         // writes it as; in a map, as a number.
-        if (c.line.startsWith("nan=")) {
-            EXPECT_EQ(ReadAfresh(free, "nan", "Software"), "nan") << c.what;
+        if (c.line.startsWith("nan=") || c.line.startsWith("fnan=")) {
+            EXPECT_EQ(ReadAfresh(free, c.line.left(c.line.indexOf('=')).toStdString(), "Software"), "nan") << c.what;
         }
         if (c.line.startsWith("map=")) {
             const QString copy = free + ".map";
@@ -882,10 +1034,10 @@ TEST_F(SettingsStoreTest, WritesLeaveNoFileOpen) {
     WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
     // A folder of the user's named like a write's scratch folder, looked into by every write.
     ASSERT_TRUE(Plant(dir.filePath(".settings-backup"), {"notes.txt"}));
-    const int open = OpenFiles();
+    ASSERT_EQ(OpenUnder(dir.path()).join(' ').toStdString(), "");
     for (int i = 0; i < 50; ++i) WriteSettingText(kKey, "V3.77BMNHH", std::to_string(i));
     EXPECT_EQ(ReadSettingText(kKey, "V3.77BMNHH"), "49");
-    EXPECT_EQ(OpenFiles(), open);
+    EXPECT_EQ(OpenUnder(dir.path()).join(' ').toStdString(), "");
     EXPECT_EQ(Bytes(dir.filePath(".settings-backup/notes.txt")), "notes.txt");
 }
 
