@@ -39,6 +39,13 @@ QString UserDataFolder() {
 
 void SetUserDataFolder(const QString& folder) { gUserData = folder; }
 
+void IgnoreRelativeBaseFolders() {
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty() && !value.startsWith('/')) qunsetenv(variable);
+    }
+}
+
 void BringWindowToFront(QWidget* window) {
     if (!window) return;
     if (window->isMinimized()) window->showNormal();

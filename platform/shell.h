@@ -21,5 +21,12 @@ void SetDesktopFolder(const QString& folder);
 QString UserDataFolder();
 void SetUserDataFolder(const QString& folder);
 
+// Where the user's configuration (XDG_CONFIG_HOME) and data (XDG_DATA_HOME) lie, as the
+// desktop's base-folder rules have it: a relative value is no such folder and is ignored, so
+// that the default under the home folder ($HOME/.config, $HOME/.local/share) serves, for the
+// program's own settings and help page, the toolkit's file-dialog history and what the program
+// starts. Called first thing, before the toolkit works out its paths.
+void IgnoreRelativeBaseFolders();
+
 // Restores a minimised window and brings it to the front.
 void BringWindowToFront(QWidget* window);

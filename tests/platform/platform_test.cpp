@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +31,7 @@
 #include "platform/pictures.h"
 #include "platform/random.h"
 #include "platform/settings_store.h"
+#include "platform/shell.h"
 
 namespace {
 constexpr int kWhite = 0xFFFFFF;
@@ -48,6 +50,40 @@ private:
     QString before_;
 };
 }  // namespace
+
+// A relative XDG_CONFIG_HOME or XDG_DATA_HOME ("~/.config" quoted so that the tilde stayed,
+// "cfg") names no folder, as the desktop's base-folder rules have it: it is ignored, and the
+// folder under the home serves, not one under the program's working folder. An absolute one
+// is honoured; an unset or empty one stays so.
+TEST(BaseFolders, ARelativeXdgFolderIsIgnoredAndAnAbsoluteOneHonoured) {
+    struct Case {
+        const char* variable;
+        QStandardPaths::StandardLocation location;
+        const char* fallback;  // under the home folder
+    };
+    const Case cases[] = {{"XDG_CONFIG_HOME", QStandardPaths::GenericConfigLocation, "/.config"},
+                          {"XDG_DATA_HOME", QStandardPaths::GenericDataLocation, "/.local/share"}};
+    for (const Case& c : cases) {
+        const QByteArray before = qgetenv(c.variable);
+        const bool wasSet = qEnvironmentVariableIsSet(c.variable);
+        const QString home = QDir::homePath() + QLatin1String(c.fallback);
+        for (const auto& [value, kept] : std::vector<std::pair<QByteArray, bool>>{
+                 {"~/.config", false}, {"cfg", false}, {"./cfg", false}, {"../data", false}, {" /x", false},
+                 {"/srv/用户/xdg", true}, {"/", true}, {"", true}}) {
+            qputenv(c.variable, value);
+            IgnoreRelativeBaseFolders();
+            EXPECT_EQ(qEnvironmentVariableIsSet(c.variable) ? qgetenv(c.variable) : QByteArray("<unset>"),
+                      kept ? value : QByteArray("<unset>"))
+                << c.variable << "=" << value.toStdString();
+            const QString expected = kept && !value.isEmpty() ? QFile::decodeName(value) : home;
+            EXPECT_EQ(QStandardPaths::writableLocation(c.location), expected) << c.variable << "=" << value.toStdString();
+        }
+        qunsetenv(c.variable);
+        IgnoreRelativeBaseFolders();
+        EXPECT_FALSE(qEnvironmentVariableIsSet(c.variable)) << c.variable;
+        if (wasSet) qputenv(c.variable, before);
+    }
+}
 
 TEST(Gbk, RoundTripsThroughQString) {
     const std::string text = "翠岭格物坊 V3.7 ∧∨○◎●┇";
