@@ -53,14 +53,14 @@ long WriteOfValue(const std::string& value) {
     return ValueOfWrite(n) == value ? n : -1;
 }
 
-// The names beside the settings file that are neither the file nor a lock file (a lock file
-// holds no setting).
+// The names beside the settings file but its own: a write leaves nothing there, no lock file
+// either.
 QStringList LeftBeside(const QString& settingsFile) {
     QStringList left;
     const QFileInfo file(settingsFile);
     for (const QString& name :
          QDir(file.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        if (name != file.fileName() && !name.endsWith(QLatin1String(".lock"))) left << name;
+        if (name != file.fileName()) left << name;
     return left;
 }
 
@@ -594,9 +594,10 @@ TEST_F(SettingsStoreTest, AWriteKilledAtAnyMomentLeavesNothingAndHoldsUpNothing)
         {"V3.77XSYJBQ", "Z"}, {"V3.77BMNHH", ""}, {"口令", std::string(300, 'k') + "○○○"}};
     for (const auto& [name, value] : kept) WriteSettingText(kKey, name, value);
 
-    // What a write killed at its worst moment leaves, planted: a lock file made and not yet
-    // written into (the toolkit takes such a file as another's lock for 30 seconds), and a
-    // scratch folder with a whole copy of the settings in it.
+    // What a write killed at its worst moment leaves, planted: a scratch folder with a whole
+    // copy of the settings in it, and, from an earlier build, a lock file made and not yet
+    // written into (the toolkit takes such a file as another's lock for 30 seconds), which is
+    // neither waited on nor touched.
     {
         QFile lock(path + ".lock");
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -606,7 +607,8 @@ TEST_F(SettingsStoreTest, AWriteKilledAtAnyMomentLeavesNothingAndHoldsUpNothing)
         planted.start();
         WriteSettingText(kKey, "Planted", "value");
         ASSERT_LT(planted.elapsed(), 10000) << "the write waited on a lock file left empty";
-        ASSERT_EQ(LeftBeside(path).join(' ').toStdString(), "");
+        ASSERT_EQ(LeftBeside(path).join(' ').toStdString(), "settings.ini.lock");
+        ASSERT_TRUE(QFile::remove(path + ".lock"));
     }
 
     // How long a write takes here, so that the kills fall at every point of one.
