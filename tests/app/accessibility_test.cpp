@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTest>
 
 #include "app/accessibility.h"
@@ -386,6 +387,12 @@ TEST_F(Accessibility, ComponentBeyondTheCanvasIsToldAsNotOnScreen) {
     Show();
     auto* main = static_cast<QMainWindow*>(window.get());
     main->showNormal();
+    // Restored from maximised, the window is fitted to the screen once the restore has
+    // settled, and this screen is narrower than both windows below: the test waits for that
+    // fitting (of a window too wide for the screen) before it sizes the window itself.
+    main->resize(1272, 746);
+    const QRect screen = main->screen()->availableGeometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.contains(main->frameGeometry()); }, 60000));
     main->resize(1272, 746);  // a 1280x800 screen's window
     QCoreApplication::processEvents();
     ReaderListening reader;
