@@ -62,78 +62,59 @@ QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 // or digits.
 constexpr std::string_view kScratchHead = ".settings-";
 
-// How long a write waits for another writer's turn to end, by the clock: a count of pauses
-// stretches with the load of the machine.
-constexpr std::chrono::seconds kLongestWait(10);
-
-// Writers of a settings file take turns on a lock of the system's own (flock) on that very
-// file, the one at the end of the settings path's links, so that copies of the program that
-// reach it by other paths (another XDG_CONFIG_HOME, another account's link to it) take turns
-// too, and nothing is made for the purpose beside it or beside a link to it. The system lets
-// the lock go when its holder ends, however it ends, so a killed writer never holds up the
-// next one. A live writer holds it for a few milliseconds; one that does not let go (stopped in
-// a debugger) is waited for only so long. A file not there yet is made, empty, to be locked:
-// the write that follows puts the settings in it. A write replaces the file by a rename, so a
-// writer that gets the lock of a file replaced meanwhile lets it go and takes the file that
-// stands there now.
+// Writers of a settings file take turns on a lock of the system's own (flock) on the folder
+// that holds it, as that folder really lies at the end of the settings path's links: copies of
+// the program that reach the file by other paths (another XDG_CONFIG_HOME whose settings file
+// is a link to it, another account's link, a settings folder linked into a store where nothing
+// can be made) take turns on it too. The folder is there already and stays the same folder
+// however often the file in it is replaced (a lock on the file itself would be left behind on
+// the file replaced, where a writer waiting for it would find it free but stale, again and
+// again), so nothing is made for the purpose, beside the file or beside a link to it. The
+// system lets the lock go when its holder ends, however it ends, so a killed writer never holds
+// up the next one. A live writer holds it for a few milliseconds; one that does not let go
+// (stopped in a debugger) is waited for ten seconds by the clock (a count of pauses stretches
+// with the load of the machine), or not at all where asked. On a network file system such a
+// lock on a folder holds among the copies on one machine.
 class WriterTurn {
 public:
-    explicit WriterTurn(const QString& file) {
-        const QByteArray path = Native(file);
-        const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+    enum Wait { kWaitForIt, kOnlyIfFree };
+    WriterTurn(const QString& folder, Wait wait) {
+        fd_ = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        // A folder that cannot be opened: the write goes on, as the toolkit alone would, and
+        // fails there if it must.
+        if (fd_ < 0) return;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(wait == kWaitForIt ? 10 : 0);
         for (;;) {
-            fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
-            struct stat opened {};
-            // A file that cannot be opened to be written, or that is no plain file, takes no write.
-            if (fd_ < 0 || ::fstat(fd_, &opened) != 0 || !S_ISREG(opened.st_mode)) break;
-            const int lock = Lock(giveUp);
-            if (lock == EWOULDBLOCK) break;
+            if ((gLockCall ? gLockCall : ::flock)(fd_, LOCK_EX | LOCK_NB) == 0) {
+                held_ = true;
+                return;
+            }
+            if (errno == EINTR) continue;
             // A file system without such locks (a network home whose lock service does not
             // answer: ENOLCK): write at once, as the toolkit alone would.
-            if (lock != 0) {
-                writable_ = true;
-                return;
-            }
-            struct stat standing {};
-            if (::lstat(path.constData(), &standing) == 0 && standing.st_dev == opened.st_dev &&
-                standing.st_ino == opened.st_ino) {
-                writable_ = held_ = true;
-                return;
-            }
-            ::close(fd_);
-            fd_ = -1;
+            if (errno != EWOULDBLOCK) return;
             if (std::chrono::steady_clock::now() >= giveUp) break;
+            const timespec pause{0, 1000000};
+            ::nanosleep(&pause, nullptr);
         }
-        if (fd_ >= 0) ::close(fd_);
+        ::close(fd_);
         fd_ = -1;
+        refused_ = true;
     }
     ~WriterTurn() {
         if (fd_ >= 0) ::close(fd_);
     }
     WriterTurn(const WriterTurn&) = delete;
     WriterTurn& operator=(const WriterTurn&) = delete;
-    // The write may be made: the turn is held, or the file system has no such locks. Not where
-    // another writer kept its turn past the wait, nor where the file cannot be written.
-    bool writable() const { return writable_; }
-    // Every other writer of the file waits: whatever a write left beside it is a killed one's.
+    // Another writer kept the lock past the wait.
+    bool refused() const { return refused_; }
+    // Every other writer of a file in the folder waits: whatever a write left there is a killed
+    // one's.
     bool held() const { return held_; }
 
 private:
-    // Takes the lock, waiting at most until `giveUp`: 0 when taken, EWOULDBLOCK when another
-    // writer kept it, the system's error where it has no such locks.
-    int Lock(std::chrono::steady_clock::time_point giveUp) const {
-        for (;;) {
-            if ((gLockCall ? gLockCall : ::flock)(fd_, LOCK_EX | LOCK_NB) == 0) return 0;
-            if (errno == EINTR) continue;
-            if (errno != EWOULDBLOCK) return errno;
-            if (std::chrono::steady_clock::now() >= giveUp) return EWOULDBLOCK;
-            const timespec pause{0, 1000000};
-            ::nanosleep(&pause, nullptr);
-        }
-    }
-
     int fd_ = -1;
-    bool writable_ = false, held_ = false;
+    bool held_ = false, refused_ = false;
 };
 
 // Whether a name is `head` and six letters or digits, as the toolkit fills in its temporary
@@ -168,41 +149,20 @@ bool NamesIn(int folder, std::vector<std::string>* names) {
     return true;
 }
 
-// Takes the lock of the system's own (flock) on a scratch folder opened as `folder`, waiting at
-// most `wait` for another holder to let it go: a write holds its folder's for as long as it uses
-// it. False with the system's error where it is not taken.
-bool LockScratch(int folder, std::chrono::milliseconds wait) {
-    const auto giveUp = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        if (::flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) return false;
-        const timespec pause{0, 1000000};
-        ::nanosleep(&pause, nullptr);
-    }
-}
-
-// How long a look for what killed writes left waits on a scratch folder held. A killed write
-// lets its folder go as the system ends it, a moment after its turn on the settings file (which
-// the look holds), so that a write started right after a kill clears what it left; a live write
-// of another settings file beside it ends within milliseconds and removes its folder itself.
-constexpr std::chrono::milliseconds kScratchLookWait(1000);
-
 // Removes the folder `name` in `parent` if a killed write left it (this build's or an earlier
-// one's): a folder of this user's on the same file system, that no live write holds (a write
-// of another settings file in the same folder, or of one whose link lies here), holding
-// nothing but plain files with the names a write gives them. A user's own folder of such a
-// name (".settings-backup") holds something else and is left whole; so is whatever a link
-// leads to, and a folder whose lock the system cannot tell of. The folder is looked at and
-// emptied through what was opened, so that nothing put in its place meanwhile is touched;
-// what appears in it meanwhile keeps it.
+// one's): a folder of this user's on the same file system, holding nothing but plain files
+// with the names a write gives them. A user's own folder of such a name (".settings-backup")
+// holds something else and is left whole; so is whatever a link leads to. The folder is
+// looked at and emptied through what was opened, so that nothing put in its place meanwhile
+// is touched; what appears in it meanwhile keeps it. Called only while the writers' turn on
+// the folder is held: no live write works there.
 void RemoveIfLeftByAWrite(int parent, const struct stat& parentInfo, const std::string& name) {
     const int folder = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0) return;
     struct stat info {};
     std::vector<std::string> files;
     bool left = ::fstat(folder, &info) == 0 && info.st_uid == ::geteuid() && info.st_dev == parentInfo.st_dev &&
-                LockScratch(folder, kScratchLookWait) && NamesIn(folder, &files);
+                NamesIn(folder, &files);
     for (const std::string& file : files) {
         struct stat what {};
         if (!left) break;
@@ -340,56 +300,6 @@ bool PrepareToReplace(const QString& fresh, const QString& target) {
     return ::close(fd) == 0 && ok;
 }
 
-// The scratch folder of a write, beside the file written, held (locked) for as long as the
-// write uses it and removed with what is in it at its end. Another write that finds it there
-// meanwhile passes it by. One that is looking into a folder just made, to clear it as a killed
-// write's, holds it for that moment: the write then makes another.
-class Scratch {
-public:
-    explicit Scratch(const QString& folder) {
-        const QString pattern = folder + '/' + QLatin1String(kScratchHead.data(), kScratchHead.size()) + "XXXXXX";
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            dir_ = std::make_unique<QTemporaryDir>(pattern);
-            if (!dir_->isValid()) break;
-            const QByteArray path = Native(dir_->path());
-            fd_ = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            struct stat opened {}, standing {};
-            if (fd_ >= 0 && ::fstat(fd_, &opened) == 0) {
-                if (LockScratch(fd_, std::chrono::milliseconds(0))) {
-                    // Still the folder made, not cleared meanwhile.
-                    if (::lstat(path.constData(), &standing) == 0 && standing.st_dev == opened.st_dev &&
-                        standing.st_ino == opened.st_ino)
-                        return;
-                    // What stands at its name now is not this write's.
-                    dir_->setAutoRemove(false);
-                } else if (errno != EWOULDBLOCK) {
-                    // The system has no such locks here: no write holds its folder, and none
-                    // is cleared.
-                    return;
-                }
-            }
-            Drop();
-        }
-        Drop();
-    }
-    ~Scratch() { Drop(); }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    bool made() const { return dir_ != nullptr; }
-    QString filePath(const QString& name) const { return dir_->filePath(name); }
-
-private:
-    // Removes the folder, then lets it go.
-    void Drop() {
-        dir_.reset();
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    int fd_ = -1;
-};
-
 // Writes the settings with one value set, all or nothing. The file as it stands is copied into
 // a scratch folder beside it and the value set there; the toolkit puts its file in place even
 // when the system took only part of it (a full disk, a limit on the size of files), so the
@@ -397,18 +307,21 @@ private:
 // replace the file, by a rename, which a kill cannot leave half done.
 bool WriteWhole(const QString& target, QSettings::Format format, const QString& key, const QString& value) {
     const QString folder = QFileInfo(target).absolutePath();
-    const Scratch scratch(folder);
-    if (!scratch.made()) return false;
+    QTemporaryDir scratch(folder + '/' + QLatin1String(kScratchHead.data(), kScratchHead.size()) + "XXXXXX");
+    if (!scratch.isValid()) return false;
     const QString written = scratch.filePath(QStringLiteral("written")), read = scratch.filePath(QStringLiteral("read"));
-    if (QFileInfo::exists(target)) {
+    // The copy stays open until the toolkit has read it, to tell that it read this very copy.
+    QFile copy(written);
+    struct stat copied {};
+    const bool existed = QFileInfo::exists(target);
+    if (existed) {
         // Read as the file stands, not as this process's toolkit remembers it.
         constexpr qint64 kLargest = 64 << 20;
         std::string bytes;
         if (ReadWholeFile(target, kLargest, &bytes) != FileReadResult::Ok) return false;
-        QFile copy(written);
         if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
                                                      static_cast<qint64>(bytes.size()) ||
-            !copy.flush())
+            !copy.flush() || ::fstat(copy.handle(), &copied) != 0)
             return false;
     }
     // Every setting the toolkit reads from the file, and can find again by its name: a name
@@ -418,7 +331,16 @@ bool WriteWhole(const QString& target, QSettings::Format format, const QString& 
     QMap<QString, QVariant> wanted;
     {
         QSettings trial(written, format);
-        for (const QString& k : trial.allKeys())
+        const QStringList keys = trial.allKeys();
+        // Something else took the copy away before the toolkit read it (a copy of an earlier
+        // build clearing what it took for a killed write's, another machine's on a shared network
+        // home): what it read is not the settings, and the write is not made on it.
+        struct stat standing {};
+        if (existed && (::stat(Native(written).constData(), &standing) != 0 || standing.st_dev != copied.st_dev ||
+                        standing.st_ino != copied.st_ino))
+            return false;
+        copy.close();
+        for (const QString& k : keys)
             if (k.count(QLatin1Char('/')) != k.size() && trial.contains(k)) wanted.insert(k, trial.value(k));
         wanted.insert(key, value);
         trial.setValue(key, value);
@@ -484,16 +406,20 @@ void WriteSettingText(const std::string& keyPath, const std::string& valueName,
     // A settings file the user may not write (made read-only, another user's) stays as it is, as
     // the toolkit's own write leaves it, though its folder would let a new file take its place.
     if (::faccessat(AT_FDCWD, Native(target).constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) return;
-    const WriterTurn turn(target);
-    if (!turn.writable()) return;
+    const QString targetFolder = QFileInfo(target).absolutePath();
+    const WriterTurn turn(targetFolder, WriterTurn::kWaitForIt);
+    if (turn.refused()) return;
     if (turn.held()) {
         // Scratch folders lie beside the file written; an earlier build made them beside a
         // link to it. The folder written in is named as it really lies: the settings folder is
-        // looked into again only where it is another one, not where links merely name it so.
-        // Either may hold another settings file's live write, which holds its folder.
-        const QString targetFolder = QFileInfo(target).absolutePath();
+        // looked into again only where it is another one, not where links merely name it so,
+        // and only while no write of a file there is at work (another settings file may lie
+        // there, that the link does not lead to).
         RemoveLeftScratch(targetFolder);
-        if (targetFolder != QFileInfo(folder).canonicalFilePath()) RemoveLeftScratch(folder);
+        if (targetFolder != QFileInfo(folder).canonicalFilePath()) {
+            const WriterTurn there(folder, WriterTurn::kOnlyIfFree);
+            if (there.held()) RemoveLeftScratch(folder);
+        }
     }
     // A failed write leaves the settings as they were.
     WriteWhole(target, at.format, Key(keyPath, valueName), ToQString(value));

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -18,6 +19,8 @@
 #include <map>
 #include <random>
 #include <string>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
@@ -169,8 +172,9 @@ QStringList OpenUnder(const QString& folder) {
 }
 
 // Another copy of the program in the middle of a write: a child that takes the writers' turn on
-// the settings file and says so. A slow one (a home on a network or a USB stick) changes the
-// settings and lets go after `holdMs`; one stopped in a debugger or by Ctrl+Z never lets go.
+// the folder of the settings file and says so. A slow one (a home on a network or a USB stick)
+// changes the settings and lets go after `holdMs`; one stopped in a debugger or by Ctrl+Z never
+// lets go.
 constexpr int kStopped = -1;
 pid_t HoldTheWritersTurn(const QString& settingsFile, int holdMs, const std::string& addedText = "") {
     int ready[2];
@@ -178,7 +182,7 @@ pid_t HoldTheWritersTurn(const QString& settingsFile, int holdMs, const std::str
     const pid_t pid = fork();
     if (pid == 0) {
         close(ready[0]);
-        const int lock = open(QFile::encodeName(settingsFile).constData(), O_RDWR | O_CREAT, 0666);
+        const int lock = open(QFile::encodeName(QFileInfo(settingsFile).path()).constData(), O_RDONLY | O_DIRECTORY);
         if (lock < 0 || flock(lock, LOCK_EX) != 0) _exit(1);
         const char b = 1;
         if (write(ready[1], &b, 1) != 1) _exit(1);
@@ -1026,6 +1030,55 @@ TEST_F(SettingsStoreTest, AStoppedCopyHoldsAWriteUpTenSecondsAtMost) {
     });
     kill(other, SIGKILL);
     waitpid(other, nullptr, 0);
+}
+
+// Something else takes a write's copy of the settings away under it (a copy of an earlier build
+// clearing what it takes for leftovers, another machine's copy on a shared network home): the
+// write may fail, but never puts in place settings that lack what the file held.
+TEST_F(SettingsStoreTest, AWriteWhoseCopyIsTakenAwayLosesNoSetting) {
+    const QString path = dir.filePath("settings.ini");
+    SetSettingsFile(path);
+    const std::map<std::string, std::string> kept = {{"V3.77XSYJBQ", "Z"}, {"V3.77BMNHH", ""}, {"名称", "电源"}};
+    for (const auto& [name, value] : kept) WriteSettingText(kKey, name, value);
+    // Each copy is taken away as soon as it is written: the system tells of each scratch folder
+    // made beside the settings, and of each file written whole in one.
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_CREATE | IN_ONLYDIR), 0);
+    std::atomic<bool> done{false};
+    std::atomic<int> taken{0};
+    std::thread remover([&] {
+        std::map<int, std::string> folders;  // each watched scratch folder by its watch
+        const std::string top = QFile::encodeName(dir.path()).toStdString();
+        alignas(inotify_event) char buffer[16384];
+        while (!done) {
+            pollfd ready{watch, POLLIN, 0};
+            if (poll(&ready, 1, 20) <= 0) continue;
+            const ssize_t n = read(watch, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                const std::string name = event->len ? event->name : "";
+                if ((event->mask & IN_CREATE) && name.starts_with(".settings-")) {
+                    const int w = inotify_add_watch(watch, (top + '/' + name).c_str(), IN_MODIFY);
+                    if (w >= 0) folders[w] = top + '/' + name;
+                } else if ((event->mask & IN_MODIFY) && name == "written" && folders.count(event->wd)) {
+                    taken += unlink((folders[event->wd] + "/written").c_str()) == 0;
+                }
+            }
+        }
+    });
+    std::string lost;
+    for (int i = 0; i < 1000 && lost.empty(); ++i) {
+        WriteSettingText(kKey, "Churn", std::to_string(i));
+        for (const auto& [name, value] : kept)
+            if (ReadAfresh(path, name) != value) lost = name + " lost at write " + std::to_string(i);
+    }
+    done = true;
+    remover.join();
+    close(watch);
+    EXPECT_EQ(lost, "") << taken << " copies taken away";
+    EXPECT_GT(taken, 0) << "nothing was taken away: the check checked nothing";
 }
 
 // Writes leave no file open: a desktop allows a program about a thousand, and with them gone
