@@ -72,9 +72,10 @@ constexpr std::string_view kScratchHead = ".settings-";
 // again), so nothing is made for the purpose, beside the file or beside a link to it. The
 // system lets the lock go when its holder ends, however it ends, so a killed writer never holds
 // up the next one. A live writer holds it for a few milliseconds; one that does not let go
-// (stopped in a debugger) is waited for ten seconds by the clock (a count of pauses stretches
-// with the load of the machine), or not at all where asked. On a network file system such a
-// lock on a folder holds among the copies on one machine.
+// (stopped in a debugger) is waited for until ten seconds by the clock (a count of pauses
+// stretches with the load of the machine) have passed with no write done, or not at all where
+// asked. On a network file system such a lock on a folder holds among the copies on one
+// machine.
 class WriterTurn {
 public:
     enum Wait { kWaitForIt, kOnlyIfFree };
@@ -83,7 +84,10 @@ public:
         // A folder that cannot be opened: the write goes on, as the toolkit alone would, and
         // fails there if it must.
         if (fd_ < 0) return;
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(wait == kWaitForIt ? 10 : 0);
+        constexpr std::chrono::seconds kStill(10);
+        auto giveUp = std::chrono::steady_clock::now() + kStill;
+        struct stat seen {};
+        ::fstat(fd_, &seen);
         for (;;) {
             if ((gLockCall ? gLockCall : ::flock)(fd_, LOCK_EX | LOCK_NB) == 0) {
                 held_ = true;
@@ -93,7 +97,20 @@ public:
             // A file system without such locks (a network home whose lock service does not
             // answer: ENOLCK): write at once, as the toolkit alone would.
             if (errno != EWOULDBLOCK) return;
-            if (std::chrono::steady_clock::now() >= giveUp) break;
+            if (wait == kOnlyIfFree) break;
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= giveUp) {
+                // Writers at work change the folder with each write (a file put in place, a
+                // scratch folder made): while they do, the wait goes on, however many take their
+                // turns before this one on a busy machine. One that holds its turn ten seconds
+                // without a change is stuck.
+                struct stat standing {};
+                if (::fstat(fd_, &standing) != 0 || (standing.st_mtim.tv_sec == seen.st_mtim.tv_sec &&
+                                                     standing.st_mtim.tv_nsec == seen.st_mtim.tv_nsec))
+                    break;
+                seen = standing;
+                giveUp = now + kStill;
+            }
             const timespec pause{0, 1000000};
             ::nanosleep(&pause, nullptr);
         }

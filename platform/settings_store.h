@@ -9,7 +9,7 @@
 // settings file beside them uses). Copies of the program that write one file at the same time
 // take turns on that file, whatever path of links leads each there, and keep each other's
 // values; nothing is made beside it for that. One that holds its turn for more than ten seconds
-// makes a write give up. A settings file with lines the toolkit cannot read (a
+// without writing anything makes a write give up. A settings file with lines the toolkit cannot read (a
 // comment written by hand) takes writes and keeps every setting it can read; one the user
 // may not write stays as it is. A settings path through links (a linked configuration folder,
 // relative links) is written at the very file the system reads through it, every link left a

@@ -176,7 +176,9 @@ QStringList OpenUnder(const QString& folder) {
 // changes the settings and lets go after `holdMs`; one stopped in a debugger or by Ctrl+Z never
 // lets go.
 constexpr int kStopped = -1;
-pid_t HoldTheWritersTurn(const QString& settingsFile, int holdMs, const std::string& addedText = "") {
+// One at work on a file of its own beside the settings (another settings file, a whole run of
+// writes) changes the folder every `workMs` while it holds the turn.
+pid_t HoldTheWritersTurn(const QString& settingsFile, int holdMs, const std::string& addedText = "", int workMs = 0) {
     int ready[2];
     if (pipe(ready) != 0) return -1;
     const pid_t pid = fork();
@@ -190,7 +192,16 @@ pid_t HoldTheWritersTurn(const QString& settingsFile, int holdMs, const std::str
             raise(SIGSTOP);
             _exit(0);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(holdMs);
+        for (int n = 0; std::chrono::steady_clock::now() < end; ++n) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(workMs > 0 ? std::min(workMs, holdMs) : holdMs));
+            if (workMs <= 0) continue;
+            const QString other = QFileInfo(settingsFile).dir().filePath("other.ini");
+            QFile work(other + ".new");
+            if (!work.open(QIODevice::WriteOnly) || work.write(QByteArray::number(n)) <= 0) _exit(1);
+            work.close();
+            if (::rename(QFile::encodeName(other + ".new").constData(), QFile::encodeName(other).constData()) != 0) _exit(1);
+        }
         // Its own write, at the end of its turn.
         QFile file(settingsFile);
         if (!file.open(QIODevice::Append) || file.write(addedText.data(), static_cast<qint64>(addedText.size())) !=
@@ -549,7 +560,8 @@ TEST_F(SettingsStoreTest, CopiesWritingThroughOtherPathsKeepEveryValue) {
 // not answer): a write goes through at once, as the toolkit's own would, and takes the lock call
 // once.
 TEST_F(SettingsStoreTest, AHomeWithoutLocksIsWrittenAtOnce) {
-    static int calls = 0;
+    static int calls;
+    calls = 0;
     SetSettingsLockCall([](int, int) {
         ++calls;
         errno = ENOLCK;
@@ -1006,6 +1018,24 @@ TEST_F(SettingsStoreTest, ASlowCopysWriteIsWaitedFor) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(ReadAfresh(path, "名称"), "电源") << "the write gave up on a slow copy";
     EXPECT_EQ(ReadAfresh(path, "B", "Other"), "slow") << "the slow copy's settings were lost";
+    EXPECT_EQ(ReadAfresh(path, "V3.77XSYJBQ"), "Z");
+}
+
+// One that holds the turn longer than ten seconds but writes all along (a run of writes of its
+// own, one after the other, on a machine so busy that they take that long) is waited for as
+// long as it writes: neither its settings nor this write's are lost.
+TEST_F(SettingsStoreTest, ACopyAtWorkIsWaitedForAsLongAsItWrites) {
+    const QString path = dir.filePath("settings.ini");
+    SetSettingsFile(path);
+    WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
+    const pid_t other = HoldTheWritersTurn(path, 13000, "\n[Other]\nB=busy\n", 400);
+    ASSERT_GT(other, 0);
+    WriteSettingText(kKey, "名称", "电源");
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadAfresh(path, "名称"), "电源") << "the write gave up on a copy at work";
+    EXPECT_EQ(ReadAfresh(path, "B", "Other"), "busy");
     EXPECT_EQ(ReadAfresh(path, "V3.77XSYJBQ"), "Z");
 }
 
