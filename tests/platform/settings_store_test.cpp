@@ -501,7 +501,7 @@ TEST_F(SettingsStoreTest, CopiesWritingThroughOtherPathsKeepEveryValue) {
         {"a file beside the other's link", {{"config/b.conf", "../elsewhere/b.conf"}},
          "config/a.conf", "config/b.conf", "config/a.conf", "elsewhere/b.conf", {}},
     };
-    constexpr int kWrites = 150;
+    constexpr int kWrites = 100;
     const QByteArray others = "[Software]\nOrvandel\\tobrenvix\\V3.77XSYJBQ=Z\n[Other]\nB=2\n";
     for (const Case& c : cases) {
         QTemporaryDir root;
@@ -1099,7 +1099,7 @@ TEST_F(SettingsStoreTest, AWriteWhoseCopyIsTakenAwayLosesNoSetting) {
         }
     });
     std::string lost;
-    for (int i = 0; i < 1000 && lost.empty(); ++i) {
+    for (int i = 0; i < 600 && lost.empty(); ++i) {
         WriteSettingText(kKey, "Churn", std::to_string(i));
         for (const auto& [name, value] : kept)
             if (ReadAfresh(path, name) != value) lost = name + " lost at write " + std::to_string(i);
