@@ -1005,38 +1005,28 @@ TEST_F(SettingsStoreTest, ASettingsFileTheUserMayNotWriteStaysAsItIs) {
 }
 
 // Another copy of the program that holds the writers' turn: one only slow (its home on a
-// network or a USB stick) is waited for, and neither its settings nor this write's are lost.
-TEST_F(SettingsStoreTest, ASlowCopysWriteIsWaitedFor) {
-    const QString path = dir.filePath("settings.ini");
-    SetSettingsFile(path);
-    WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
-    const pid_t other = HoldTheWritersTurn(path, 4000, "\n[Other]\nB=slow\n");
-    ASSERT_GT(other, 0);
-    WriteSettingText(kKey, "名称", "电源");
-    int status = 0;
-    ASSERT_EQ(waitpid(other, &status, 0), other);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(ReadAfresh(path, "名称"), "电源") << "the write gave up on a slow copy";
-    EXPECT_EQ(ReadAfresh(path, "B", "Other"), "slow") << "the slow copy's settings were lost";
-    EXPECT_EQ(ReadAfresh(path, "V3.77XSYJBQ"), "Z");
-}
-
-// One that holds the turn longer than ten seconds but writes all along (a run of writes of its
-// own, one after the other, on a machine so busy that they take that long) is waited for as
-// long as it writes: neither its settings nor this write's are lost.
-TEST_F(SettingsStoreTest, ACopyAtWorkIsWaitedForAsLongAsItWrites) {
-    const QString path = dir.filePath("settings.ini");
-    SetSettingsFile(path);
-    WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
-    const pid_t other = HoldTheWritersTurn(path, 13000, "\n[Other]\nB=busy\n", 400);
-    ASSERT_GT(other, 0);
-    WriteSettingText(kKey, "名称", "电源");
-    int status = 0;
-    ASSERT_EQ(waitpid(other, &status, 0), other);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(ReadAfresh(path, "名称"), "电源") << "the write gave up on a copy at work";
-    EXPECT_EQ(ReadAfresh(path, "B", "Other"), "busy");
-    EXPECT_EQ(ReadAfresh(path, "V3.77XSYJBQ"), "Z");
+// network or a USB stick), and one that holds it longer than ten seconds but writes all along
+// (a run of writes of its own on a machine so busy that they take that long), are waited for,
+// and neither their settings nor this write's are lost.
+TEST_F(SettingsStoreTest, ASlowOrBusyCopysWriteIsWaitedFor) {
+    struct Case {
+        const char* what;
+        int holdMs, workMs;
+    };
+    for (const Case& c : {Case{"slow", 4000, 0}, Case{"busy", 13000, 400}}) {
+        const QString path = dir.filePath(QStringLiteral("%1/settings.ini").arg(c.what));
+        SetSettingsFile(path);
+        WriteSettingText(kKey, "V3.77XSYJBQ", "Z");
+        const pid_t other = HoldTheWritersTurn(path, c.holdMs, std::string("\n[Other]\nB=") + c.what + "\n", c.workMs);
+        ASSERT_GT(other, 0) << c.what;
+        WriteSettingText(kKey, "名称", "电源");
+        int status = 0;
+        ASSERT_EQ(waitpid(other, &status, 0), other) << c.what;
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what;
+        EXPECT_EQ(ReadAfresh(path, "名称"), "电源") << "the write gave up on a " << c.what << " copy";
+        EXPECT_EQ(ReadAfresh(path, "B", "Other"), c.what) << "the " << c.what << " copy's settings were lost";
+        EXPECT_EQ(ReadAfresh(path, "V3.77XSYJBQ"), "Z") << c.what;
+    }
 }
 
 // One stopped in the middle of its write (in a debugger, by Ctrl+Z) holds a write up ten
