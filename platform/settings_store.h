@@ -7,13 +7,14 @@
 // of the write is left beside them once the next write is done (and nothing else: a folder of
 // the user's named like the write's own is left whole, and so is what a live write of another
 // settings file beside them uses). Copies of the program that write one file at the same time
-// take turns on that file, whatever path of links leads each there, and keep each other's
-// values; nothing is made beside it for that. One that holds its turn for more than ten seconds
-// without writing anything makes a write give up. A settings file with lines the toolkit cannot read (a
-// comment written by hand) takes writes and keeps every setting it can read; one the user
-// may not write stays as it is. A settings path through links (a linked configuration folder,
-// relative links) is written at the very file the system reads through it, every link left a
-// link; one the system follows to no file (a loop of links) stays as it is.
+// take turns on the folder that holds it, whatever path of links leads each there, and keep
+// each other's values; nothing is made for that. One that holds its turn for more than ten
+// seconds without writing anything makes a write give up. A settings file with lines the
+// toolkit cannot read (a comment written by hand) takes writes and keeps every setting it can
+// read; one the user may not write stays as it is. A settings path through links (a linked
+// configuration folder, relative links) is written at the very file the system reads through
+// it, every link left a link; one the system follows to no file (a loop of links) stays as it
+// is.
 #pragma once
 
 #include <QString>

@@ -18,9 +18,7 @@ Usage: base_folders_test.py PROGRAM. Exit 0 passed, 1 failed, 77 skipped (tools 
 
 import os
 import shutil
-import subprocess
 import sys
-import tempfile
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -50,76 +48,66 @@ def everything_under(folder):
 
 def run_case(program, what, config_value, data_value, config, data):
     print("== %s: XDG_CONFIG_HOME=%s XDG_DATA_HOME=%s" % (what, config_value, data_value), flush=True)
-    with tempfile.TemporaryDirectory(prefix="lab-xdg-") as root:
-        home, folder, started_in, tools = (os.path.join(root, name) for name in ("home", "program", "started-in", "bin"))
-        for made in (home, folder, started_in, tools):
-            os.makedirs(made)
-        copy = os.path.join(folder, "circuitlab")
+    folders = {}
+
+    def prepare(home, env):
+        # The program's copy, the folder it is started from and the desktop's opener (which
+        # records the document it is given), each in a folder of its own.
+        for name in ("program", "started-in", "bin"):
+            folders[name] = os.path.join(home, name)
+            os.makedirs(folders[name])
+        copy = os.path.join(folders["program"], "circuitlab")
         shutil.copy2(program, copy)
-        # The desktop's opener: records the document it is given.
-        opened = os.path.join(root, "opened")
-        opener = os.path.join(tools, "xdg-open")
+        folders["opened"] = os.path.join(home, "opened")
+        opener = os.path.join(folders["bin"], "xdg-open")
         with open(opener, "w") as f:
-            f.write('#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\n' % opened)
+            f.write('#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\n' % folders["opened"])
         os.chmod(opener, 0o755)
         # The desktop folder, as the user folders in the configuration folder name it.
         os.makedirs(os.path.join(home, config))
         with open(os.path.join(home, config, "user-dirs.dirs"), "w") as f:
             f.write('XDG_DESKTOP_DIR="$HOME/%s"\n' % DESKTOP)
         os.makedirs(os.path.join(home, DESKTOP))
-        try:
-            d = lab.open_display(1280, 800, home)
-            d.env.update(XDG_CONFIG_HOME=config_value.format(home=home), XDG_DATA_HOME=data_value.format(home=home),
-                         PATH=tools + os.pathsep + d.env.get("PATH", "/usr/bin:/bin"))
-            lab.start(["openbox"], d.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            lab.wait_for("the window manager", lambda: "window id" in d.prop(None, "_NET_SUPPORTING_WM_CHECK"))
-            log_path = os.path.join(root, "program.log")
-            failed_before = len(lab.failures)
-            with open(log_path, "w") as log:
-                process = lab.start([copy], d.env, cwd=started_in, stdout=log, stderr=subprocess.STDOUT)
-            try:
-                main = lab.wait_for("the main window", lambda: d.find(lab.MAIN_TITLE))
-                lab.wait_maximised(d, main, 1280)
-                settings = os.path.join(home, config, SETTINGS)
-                launcher = os.path.join(home, DESKTOP, LAUNCHER)
-                lab.wait_for("the settings at %s" % settings, lambda: os.path.isfile(settings) and os.path.getsize(settings))
-                lab.wait_for("the desktop launcher at %s" % launcher, lambda: os.path.isfile(launcher))
+        env.update(XDG_CONFIG_HOME=config_value.format(home=home), XDG_DATA_HOME=data_value.format(home=home),
+                   PATH=folders["bin"] + os.pathsep + env.get("PATH", "/usr/bin:/bin"))
+        return copy, folders["started-in"]
 
-                lab.menu_item(d, main, lab.MENU_DOWNS["打开实验"])
-                dialog = lab.wait_for("the open dialog", lambda: d.find(lab.OPEN_DIALOG))
-                lab.settled(d, dialog)
-                d.key("Escape")
-                lab.wait_for("the open dialog closed", lambda: d.find(lab.OPEN_DIALOG) is None)
+    with lab.program_on_display(program, 1280, 800, prepare=prepare) as (d, process, home):
+        opened = folders["opened"]
+        main = lab.wait_for("the main window", lambda: d.find(lab.MAIN_TITLE))
+        lab.wait_maximised(d, main, 1280)
+        settings = os.path.join(home, config, SETTINGS)
+        launcher = os.path.join(home, DESKTOP, LAUNCHER)
+        lab.wait_for("the settings at %s" % settings, lambda: os.path.isfile(settings) and os.path.getsize(settings))
+        lab.wait_for("the desktop launcher at %s" % launcher, lambda: os.path.isfile(launcher))
 
-                # "使用帮助", the first item of the menu "帮助" beside "文件".
-                help_page = os.path.join(home, data, HELP)
-                lab.open_menu(d, main)
-                d.key("Right", "Home", "Return")
-                lab.wait_for("the help page handed to the opener",
-                             lambda: os.path.isfile(opened) and open(opened).read().strip())
-                given = urllib.parse.urlparse(open(opened).read().strip())
-                lab.check(given.scheme == "file" and urllib.parse.unquote(given.path) == help_page,
-                          "%s: the opener was given %s, not %s" % (what, given.geturl(), help_page))
-                lab.check(os.path.isfile(help_page), "%s: the help page is at %s" % (what, help_page))
+        lab.menu_item(d, main, lab.MENU_DOWNS["打开实验"])
+        dialog = lab.wait_for("the open dialog", lambda: d.find(lab.OPEN_DIALOG))
+        lab.settled(d, dialog)
+        d.key("Escape")
+        lab.wait_for("the open dialog closed", lambda: d.find(lab.OPEN_DIALOG) is None)
 
-                lab.menu_item(d, main, lab.MENU_DOWNS["退出"])
-                lab.wait_for("the program's end", lambda: process.poll() is not None)
-                history = os.path.join(home, config, DIALOG_HISTORY)
-                lab.check(os.path.isfile(history), "%s: the file dialogs' history is at %s; the home holds %s"
-                          % (what, history, everything_under(home)))
-                lab.check(os.listdir(folder) == ["circuitlab"],
-                          "%s: the program's folder holds only the program: %s" % (what, everything_under(folder)))
-                lab.check(os.listdir(started_in) == [],
-                          "%s: nothing in the folder it was started from: %s" % (what, everything_under(started_in)))
-                for name in ("~", "cfg", "data"):
-                    lab.check(not os.path.exists(os.path.join(home, name)), "%s: %s made in the home" % (what, name))
-            finally:
-                d.close()
-                if len(lab.failures) > failed_before:
-                    with open(log_path, errors="replace") as log:
-                        print("program output:\n" + log.read(), flush=True)
-        finally:
-            lab.stop_all()
+        # "使用帮助", the first item of the menu "帮助" beside "文件".
+        help_page = os.path.join(home, data, HELP)
+        lab.open_menu(d, main)
+        d.key("Right", "Home", "Return")
+        lab.wait_for("the help page handed to the opener", lambda: os.path.isfile(opened) and open(opened).read().strip())
+        given = urllib.parse.urlparse(open(opened).read().strip())
+        lab.check(given.scheme == "file" and urllib.parse.unquote(given.path) == help_page,
+                  "%s: the opener was given %s, not %s" % (what, given.geturl(), help_page))
+        lab.check(os.path.isfile(help_page), "%s: the help page is at %s" % (what, help_page))
+
+        lab.menu_item(d, main, lab.MENU_DOWNS["退出"])
+        lab.wait_for("the program's end", lambda: process.poll() is not None)
+        history = os.path.join(home, config, DIALOG_HISTORY)
+        lab.check(os.path.isfile(history), "%s: the file dialogs' history is at %s; the home holds %s"
+                  % (what, history, everything_under(home)))
+        lab.check(os.listdir(folders["program"]) == ["circuitlab"], "%s: the program's folder holds only the program: %s"
+                  % (what, everything_under(folders["program"])))
+        lab.check(os.listdir(folders["started-in"]) == [], "%s: nothing in the folder it was started from: %s"
+                  % (what, everything_under(folders["started-in"])))
+        for name in ("~", "cfg", "data"):
+            lab.check(not os.path.exists(os.path.join(home, name)), "%s: %s made in the home" % (what, name))
 
 
 def main():

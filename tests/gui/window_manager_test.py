@@ -381,20 +381,26 @@ def open_display(width, height, home):
 
 
 @contextlib.contextmanager
-def program_on_display(program, width, height, wm="openbox", file_size_limit=None):
+def program_on_display(program, width, height, wm="openbox", file_size_limit=None, prepare=None):
     """The program started in a new home on a virtual display of its own, under the window
-    manager (and the limit on the size of files, if one is given). Gives the display, the
-    program's process and the home; the program's output is shown where a check failed."""
+    manager (and the limit on the size of files, if one is given). `prepare(home, env)`, where
+    given, readies the home and the program's environment once the window manager runs, and
+    gives the program to start and the folder to start it from (the home otherwise). Gives the
+    display, the program's process and the home; the program's output is shown where a check
+    failed."""
     with tempfile.TemporaryDirectory(prefix="lab-gui-") as home:
         try:
             d = open_display(width, height, home)
             d.wm = wm
             start([wm], d.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             wait_for("the window manager", lambda: "window id" in d.prop(None, "_NET_SUPPORTING_WM_CHECK"))
+            cwd = home
+            if prepare:
+                program, cwd = prepare(home, d.env)
             log_path = os.path.join(home, "program.log")
             failed_before = len(failures)
             with open(log_path, "w") as log:
-                process = start([program], d.env, file_size_limit=file_size_limit, cwd=home, stdout=log,
+                process = start([program], d.env, file_size_limit=file_size_limit, cwd=cwd, stdout=log,
                                 stderr=subprocess.STDOUT)
             raised = True
             try:
